@@ -1,0 +1,136 @@
+#pragma once
+// A Go position on a padded board: incremental chains with pseudo-liberties, captures,
+// simple ko, suicide refused, a Zobrist hash. Used by the rules, the search and the playouts,
+// so everything on the hot path is inline and allocation-free.
+
+#include <array>
+#include <cstdint>
+
+namespace igo {
+
+// Colour codes match the engine contract: 0 empty, 1 white, 2 black; 3 is the frame.
+enum Color : uint8_t { kEmpty = 0, kWhite = 1, kBlack = 2, kBorder = 3 };
+constexpr Color Opponent(Color c) { return Color(3 - c); }
+
+using Point = int;
+
+constexpr int kMaxSize = 19;
+constexpr int kStride = kMaxSize + 2;
+constexpr int kArea = kStride * (kMaxSize + 2);
+constexpr Point kPass = 0;      // the frame corner, never a playable point
+constexpr Point kNoPoint = -1;  // no ko, no point
+constexpr std::array<int, 4> kNeighbourOffsets = {-kStride, -1, 1, kStride};
+constexpr std::array<int, 4> kDiagonalOffsets = {-kStride - 1, -kStride + 1, kStride - 1, kStride + 1};
+
+// Board arrays exchanged with the game are 361 bytes, index x + 19 * y.
+constexpr int kArraySize = kMaxSize * kMaxSize;
+using BoardArray = std::array<uint8_t, kArraySize>;
+
+enum class PlayResult { kOk, kOccupied, kKo, kSuicide, kOffBoard };
+
+class Board {
+public:
+    explicit Board(int size = kMaxSize);
+
+    // Empties the board and sets its size (2..19).
+    void Clear(int size);
+    int Size() const { return size_; }
+
+    static constexpr Point At(int x, int y) { return (y + 1) * kStride + x + 1; }
+    static constexpr int X(Point p) { return p % kStride - 1; }
+    static constexpr int Y(Point p) { return p / kStride - 1; }
+    bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < size_ && y < size_; }
+    bool IsPoint(Point p) const { return p > 0 && p < kArea && color_[p] != kBorder; }
+
+    Color ColorAt(Point p) const { return Color(color_[p]); }
+    Color operator[](Point p) const { return Color(color_[p]); }
+
+    // Legal for colour c: on the board, empty, not the ko point, not suicide.
+    PlayResult Check(Point p, Color c) const;
+    bool IsLegal(Point p, Color c) const { return Check(p, c) == PlayResult::kOk; }
+
+    // Plays a legal move (captures, ko, hash); an illegal one leaves the board unchanged.
+    PlayResult Play(Point p, Color c);
+    // Plays a move already known to be legal (playouts).
+    void PlayLegal(Point p, Color c);
+    // A pass clears the ko point.
+    void Pass();
+
+    // Puts or removes a stone without captures (start positions). Chains are rebuilt.
+    void SetStone(Point p, Color c);
+    void LoadArray(const BoardArray& stones, int size);
+    BoardArray ToArray() const;
+
+    Point KoPoint() const { return ko_; }
+    int LastCaptureCount() const { return lastCaptures_; }
+    // Stones of colour c that have been captured on this board so far.
+    int CapturedStones(Color c) const { return captured_[c]; }
+    uint64_t Hash() const { return hash_; }
+    int StoneCount(Color c) const { return stones_[c]; }
+
+    // Chains: a representative point, stone count, exact liberties.
+    Point ChainOf(Point p) const { return chainId_[p]; }
+    int ChainSize(Point p) const { return chains_[chainId_[p]].size; }
+    bool InAtari(Point p) const;
+    // Exact number of liberties, counting at most `limit`.
+    int Liberties(Point p, int limit = kArea) const;
+    // The only liberty of a chain in atari.
+    Point AtariLiberty(Point p) const;
+    Point NextInChain(Point p) const { return next_[p]; }
+
+    // An empty point whose neighbours are all colour c (or frame) and whose diagonals
+    // do not spoil it: the point a playout must not fill.
+    bool IsEyeLike(Point p, Color c) const;
+    bool IsTrueEye(Point p, Color c) const;
+
+    // Empty points in no particular order (for playouts).
+    int EmptyCount() const { return emptyCount_; }
+    Point EmptyAt(int i) const { return empty_[i]; }
+
+    template <class F>
+    void ForEachNeighbour(Point p, F&& f) const {
+        for (int d : kNeighbourOffsets) f(p + d);
+    }
+    template <class F>
+    void ForEachStone(Point chain, F&& f) const {
+        Point s = chain;
+        do {
+            f(s);
+            s = next_[s];
+        } while (s != chain);
+    }
+
+private:
+    struct Chain {
+        int size = 0;
+        int pseudoLibs = 0;  // liberties counted once per adjacent stone
+        int libSum = 0;
+        int libSumSq = 0;
+    };
+
+    void AddStone(Point p, Color c);
+    void RemoveChain(Point chain);
+    void MergeChains(Point into, Point from);
+    void AddPseudoLiberty(Point chain, Point lib);
+    void RemovePseudoLiberty(Point chain, Point lib);
+    void AddEmpty(Point p);
+    void RemoveEmpty(Point p);
+    bool WouldCaptureOrLive(Point p, Color c) const;
+    void Rebuild();
+
+    int size_ = kMaxSize;
+    std::array<uint8_t, kArea> color_{};
+    std::array<Point, kArea> chainId_{};
+    std::array<Point, kArea> next_{};
+    std::array<Chain, kArea> chains_{};
+    std::array<Point, kArea> empty_{};
+    std::array<int, kArea> emptyIndex_{};
+    int emptyCount_ = 0;
+    std::array<int, 4> captured_{};
+    std::array<int, 4> stones_{};
+    Point ko_ = kNoPoint;
+    int lastCaptures_ = 0;
+    uint64_t hash_ = 0;
+};
+
+}  // namespace igo
