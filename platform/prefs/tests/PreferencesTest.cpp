@@ -1,0 +1,96 @@
+#include "igo/prefs/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using igo::prefs::Preferences;
+
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("igo-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path File() const { return m_dir / "prefs.json"; }
+
+    void WriteRaw(const std::string& text) const {
+        std::ofstream(File(), std::ios::binary) << text;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveSaveAndReload) {
+    Preferences prefs(File());
+    prefs.SetInt("count", 14);
+    prefs.SetInt("negative", -7);
+    prefs.SetString("url", "https://example.test/chara_0000.zip");
+    prefs.SetString("japanese", "さくら");
+    ASSERT_TRUE(prefs.Save());
+
+    const Preferences reloaded(File());
+    EXPECT_EQ(reloaded.GetInt("count"), 14);
+    EXPECT_EQ(reloaded.GetInt("negative"), -7);
+    EXPECT_EQ(reloaded.GetString("url"), "https://example.test/chara_0000.zip");
+    EXPECT_EQ(reloaded.GetString("japanese"), "さくら");
+}
+
+TEST_F(PreferencesTest, UnsavedChangesDoNotReachTheFile) {
+    Preferences prefs(File());
+    prefs.SetInt("count", 3);
+    EXPECT_FALSE(Preferences(File()).HasKey("count"));
+}
+
+TEST_F(PreferencesTest, MissingKeysAndWrongTypesGiveTheDefault) {
+    WriteRaw(R"({"n": "text", "s": 5, "big": 4294967296})");
+    const Preferences prefs(File());
+    EXPECT_EQ(prefs.GetInt("absent", 9), 9);
+    EXPECT_EQ(prefs.GetInt("n", 1), 1);
+    EXPECT_EQ(prefs.GetString("s", "d"), "d");
+    EXPECT_EQ(prefs.GetInt("big", 2), 2);
+}
+
+class DamagedPreferencesTest : public PreferencesTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedPreferencesTest, ReadsAsEmptyAndCanBeRewritten) {
+    WriteRaw(GetParam());
+    Preferences prefs(File());
+    EXPECT_FALSE(prefs.HasKey("a"));
+    prefs.SetInt("a", 1);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Preferences(File()).GetInt("a"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferencesTest,
+                         ::testing::Values("", "{\"a\": 1", "[1, 2]", "\x01\x02\xff", "null"));
+
+TEST_F(PreferencesTest, SaveLeavesNoTemporaryFileAndCreatesTheFolder) {
+    Preferences prefs(m_dir / "nested" / "prefs.json");
+    prefs.SetInt("a", 1);
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("a", 2);
+    ASSERT_TRUE(prefs.Save());
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_dir / "nested")) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(Preferences(m_dir / "nested" / "prefs.json").GetInt("a"), 2);
+}
+
+TEST_F(PreferencesTest, SaveReportsFailureWhenTheFolderCannotBeMade) {
+    std::ofstream(m_dir / "not-a-folder") << "x";
+    Preferences prefs(m_dir / "not-a-folder" / "prefs.json");
+    prefs.SetInt("a", 2);
+    EXPECT_FALSE(prefs.Save());
+}
+
+} // namespace
