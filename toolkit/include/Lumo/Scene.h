@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Lumo/Clock.h"
+#include "Lumo/Gestures.h"
+#include "Lumo/InputDispatcher.h"
+#include "Lumo/InputEvents.h"
+#include "Lumo/InputState.h"
+#include "Lumo/Math.h"
+#include "Lumo/Scheduler.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Lumo {
+
+class Node;
+class Collider;
+
+// One scene: a root node (at the canvas centre, Canvas.h), its frame loop, its routines and its
+// input. The platform loop calls Frame once per frame, then draws Root().
+class Scene {
+public:
+    explicit Scene(Clock& clock);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Node* Root() const { return m_root.get(); }
+
+    // One frame, in this order: sample the clock; turn `events` into the input state, delivering
+    // taps, drags and gestures to their handlers; wake new components and run OnUpdate of every
+    // active component (tweens included) in tree order; go on with the routines whose waits are
+    // over; free the nodes destroyed during the frame.
+    void Frame(std::span<const InputEvent> events = {});
+
+    const FrameTime& Time() const { return m_time; }
+    double TimeScale() const { return m_timeScale; }
+    void SetTimeScale(double scale) { m_timeScale = scale; }
+
+    const InputState& Input() const { return m_dispatcher.State(); }
+    InputDispatcher& Dispatcher() { return m_dispatcher; }
+    Gestures& Gestures() { return m_dispatcher.Gestures(); }
+    Scheduler& Routines() { return m_scheduler; }
+
+    // Topmost hittable collider at a world point (Collider.h), or nullptr.
+    Collider* Raycast(Vec2 world) const;
+
+    // A routine that belongs to no node (lives until it ends or is stopped).
+    RoutineHandle StartRoutine(Routine routine) { return m_scheduler.Start(std::move(routine), nullptr); }
+
+private:
+    friend class Node;
+    void KeepUntilFrameEnd(std::shared_ptr<Node> node) { m_graveyard.push_back(std::move(node)); }
+    void UpdateComponents();
+
+    Clock& m_clock;
+    double m_startRealTime;
+    double m_timeScale = 1;
+    FrameTime m_time;
+    std::shared_ptr<Node> m_root;
+    InputDispatcher m_dispatcher;
+    Scheduler m_scheduler;
+    std::vector<std::shared_ptr<Node>> m_graveyard;
+};
+
+} // namespace Lumo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Lumo/Clock.h"
+#include "Lumo/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace Lumo {
+
+class Node;
+
+namespace detail {
+// The scheduler's record of one started routine.
+struct RoutineTask {
+    Scheduler* scheduler = nullptr;
+    Routine::Handle root;    // the started routine (owned here)
+    Routine::Handle current; // the innermost routine waiting (root or a routine it awaits)
+    std::weak_ptr<Node> owner;
+    bool hasOwner = false;
+    std::uint64_t ownerDeactivations = 0;
+    WaitKind waitKind = WaitKind::Frames;
+    double wakeAt = 0;          // time (game or real) to reach, or the frame number
+    bool finished = false;
+
+    ~RoutineTask();
+};
+} // namespace detail
+
+// Runs the routines of a scene: started ones run at once up to their first wait, then each frame
+// every routine whose wait is over goes on. A routine with an owner node dies, without running
+// again, once the owner is destroyed or has left the active hierarchy since the start.
+class Scheduler {
+public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    // `owner` may be null (the routine then lives until it ends or is stopped).
+    RoutineHandle Start(Routine routine, Node* owner);
+    // Goes on with the routines whose waits are over, for the frame `time`.
+    void Tick(const FrameTime& time);
+    void StopAll();
+    void StopOwnedBy(const Node* owner);
+    std::size_t RunningCount() const;
+
+    const FrameTime& Time() const { return m_time; }
+
+    // Errors thrown inside a routine end that routine and are rethrown from Start/Tick.
+private:
+    friend struct WaitAwaiter;
+    friend struct Routine::promise_type::FinalAwaiter;
+    bool OwnerGone(const detail::RoutineTask& task) const;
+    void Resume(detail::RoutineTask& task);
+    static void Arm(detail::RoutineTask& task, WaitKind kind, double amount, const FrameTime& now);
+
+    std::vector<std::shared_ptr<detail::RoutineTask>> m_tasks;
+    FrameTime m_time;
+};
+
+} // namespace Lumo
