@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace igo::net {
+
+// Which address scheme a request may use. Redirects are followed only for
+// https, and only to https.
+enum class Scheme { Https, File };
+
+struct RequestOptions {
+    Scheme scheme = Scheme::Https;
+    long connectTimeoutSeconds = 10;
+    long totalTimeoutSeconds = 120;
+    // The transfer is abandoned when it moves less than one byte per second
+    // for this long.
+    long stallSeconds = 20;
+    std::size_t maxBodyBytes = 1u << 20;
+    long maxRedirects = 3;
+    // A certificate bundle to trust instead of the system's; tests only.
+    std::string caFile;
+};
+
+// One GET request, filled in by HttpClient::Poll. Read it after IsDone().
+class HttpRequest {
+public:
+    bool IsDone() const { return m_done; }
+    bool Succeeded() const { return m_done && m_error.empty(); }
+    // The network or HTTP error; empty on success.
+    const std::string& Error() const { return m_error; }
+    long StatusCode() const { return m_statusCode; }
+    const std::vector<std::uint8_t>& Body() const { return m_body; }
+    std::string BodyText() const { return {m_body.begin(), m_body.end()}; }
+
+private:
+    friend class HttpClient;
+
+    std::vector<std::uint8_t> m_body;
+    std::size_t m_maxBodyBytes = 0;
+    bool m_tooLarge = false;
+    bool m_done = false;
+    long m_statusCode = 0;
+    std::string m_error;
+    char m_errorBuffer[256] = {};
+};
+
+} // namespace igo::net

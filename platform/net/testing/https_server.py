@@ -1,0 +1,89 @@
+"""A small HTTPS server for tests, on 127.0.0.1 only.
+
+Serves the files of --root. A few paths behave specially so that tests can
+reach the client's limits:
+  /redirect/<path>       302 to https://127.0.0.1:<port>/<path>
+  /redirect-http/<path>  302 to the same path over plain http
+  /redirect-loop         302 to itself
+  /stall                 sends one byte of a longer body, then nothing
+Every request is appended to --log as "<path> <status>". The server exits
+when its standard input closes or after --lifetime seconds.
+"""
+import argparse
+import http.server
+import ssl
+import sys
+import threading
+import time
+
+
+def make_handler(root, log_path, stop):
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def __init__(self, *args, **kwargs):
+            super().__init__(*args, directory=root, **kwargs)
+
+        def log_request(self, code="-", size="-"):
+            with open(log_path, "a", encoding="utf-8") as log:
+                log.write(f"{self.path} {code}\n")
+
+        def log_message(self, *args):
+            pass
+
+        def redirect(self, location):
+            self.send_response(302)
+            self.send_header("Location", location)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+
+        def do_GET(self):
+            port = self.server.server_address[1]
+            if self.path.startswith("/redirect/"):
+                return self.redirect(f"https://127.0.0.1:{port}/" + self.path[len("/redirect/"):])
+            if self.path.startswith("/redirect-http/"):
+                return self.redirect(f"http://127.0.0.1:{port}/" + self.path[len("/redirect-http/"):])
+            if self.path == "/redirect-loop":
+                return self.redirect(f"https://127.0.0.1:{port}/redirect-loop")
+            if self.path == "/stall":
+                self.send_response(200)
+                self.send_header("Content-Length", "100000")
+                self.end_headers()
+                self.wfile.write(b"x")
+                self.wfile.flush()
+                stop.wait()
+                return None
+            return super().do_GET()
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--lifetime", type=float, default=120.0)
+    args = parser.parse_args()
+
+    stop = threading.Event()
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.root, args.log, stop))
+    server.daemon_threads = True
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(args.cert, args.key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+
+    def stop_when_parent_leaves():
+        sys.stdin.read()
+        stop.set()
+
+    threading.Thread(target=stop_when_parent_leaves, daemon=True).start()
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print(f"PORT {server.server_address[1]}", flush=True)
+    stop.wait(args.lifetime)
+    stop.set()
+    server.shutdown()
+    time.sleep(0.05)
+
+
+if __name__ == "__main__":
+    main()
