@@ -6,7 +6,7 @@ namespace Lumo {
 
 // The two-finger recogniser's events, for handlers that subscribe while their screen is active.
 // (The same events are also in InputState for code that polls.)
-struct Gestures {
+struct GestureEvents {
     Signal<> onTouchStart2Fingers;
     Signal<> onPinchIn;  // fingers closing
     Signal<> onPinchOut; // fingers spreading

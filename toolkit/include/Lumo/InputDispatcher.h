@@ -31,7 +31,7 @@ public:
 
     void Dispatch(std::span<const InputEvent> events);
     const InputState& State() const { return m_state; }
-    struct Gestures& Gestures() { return m_gestures; }
+    GestureEvents& Gestures() { return m_gestures; }
 
 private:
     void BeginFrame();
@@ -47,15 +47,17 @@ private:
     void TrackPinch();
     void EndPinch();
     void CancelPress();
+    float FingerSpread() const;
     void Deliver(DragEventType type, Node* target);
     void DeliverTap(Node* target);
     Node* HitNode(Vec2 world) const;
 
     RaycastFunction m_raycast;
-    struct Gestures m_gestures;
+    GestureEvents m_gestures;
     InputState m_state;
 
     bool m_pressed = false;        // the pointer is down and still counts as a press
+    bool m_dragClaimed = false;    // a drag handler took this press's drag: no tap at release
     Ref<Node> m_pressedNode;       // collider node under the press
     Ref<Node> m_hovered;           // during a drag: collider node under the pointer
     Vec2 m_pressCanvas{};

@@ -66,7 +66,7 @@ public:
     // --- activation ---------------------------------------------------------------------------
     void SetActive(bool active);
     bool ActiveSelf() const { return m_activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return m_inHierarchyActive; }
     // Bumped each time the node leaves the active hierarchy (hidden, an ancestor hidden, destroyed);
     // routines use it to die with the visit of the node that started them.
     std::uint64_t DeactivationCount() const { return m_deactivations; }
@@ -106,8 +106,8 @@ private:
     void DetachFromParent(std::shared_ptr<Node>& keepAlive);
     void AttachTo(Node* parent, std::shared_ptr<Node> self);
     std::shared_ptr<Node> DeepCopy() const;
-    // Runs activation callbacks below this node after its hierarchy state changed.
-    void PropagateActivation(bool active);
+    // Recomputes the active-in-hierarchy state and runs the activation callbacks of what changed.
+    void RefreshHierarchyState();
     void MarkDestroyed();
 
     std::uint64_t m_id;
@@ -119,6 +119,7 @@ private:
     Vec3 m_localScale = Vec3::One();
     bool m_activeSelf = true;
     bool m_destroyed = false;
+    bool m_inHierarchyActive = true;
     std::uint64_t m_deactivations = 0;
     Scene* m_scene = nullptr; // set on the scene's root only
 };

@@ -40,7 +40,7 @@ public:
 
     const InputState& Input() const { return m_dispatcher.State(); }
     InputDispatcher& Dispatcher() { return m_dispatcher; }
-    Gestures& Gestures() { return m_dispatcher.Gestures(); }
+    GestureEvents& Gestures() { return m_dispatcher.Gestures(); }
     Scheduler& Routines() { return m_scheduler; }
 
     // Topmost hittable collider at a world point (Collider.h), or nullptr.

@@ -21,6 +21,7 @@ struct RoutineTask {
     std::uint64_t ownerDeactivations = 0;
     WaitKind waitKind = WaitKind::Frames;
     double wakeAt = 0;          // time (game or real) to reach, or the frame number
+    std::uint64_t armedFrame = 0; // the frame the wait began in (waits last at least one frame)
     bool finished = false;
 
     ~RoutineTask();
@@ -39,18 +40,20 @@ public:
 
     // `owner` may be null (the routine then lives until it ends or is stopped).
     RoutineHandle Start(Routine routine, Node* owner);
-    // Goes on with the routines whose waits are over, for the frame `time`.
-    void Tick(const FrameTime& time);
+    // The frame now running (the scene sets it at the start of each frame).
+    void SetTime(const FrameTime& time) { m_time = time; }
+    // Goes on with the routines whose waits are over; drops finished and orphaned ones.
+    void Tick();
     void StopAll();
     void StopOwnedBy(const Node* owner);
     std::size_t RunningCount() const;
 
     const FrameTime& Time() const { return m_time; }
 
-    // Errors thrown inside a routine end that routine and are rethrown from Start/Tick.
+    // An exception thrown inside a routine ends that routine and is rethrown from Start or Tick.
 private:
     friend struct WaitAwaiter;
-    friend struct Routine::promise_type::FinalAwaiter;
+    bool Due(const detail::RoutineTask& task) const;
     bool OwnerGone(const detail::RoutineTask& task) const;
     void Resume(detail::RoutineTask& task);
     static void Arm(detail::RoutineTask& task, WaitKind kind, double amount, const FrameTime& now);
