@@ -1,0 +1,88 @@
+#include "Swtich_SaveData.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+
+#include "ByteUtil.h"
+#include "CryptUtil.h"
+#include "igo/prefs/AtomicFile.h"
+#include "igo/system/DataFolder.h"
+
+namespace {
+
+std::string SlotFileName(int slot) {
+    const std::filesystem::path folder = igo::system::PersistentDataPath();
+    if (folder.empty()) return {};
+    return folder.string() + "/Slot_" + std::to_string(slot) + ".dat";
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+bool DigestMatches(std::span<const std::uint8_t> data) {
+    if (data.size() < std::size_t(CryptUtil::MD5LENGTH)) return false;
+    std::optional<CryptUtil::Digest> digest = CryptUtil::_calcMD5(data, -1, 0);
+    return digest && ByteUtil::_equalsEnd(data, *digest);
+}
+
+}  // namespace
+
+Swtich_SaveData::Swtich_SaveData(int slotNumber) : slot(slotNumber), fileName(SlotFileName(slotNumber)) {}
+
+Swtich_SaveData& Swtich_SaveData::GetSlot(int slot, bool newFlag) {
+    auto found = saveSlots.find(slot);
+    if (found != saveSlots.end()) return *found->second;
+    if (!newFlag) throw std::out_of_range("There is nothing registered in list of Swtich_SaveData.");
+    auto& created = saveSlots[slot];
+    created.reset(new Swtich_SaveData(slot));
+    return *created;
+}
+
+void Swtich_SaveData::Report(ResultType result) const {
+    if (event_result) event_result(slot, result);
+}
+
+std::optional<std::vector<std::uint8_t>> Swtich_SaveData::ReadBytes(bool ischeck) {
+    readCheckFlag = false;
+    if (!isExists()) {
+        Report(ResultType::Error_PathNotFound);
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> data = ReadWholeFile(fileName);
+    if (!data) {
+        Report(ResultType::Error_Read_Fail);
+        return std::nullopt;
+    }
+    readCheckFlag = DigestMatches(*data);
+    Report(readCheckFlag ? ResultType::Success : ResultType::Error_CheckSum_of_SavedData);
+    if (!readCheckFlag && ischeck) return std::nullopt;
+    return data;
+}
+
+bool Swtich_SaveData::Write(std::vector<std::uint8_t>& barr) {
+    std::optional<CryptUtil::Digest> digest = CryptUtil::_calcMD5(barr, -1, 0);
+    const bool stored = !fileName.empty() && barr.size() >= std::size_t(CryptUtil::MD5LENGTH) && digest &&
+                        ByteUtil::_copyEnd(barr, *digest) &&
+                        igo::prefs::WriteFileAtomically(
+                            fileName, std::string_view(reinterpret_cast<const char*>(barr.data()), barr.size()));
+    Report(stored ? ResultType::Success : ResultType::Error_WriteFile_Fail);
+    return stored;
+}
+
+void Swtich_SaveData::Delete() {
+    std::error_code error;
+    std::filesystem::remove(fileName, error);
+}
+
+bool Swtich_SaveData::isExists() const {
+    std::error_code error;
+    return !fileName.empty() && std::filesystem::exists(fileName, error);
+}
