@@ -1,0 +1,15 @@
+#pragma once
+
+#include "art/Raster.h"
+#include "scenes/BoardGeometry.h"
+
+namespace Scenes::Art {
+
+// A square of straight-grained golden wood, `sidePixels` wide, with a soft
+// bevel at its edges: the background shared by the three boards.
+Canvas DrawWood(int sidePixels);
+
+// Lines and star points of `geometry` painted over a copy of `wood`.
+Lumo::TexturePtr DrawBoard(const Canvas& wood, const BoardGeometry& geometry);
+
+} // namespace Scenes::Art
