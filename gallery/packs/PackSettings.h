@@ -1,0 +1,27 @@
+#pragma once
+
+#include "igo/archive/ZipExtractor.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+// Where the character pack comes from and the bounds its download must keep.
+struct PackSettings {
+    // The list file urlset.txt: an https address, or a file address for the
+    // pack that ships with the game. The archive must use the same scheme.
+    std::string versionUrl;
+    // The application's data folder; the pack goes to Resources/Characters in it.
+    std::filesystem::path dataFolder;
+    // A certificate bundle to trust instead of the system's; tests only.
+    std::string caFile;
+
+    long connectTimeoutSeconds = 10;
+    long listTimeoutSeconds = 30;
+    long archiveTimeoutSeconds = 600;
+    long stallSeconds = 20;
+    long maxRedirects = 3;
+    std::size_t maxListBytes = 64u << 10;
+    std::size_t maxArchiveBytes = 256u << 20;
+    igo::archive::ExtractLimits extractLimits{4096, 32u << 20, 1u << 30};
+};

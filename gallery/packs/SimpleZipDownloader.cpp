@@ -1,0 +1,222 @@
+#include "SimpleZipDownloader.h"
+
+#include "PackAddress.h"
+#include "PackFolders.h"
+#include "PackList.h"
+
+#include "igo/archive/ZipExtractor.h"
+#include "platform/sdl/PngCodec.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* KEY_CHA_TOTAL_NUM = "KMRB_01_galChaTotalNum";
+constexpr const char* KEY_ZIP_URL = "KMRB_01_zip_url";
+constexpr const char* KEY_INIT_DOWNLOADED = "KMRB_01_initDownloaded";
+constexpr const char* KEY_RES_VERSION = "KMRB_01_RES_VERSION";
+
+} // namespace
+
+SimpleZipDownloader::SimpleZipDownloader(PackSettings settings, igo::prefs::Preferences& preferences,
+                                         LoadingPanel& loadingPanel, PackLog& log)
+    : version_url(settings.versionUrl),
+      m_settings(std::move(settings)),
+      m_preferences(preferences),
+      m_loadingPanel(loadingPanel),
+      m_log(log) {}
+
+SimpleZipDownloader::~SimpleZipDownloader() {
+    if (Me == this) {
+        Me = nullptr;
+    }
+}
+
+void SimpleZipDownloader::Start() {
+    Me = this;
+    DOWNLOAD_CHAR_PATH = (m_settings.dataFolder / "Resources" / "Characters" / "").string();
+    m_loadingPanel.Show();
+    LoadGalleryInfo();
+    GalleryDownload();
+}
+
+void SimpleZipDownloader::Update() {
+    m_http.Poll();
+    if (m_step == Step::ListCheck && m_request->IsDone()) {
+        OnListFetched();
+    } else if (m_step == Step::PackDownload && m_request->IsDone()) {
+        OnPackFetched();
+    }
+}
+
+void SimpleZipDownloader::LoadGalleryInfo() {
+    galChaTotalNum = m_preferences.GetInt(KEY_CHA_TOTAL_NUM, 0);
+    zip_url = m_preferences.GetString(KEY_ZIP_URL, "");
+    initDownloaded = m_preferences.GetInt(KEY_INIT_DOWNLOADED, 0);
+    m_nResVersion = m_preferences.GetInt(KEY_RES_VERSION, 0);
+    m_nResVersion_Temp = m_nResVersion;
+}
+
+bool SimpleZipDownloader::SaveGalleryInfo() {
+    m_preferences.SetInt(KEY_CHA_TOTAL_NUM, galChaTotalNum);
+    m_preferences.SetString(KEY_ZIP_URL, zip_url);
+    m_preferences.SetInt(KEY_INIT_DOWNLOADED, initDownloaded);
+    m_preferences.SetInt(KEY_RES_VERSION, m_nResVersion);
+    if (!m_preferences.Save()) {
+        m_log.LogError("cannot save the character pack preferences to " + m_preferences.File().string());
+        return false;
+    }
+    return true;
+}
+
+igo::net::RequestOptions SimpleZipDownloader::RequestOptionsFor(std::size_t maxBytes, long totalTimeoutSeconds) const {
+    igo::net::RequestOptions options;
+    options.scheme = m_listScheme;
+    options.connectTimeoutSeconds = m_settings.connectTimeoutSeconds;
+    options.totalTimeoutSeconds = totalTimeoutSeconds;
+    options.stallSeconds = m_settings.stallSeconds;
+    options.maxBodyBytes = maxBytes;
+    options.maxRedirects = m_settings.maxRedirects;
+    options.caFile = m_settings.caFile;
+    return options;
+}
+
+void SimpleZipDownloader::GalleryDownload() {
+    const auto scheme = SchemeOfAddress(version_url);
+    if (!scheme) {
+        m_log.LogError("the character list address must be https: " + version_url);
+        LoadCharacters();
+        return;
+    }
+    m_listScheme = *scheme;
+    m_request = m_http.Get(version_url, RequestOptionsFor(m_settings.maxListBytes, m_settings.listTimeoutSeconds));
+    m_step = Step::ListCheck;
+}
+
+void SimpleZipDownloader::OnListFetched() {
+    m_step = Step::Idle;
+    const auto request = std::move(m_request);
+    if (!request->Succeeded()) {
+        m_log.LogError(request->Error());
+        LoadCharacters();
+        return;
+    }
+    const auto list = ParsePackList(request->BodyText());
+    if (!list) {
+        m_log.LogError("the character list has fewer than two fields");
+        LoadCharacters();
+        return;
+    }
+    const auto version = ParsePackVersion(list->versionText);
+    if (version && m_nResVersion < *version) {
+        m_nResVersion_Temp = *version;
+        m_log.Log("new zip URL: " + list->archiveUrl);
+        zip_url = list->archiveUrl;
+        GalleryNewImagesDownload();
+        return;
+    }
+    LoadCharacters();
+    m_log.Log("same zip URL: " + list->archiveUrl);
+}
+
+void SimpleZipDownloader::GalleryNewImagesDownload() {
+    // Same scheme as the list: an https list cannot point at a local file.
+    m_request = m_http.Get(zip_url, RequestOptionsFor(m_settings.maxArchiveBytes, m_settings.archiveTimeoutSeconds));
+    m_step = Step::PackDownload;
+}
+
+void SimpleZipDownloader::OnPackFetched() {
+    m_step = Step::Idle;
+    const auto request = std::move(m_request);
+    if (!request->Succeeded()) {
+        m_log.LogError(request->Error());
+        LoadCharacters();
+        return;
+    }
+    // The installed pack is replaced only once the new one has unpacked
+    // completely, and the new version is recorded only after that.
+    if (!UnZip(request->Body()) || !InstallStagedPack()) {
+        RemoveStagingFolder();
+        LoadCharacters();
+        return;
+    }
+    GetCharCount();
+    initDownloaded = 1;
+    m_nResVersion = m_nResVersion_Temp;
+    LoadCharacters();
+    SaveGalleryInfo();
+}
+
+fs::path SimpleZipDownloader::StagingFolder() const {
+    return m_settings.dataFolder / "Resources" / "Characters.staging";
+}
+
+void SimpleZipDownloader::RemoveStagingFolder() const {
+    std::error_code ec;
+    fs::remove_all(StagingFolder(), ec);
+}
+
+void SimpleZipDownloader::RemoveResource() {
+    RemoveCharacterFolders(PackFolder());
+}
+
+bool SimpleZipDownloader::UnZip(std::span<const std::uint8_t> data) {
+    RemoveStagingFolder();
+    const auto result = igo::archive::ExtractZip(data, StagingFolder(), m_settings.extractLimits);
+    if (!result.ok) {
+        m_log.LogError("the character pack cannot be unpacked: " + result.error);
+    }
+    return result.ok;
+}
+
+bool SimpleZipDownloader::InstallStagedPack() {
+    RemoveResource();
+    std::string error;
+    if (!MoveFolderContents(StagingFolder(), PackFolder(), error)) {
+        m_log.LogError("the character pack cannot be installed: " + error);
+        GetCharCount(); // what is left of the folders is what can be shown
+        return false;
+    }
+    RemoveStagingFolder();
+    return true;
+}
+
+void SimpleZipDownloader::GetCharCount() {
+    galChaTotalNum = CountCharacterFolders(PackFolder());
+}
+
+SimpleZipDownloader::PictureArray& SimpleZipDownloader::PictureArrayFor(std::size_t picture) {
+    std::array<PictureArray*, PICTURE_FILES.size()> arrays = {
+        &galImgGalleryBtns, &galImgGalleryBtns2, &galImgDetail1, &galImgDetail2,
+        &galImgDetail3,     &galImgDetail4,      &galImgNames,   &gameImgNames,
+    };
+    return *arrays[picture];
+}
+
+void SimpleZipDownloader::LoadCharacters() {
+    if (initDownloaded != 0) {
+        for (std::size_t picture = 0; picture < PICTURE_FILES.size(); ++picture) {
+            PictureArray loaded(static_cast<std::size_t>(std::max(galChaTotalNum, 0)));
+            for (std::size_t i = 0; i < loaded.size(); ++i) {
+                loaded[i] = LoadPNG(PackFolder() / CharacterFolderName(static_cast<int>(i) + 1) / PICTURE_FILES[picture]);
+            }
+            PictureArrayFor(picture) = std::move(loaded);
+        }
+    }
+    m_loadingPanel.Hide();
+}
+
+Lumo::TexturePtr SimpleZipDownloader::LoadPNG(const fs::path& filePath) {
+    std::error_code ec;
+    if (!fs::is_regular_file(filePath, ec)) {
+        return nullptr;
+    }
+    const auto image = Platform::LoadPngFile(filePath.string());
+    if (!image) {
+        m_log.LogError("not a readable PNG picture: " + filePath.string());
+        return nullptr;
+    }
+    return Lumo::Texture::FromRgba(image->width, image->height, image->pixels);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "LoadingPanel.h"
+#include "PackLog.h"
+#include "PackSettings.h"
+
+#include "igo/net/HttpClient.h"
+#include "igo/prefs/Preferences.h"
+
+#include <Lumo/Texture.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+// The character pack loader. At start it fetches the list file, downloads and
+// unpacks a newer pack when the list names one, and loads every character's
+// pictures for the other screens, while the loading panel covers the screen.
+// Nothing runs in the background: Update() is called once per frame and polls
+// the download; unpacking and loading run within the frame a download ends.
+class SimpleZipDownloader {
+public:
+    // The eight pictures of a character, in loading order.
+    static constexpr std::array<const char*, 8> PICTURE_FILES = {
+        "gallery_button_01.png",
+        "gallery_button_02.png",
+        "gallery-details_character_01.png",
+        "gallery-details_character_02.png",
+        "gallery-details_character_03.png",
+        "gallery-details_character_04.png",
+        "gallery-game_name.png",
+        "game_board_name.png",
+    };
+
+    using PictureArray = std::vector<Lumo::TexturePtr>;
+
+    // The one instance, set by Start().
+    static inline SimpleZipDownloader* Me = nullptr;
+    static inline int galChaTotalNum = 0;
+    static inline int galSelChaNum = 0;
+    static inline int gameSelChaNum = 0;
+    static inline std::string DOWNLOAD_CHAR_PATH;
+
+    SimpleZipDownloader(PackSettings settings, igo::prefs::Preferences& preferences, LoadingPanel& loadingPanel,
+                        PackLog& log);
+    ~SimpleZipDownloader();
+    SimpleZipDownloader(const SimpleZipDownloader&) = delete;
+    SimpleZipDownloader& operator=(const SimpleZipDownloader&) = delete;
+
+    // Start-up: shows the loading panel, reads the preferences and starts the list check.
+    void Start();
+    // Once per frame: moves the download on and finishes a step that has ended.
+    void Update();
+    // True from Start() until the pictures are loaded and the panel is hidden.
+    bool IsBusy() const { return m_step != Step::Idle; }
+
+    void LoadGalleryInfo();
+    // False when the preferences could not be written.
+    bool SaveGalleryInfo();
+    void GalleryDownload();
+    void GalleryNewImagesDownload();
+    void RemoveResource();
+    // Unpacks the archive into the staging folder; false (and logged) when
+    // the archive is unreadable or unsafe. The installed pack is not touched.
+    bool UnZip(std::span<const std::uint8_t> data);
+    void GetCharCount();
+    void LoadCharacters();
+    Lumo::TexturePtr LoadPNG(const std::filesystem::path& filePath);
+
+    std::filesystem::path PackFolder() const { return DOWNLOAD_CHAR_PATH; }
+    std::filesystem::path StagingFolder() const;
+
+    PictureArray galImgGalleryBtns;
+    PictureArray galImgGalleryBtns2;
+    PictureArray galImgDetail1;
+    PictureArray galImgDetail2;
+    PictureArray galImgDetail3;
+    PictureArray galImgDetail4;
+    PictureArray galImgNames;
+    PictureArray gameImgNames;
+
+    std::string zip_url;
+    std::string version_url;
+    int initDownloaded = 0;
+    int m_nResVersion = 0;
+    int m_nResVersion_Temp = 0;
+
+private:
+    enum class Step { Idle, ListCheck, PackDownload };
+
+    igo::net::RequestOptions RequestOptionsFor(std::size_t maxBytes, long totalTimeoutSeconds) const;
+    void OnListFetched();
+    void OnPackFetched();
+    // Replaces the installed numbered folders with the staged pack.
+    bool InstallStagedPack();
+    void RemoveStagingFolder() const;
+    PictureArray& PictureArrayFor(std::size_t picture);
+
+    PackSettings m_settings;
+    igo::prefs::Preferences& m_preferences;
+    LoadingPanel& m_loadingPanel;
+    PackLog& m_log;
+    igo::net::Scheme m_listScheme = igo::net::Scheme::Https;
+    igo::net::HttpClient m_http;
+    std::shared_ptr<const igo::net::HttpRequest> m_request;
+    Step m_step = Step::Idle;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "LoadingPanel.h"
+#include "PackLog.h"
+
+#include <Lumo/Texture.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The loading panel as a flag, with how often it was shown and hidden.
+class FakeLoadingPanel : public LoadingPanel {
+public:
+    void Show() override {
+        visible = true;
+        ++shows;
+    }
+    void Hide() override {
+        visible = false;
+        ++hides;
+    }
+    bool visible = false;
+    int shows = 0;
+    int hides = 0;
+};
+
+class RecordingLog : public PackLog {
+public:
+    void Log(std::string_view message) override { messages.emplace_back(message); }
+    void LogError(std::string_view message) override { errors.emplace_back(message); }
+    bool HasMessageStartingWith(std::string_view prefix) const;
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+};
+
+// The colour of picture `picture` (0-7) of character number `number` in a test pack.
+Lumo::Color32 PictureColour(int number, int picture, int packVersion);
+
+// A pack archive with the eight pictures (small solid squares) in each of the
+// given character folder numbers.
+std::vector<std::uint8_t> MakePackArchive(const std::vector<int>& folderNumbers, int packVersion);
+
+// A fresh empty folder under the system's temporary folder.
+std::filesystem::path MakeTemporaryFolder(const std::string& prefix);
+
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+void WriteFile(const std::filesystem::path& path, const std::string& text);

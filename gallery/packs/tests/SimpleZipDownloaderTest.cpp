@@ -1,0 +1,328 @@
+#include "SimpleZipDownloader.h"
+
+#include "LocalHttpsServer.h"
+#include "PackFolders.h"
+#include "PackTestSupport.h"
+
+#include "igo/archive/ZipWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace fs = std::filesystem;
+using igo::net::testing::LocalHttpsServer;
+
+namespace {
+
+fs::path* s_webRoot = nullptr;
+LocalHttpsServer* s_server = nullptr;
+
+// One start of the game: preferences read afresh from the data folder, a new
+// loader, and frames until the loading panel is gone.
+struct GameStart {
+    explicit GameStart(const fs::path& dataFolder) : preferences(dataFolder / "Preferences.json") {}
+    igo::prefs::Preferences preferences;
+    FakeLoadingPanel panel;
+    RecordingLog log;
+    std::unique_ptr<SimpleZipDownloader> loader;
+};
+
+class PackDownloadTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite() {
+        s_webRoot = new fs::path(MakeTemporaryFolder("igo-packs-web-"));
+        s_server = new LocalHttpsServer(*s_webRoot);
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        fs::remove_all(*s_webRoot);
+        delete s_webRoot;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(s_server->IsRunning());
+        m_dataFolder = MakeTemporaryFolder("igo-packs-data-");
+        m_webFolder = "test" + std::to_string(++s_testNumber);
+        SimpleZipDownloader::galChaTotalNum = 0;
+        SimpleZipDownloader::galSelChaNum = 0;
+        SimpleZipDownloader::gameSelChaNum = 0;
+    }
+    void TearDown() override { fs::remove_all(m_dataFolder); }
+
+    // Puts a file on the server under this test's folder; returns its address.
+    std::string Publish(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        WriteFile(*s_webRoot / m_webFolder / name, bytes);
+        return Address(name);
+    }
+    std::string Address(const std::string& name) const { return s_server->Url(m_webFolder + "/" + name); }
+
+    std::string PublishList(const std::string& text) const {
+        return Publish("urlset.txt", std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    std::string PublishPack(int version, const std::vector<int>& folders) const {
+        const std::string archive = Publish("chara_" + std::to_string(version) + ".zip", MakePackArchive(folders, version));
+        return PublishList(std::to_string(version) + "[*|*]" + archive);
+    }
+
+    int RequestsFor(const std::string& name) const {
+        int count = 0;
+        for (const std::string& path : s_server->RequestedPaths()) {
+            count += path == "/" + m_webFolder + "/" + name ? 1 : 0;
+        }
+        return count;
+    }
+
+    PackSettings Settings(const std::string& listUrl) const {
+        PackSettings settings;
+        settings.versionUrl = listUrl;
+        settings.dataFolder = m_dataFolder;
+        settings.caFile = s_server->CaFile().string();
+        settings.connectTimeoutSeconds = 5;
+        settings.listTimeoutSeconds = 10;
+        settings.archiveTimeoutSeconds = 10;
+        return settings;
+    }
+
+    std::unique_ptr<GameStart> StartGame(const std::string& listUrl) const {
+        auto start = std::make_unique<GameStart>(m_dataFolder);
+        start->loader = std::make_unique<SimpleZipDownloader>(Settings(listUrl), start->preferences, start->panel,
+                                                              start->log);
+        start->loader->Start();
+        EXPECT_EQ(start->panel.shows, 1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (start->loader->IsBusy() && std::chrono::steady_clock::now() < deadline) {
+            start->loader->Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(start->loader->IsBusy());
+        EXPECT_FALSE(start->panel.visible) << "the player is left behind the loading panel";
+        return start;
+    }
+
+    fs::path PackFolder() const { return m_dataFolder / "Resources" / "Characters"; }
+
+    static void ExpectPictures(const SimpleZipDownloader& loader, int characters, int version) {
+        ASSERT_EQ(loader.galImgDetail2.size(), static_cast<size_t>(characters));
+        ASSERT_EQ(loader.gameImgNames.size(), static_cast<size_t>(characters));
+        for (int i = 0; i < characters; ++i) {
+            ASSERT_TRUE(loader.galImgGalleryBtns[i]);
+            ASSERT_TRUE(loader.galImgDetail2[i]);
+            ASSERT_TRUE(loader.gameImgNames[i]);
+            EXPECT_EQ(loader.galImgGalleryBtns[i]->GetPixel(0, 0), PictureColour(i + 1, 0, version));
+            EXPECT_EQ(loader.galImgDetail2[i]->GetPixel(2, 1), PictureColour(i + 1, 3, version));
+            EXPECT_EQ(loader.gameImgNames[i]->GetPixel(1, 0), PictureColour(i + 1, 7, version));
+        }
+    }
+
+    void ExpectInstalled(const GameStart& start, int characters, int version) const {
+        EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, characters);
+        EXPECT_EQ(start.loader->m_nResVersion, version);
+        const igo::prefs::Preferences stored(m_dataFolder / "Preferences.json");
+        EXPECT_EQ(stored.GetInt("KMRB_01_galChaTotalNum"), characters);
+        EXPECT_EQ(stored.GetInt("KMRB_01_RES_VERSION"), version);
+        EXPECT_EQ(stored.GetInt("KMRB_01_initDownloaded"), 1);
+        EXPECT_EQ(CountCharacterFolders(PackFolder()), characters);
+        EXPECT_FALSE(fs::exists(start.loader->StagingFolder()));
+        ExpectPictures(*start.loader, characters, version);
+    }
+
+    static inline int s_testNumber = 0;
+    fs::path m_dataFolder;
+    std::string m_webFolder;
+};
+
+TEST_F(PackDownloadTest, FirstStartWithVersionOneInstallsThePack) {
+    const std::string list = PublishPack(1, {1, 2, 3});
+    const auto start = StartGame(list);
+
+    ExpectInstalled(*start, 3, 1);
+    EXPECT_EQ(SimpleZipDownloader::Me, start->loader.get());
+    EXPECT_EQ(start->loader->zip_url, Address("chara_1.zip"));
+    EXPECT_EQ(igo::prefs::Preferences(m_dataFolder / "Preferences.json").GetString("KMRB_01_zip_url"),
+              Address("chara_1.zip"));
+    EXPECT_TRUE(start->log.HasMessageStartingWith("new zip URL: " + Address("chara_1.zip")));
+    EXPECT_TRUE(start->log.errors.empty());
+    EXPECT_EQ(start->panel.shows, 1);
+    EXPECT_EQ(start->panel.hides, 1);
+}
+
+TEST_F(PackDownloadTest, LaterStartWithTheSameVersionDownloadsNothing) {
+    const std::string list = PublishPack(1, {1, 2});
+    StartGame(list);
+    const auto second = StartGame(list);
+
+    EXPECT_EQ(RequestsFor("urlset.txt"), 2);
+    EXPECT_EQ(RequestsFor("chara_1.zip"), 1);
+    EXPECT_TRUE(second->log.HasMessageStartingWith("same zip URL: " + Address("chara_1.zip")));
+    EXPECT_FALSE(second->log.HasMessageStartingWith("new zip URL: "));
+    ExpectInstalled(*second, 2, 1);
+}
+
+TEST_F(PackDownloadTest, FirstStartWithoutNetworkShowsNoCharacters) {
+    const auto start = StartGame("https://127.0.0.1:" + std::to_string(LocalHttpsServer::UnusedPort()) + "/urlset.txt");
+    EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, 0);
+    EXPECT_TRUE(start->loader->galImgDetail1.empty());
+    EXPECT_EQ(start->loader->initDownloaded, 0);
+    EXPECT_EQ(start->log.errors.size(), 1u);
+    EXPECT_FALSE(fs::exists(m_dataFolder / "Preferences.json"));
+}
+
+class PackVersionTest : public PackDownloadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PackVersionTest, VersionNotAboveTheInstalledOneNeverDownloads) {
+    const std::string archive = Publish("chara.zip", MakePackArchive({1}, 1));
+    const auto start = StartGame(PublishList(std::string(GetParam()) + "[*|*]" + archive));
+    EXPECT_EQ(RequestsFor("chara.zip"), 0);
+    EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, 0);
+    EXPECT_TRUE(start->log.HasMessageStartingWith("same zip URL: "));
+    EXPECT_FALSE(fs::exists(PackFolder() / "cha001"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PackVersionTest,
+                         ::testing::Values("0", "-1", " -7 ", "-2147483648", "one", "", "1.5", "2147483648"));
+
+TEST_F(PackDownloadTest, VersionWithSignAndWhiteSpaceDownloads) {
+    const std::string archive = Publish("chara_1.zip", MakePackArchive({1}, 1));
+    const auto start = StartGame(PublishList(" +1\t[*|*]" + archive + "[*|*]ignored"));
+    ExpectInstalled(*start, 1, 1);
+}
+
+TEST_F(PackDownloadTest, CountStopsAtTheFirstMissingFolder) {
+    const auto start = StartGame(PublishPack(1, {1, 2, 4}));
+    EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, 2);
+    ExpectPictures(*start->loader, 2, 1);
+}
+
+TEST_F(PackDownloadTest, SmallerNewPackLeavesNoStaleCharacter) {
+    StartGame(PublishPack(1, {1, 2, 3, 4}));
+    const auto second = StartGame(PublishPack(2, {1, 2}));
+    ExpectInstalled(*second, 2, 2);
+    EXPECT_FALSE(fs::exists(PackFolder() / "cha003"));
+    EXPECT_FALSE(fs::exists(PackFolder() / "cha004"));
+}
+
+TEST_F(PackDownloadTest, MissingPictureLeavesAnEmptyEntry) {
+    const auto first = StartGame(PublishPack(1, {1, 2}));
+    fs::remove(PackFolder() / "cha002" / "gallery-details_character_04.png");
+    const auto second = StartGame(Address("urlset.txt"));
+    ASSERT_EQ(second->loader->galImgDetail4.size(), 2u);
+    EXPECT_TRUE(second->loader->galImgDetail4[0]);
+    EXPECT_FALSE(second->loader->galImgDetail4[1]);
+    EXPECT_TRUE(second->loader->galImgDetail1[1]);
+}
+
+TEST_F(PackDownloadTest, OfflineDefaultInstallsFromFileAddresses) {
+    const fs::path folder = MakeTemporaryFolder("igo-packs-local-");
+    WriteFile(folder / "chara_0001.zip", MakePackArchive({1, 2}, 1));
+    WriteFile(folder / "urlset.txt", "1[*|*]file://" + (folder / "chara_0001.zip").string());
+    const auto start = StartGame("file://" + (folder / "urlset.txt").string());
+    ExpectInstalled(*start, 2, 1);
+    fs::remove_all(folder);
+}
+
+TEST_F(PackDownloadTest, FileListCannotPointAtAnHttpsArchive) {
+    const fs::path folder = MakeTemporaryFolder("igo-packs-local-");
+    const std::string archive = Publish("chara_1.zip", MakePackArchive({1}, 1));
+    WriteFile(folder / "urlset.txt", "1[*|*]" + archive);
+    const auto start = StartGame("file://" + (folder / "urlset.txt").string());
+    EXPECT_EQ(RequestsFor("chara_1.zip"), 0);
+    EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, 0);
+    EXPECT_FALSE(start->log.errors.empty());
+    fs::remove_all(folder);
+}
+
+TEST_F(PackDownloadTest, PlainHttpListAddressIsRefused) {
+    PublishPack(1, {1});
+    const auto start =
+        StartGame("http://127.0.0.1:" + std::to_string(s_server->Port()) + "/" + m_webFolder + "/urlset.txt");
+    EXPECT_FALSE(start->log.errors.empty());
+    EXPECT_EQ(RequestsFor("urlset.txt"), 0);
+    EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, 0);
+}
+
+// After version 1 with three characters is installed, a start whose list or
+// archive fails must keep that pack and record nothing.
+struct FallbackCase {
+    const char* label;
+    // Publishes what the failing start sees; returns the list address.
+    std::function<std::string(const PackDownloadTest&)> setUp;
+};
+
+class PackFallbackTest : public PackDownloadTest, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(PackFallbackTest, KeepsTheInstalledPack) {
+    StartGame(PublishPack(1, {1, 2, 3}));
+    const auto failing = StartGame(GetParam().setUp(*this));
+
+    EXPECT_FALSE(failing->log.errors.empty());
+    ExpectInstalled(*failing, 3, 1);
+    EXPECT_FALSE(fs::exists(m_dataFolder / "escaped.txt"));
+    EXPECT_FALSE(fs::exists(m_dataFolder / "Resources" / "escaped.txt"));
+}
+
+std::string RefusedAddress(const std::string& name) {
+    return "https://127.0.0.1:" + std::to_string(LocalHttpsServer::UnusedPort()) + "/" + name;
+}
+
+std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes) {
+    bytes.resize(bytes.size() * 2 / 3);
+    return bytes;
+}
+
+std::vector<std::uint8_t> ZipSlipPack() {
+    igo::archive::ZipWriter zip;
+    zip.AddFile("cha001/gallery_button_01.png", "x");
+    zip.AddFile("../../escaped.txt", "escaped");
+    return zip.Finish();
+}
+
+std::string ListFor(const PackDownloadTest& test, const std::string& archiveAddress) {
+    return test.PublishList("2[*|*]" + archiveAddress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PackFallbackTest,
+    ::testing::Values(
+        FallbackCase{"ListNotFound", [](const PackDownloadTest&) { return s_server->Url("no-such-folder/urlset.txt"); }},
+        FallbackCase{"ListRefused", [](const PackDownloadTest&) { return RefusedAddress("urlset.txt"); }},
+        FallbackCase{"ListWithOneField",
+                     [](const PackDownloadTest& t) {
+                         return t.PublishList("2");
+                     }},
+        FallbackCase{"ArchiveNotFound",
+                     [](const PackDownloadTest& t) {
+                         return ListFor(t, t.Address("missing.zip"));
+                     }},
+        FallbackCase{"ArchiveRefused",
+                     [](const PackDownloadTest& t) {
+                         return ListFor(t, RefusedAddress("chara_2.zip"));
+                     }},
+        FallbackCase{"ArchiveTruncated",
+                     [](const PackDownloadTest& t) {
+                         return ListFor(t, t.Publish("chara_2.zip", Truncated(MakePackArchive({1, 2}, 2))));
+                     }},
+        FallbackCase{"ArchiveNotAZip",
+                     [](const PackDownloadTest& t) {
+                         return ListFor(t, t.Publish("chara_2.zip", std::vector<std::uint8_t>(500, 'z')));
+                     }},
+        FallbackCase{"ArchiveWithZipSlip",
+                     [](const PackDownloadTest& t) {
+                         return ListFor(t, t.Publish("chara_2.zip", ZipSlipPack()));
+                     }},
+        FallbackCase{"ArchiveOverPlainHttp",
+                     [](const PackDownloadTest& t) {
+                         t.Publish("chara_2.zip", MakePackArchive({1}, 2));
+                         return ListFor(t, "http://127.0.0.1:" + std::to_string(s_server->Port()) + "/chara_2.zip");
+                     }},
+        FallbackCase{"ArchiveAsLocalFile",
+                     [](const PackDownloadTest& t) {
+                         const fs::path local = *s_webRoot / "local_chara_2.zip";
+                         WriteFile(local, MakePackArchive({1}, 2));
+                         return ListFor(t, "file://" + local.string());
+                     }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
