@@ -32,6 +32,7 @@ struct FirstPlays {
 struct PlayoutResult {
     int moves = 0;              // moves played (passes not counted)
     bool endedByPasses = false; // false when maxMoves cut it short
+    int blackMinusWhiteMoves = 0;  // stones placed by black minus by white (territory counting)
 };
 
 // Plays from `board` with `toMove` to move; `lastMove` is the move that led to the position

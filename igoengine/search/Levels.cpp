@@ -1,0 +1,48 @@
+#include "search/Levels.h"
+
+#include <algorithm>
+#include <array>
+
+namespace igo {
+namespace {
+
+LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int threads, double window, double temperature) {
+    LevelConfig c;
+    c.playouts = playouts;
+    c.millis9 = millis9;
+    c.millis13 = millis13;
+    c.millis19 = millis19;
+    c.threads = threads;
+    c.choiceWindow = window;
+    c.choiceTemperature = temperature;
+    return c;
+}
+
+// Levels 0-3 answer within half a second on any board; the low levels choose among the
+// good moves with some randomness instead of blundering on purpose.
+const std::array<LevelConfig, kLevelCount> kLevels = {
+    Make(150, 300, 300, 300, 1, 0.6, 1.0),
+    Make(400, 350, 350, 350, 1, 0.4, 0.7),
+    Make(1000, 400, 400, 400, 1, 0.2, 0.5),
+    Make(2500, 420, 420, 420, 2, 0.1, 0.3),
+    Make(6000, 1000, 1500, 2500, 2, 0.0, 1.0),
+    Make(12000, 1200, 2000, 3500, 2, 0.0, 1.0),
+    Make(25000, 1600, 2500, 4500, 4, 0.0, 1.0),
+    Make(50000, 2000, 3000, 5000, 4, 0.0, 1.0),
+};
+
+}  // namespace
+
+const LevelConfig& LevelTable(int level) { return kLevels[std::clamp(level, 0, kLevelCount - 1)]; }
+
+int TimeLimitMillis(const LevelConfig& config, int boardSize) {
+    if (boardSize <= 9) return config.millis9;
+    if (boardSize <= 13) return config.millis13;
+    return config.millis19;
+}
+
+int ExpandVisits(const LevelConfig& config, int boardSize) {
+    return boardSize <= 13 ? config.expandVisits9 : config.expandVisits19;
+}
+
+}  // namespace igo

@@ -1,0 +1,76 @@
+#include "search/MoveChoice.h"
+
+#include <cmath>
+
+namespace igo {
+namespace {
+
+constexpr double kSettled = 0.8;      // ownership share that makes a point settled
+constexpr double kSameResult = 0.03;  // win rates this close count as equal
+constexpr double kMinimalGain = 0.75; // points a move must gain after the opponent passed
+
+const RootMove* PickAmongGood(const std::vector<const RootMove*>& moves, const LevelConfig& config, Rng& rng) {
+    const RootMove* best = moves.front();
+    if (config.choiceWindow <= 0 || best->visits == 0) return best;
+    std::vector<const RootMove*> eligible;
+    std::vector<double> weights;
+    double total = 0;
+    for (const RootMove* m : moves) {
+        const bool closeEnough = m->visits >= best->visits * (1.0 - config.choiceWindow);
+        if (m != best && (!closeEnough || m->discouraged)) continue;
+        const double w = std::pow(double(m->visits), 1.0 / config.choiceTemperature);
+        eligible.push_back(m);
+        weights.push_back(w);
+        total += w;
+    }
+    double r = rng.Uniform() * total;
+    for (size_t i = 0; i < eligible.size(); ++i) {
+        r -= weights[i];
+        if (r < 0) return eligible[i];
+    }
+    return best;
+}
+
+}  // namespace
+
+bool InSettledArea(const Board& board, Point p, Color c, const Ownership& ownership) {
+    const double own = ownership.For(c, p);
+    if (std::abs(own) < kSettled) return false;
+    bool settled = true;
+    board.ForEachNeighbour(p, [&](Point q) {
+        if (board[q] != kBorder && ownership.For(c, q) * (own > 0 ? 1 : -1) < kSettled) settled = false;
+    });
+    return settled;
+}
+
+double MarginIfEndedNow(const ChoiceContext& context) {
+    const double black = AreaNow(context.board, context.ownership) - context.placedDifference - context.komi;
+    return context.toMove == kBlack ? black : -black;
+}
+
+Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& context, Rng& rng) {
+    std::vector<const RootMove*> playable;
+    for (const RootMove& m : moves)
+        if (m.move != kPass) playable.push_back(&m);
+    if (playable.empty()) return kPass;
+
+    const RootMove* chosen = PickAmongGood(playable, context.config, rng);
+    if (InSettledArea(context.board, chosen->move, context.toMove, context.ownership)) {
+        chosen = nullptr;
+        const double bar = playable.front()->winRate - kSameResult;
+        for (const RootMove* m : playable) {
+            if (m->winRate >= bar && !InSettledArea(context.board, m->move, context.toMove, context.ownership)) {
+                chosen = m;
+                break;
+            }
+        }
+        if (!chosen) return kPass;
+    }
+    if (context.opponentPassed && context.ownership.Playouts() > 0 && chosen->visits > 0 &&
+        chosen->meanMargin - MarginIfEndedNow(context) < kMinimalGain) {
+        return kPass;
+    }
+    return chosen->move;
+}
+
+}  // namespace igo

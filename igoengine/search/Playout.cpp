@@ -1,0 +1,110 @@
+#include "search/Playout.h"
+
+#include "search/Shape3x3.h"
+#include "search/Tactics.h"
+
+namespace igo {
+namespace {
+
+bool Playable(const Board& board, Point p, Color c, const PlayoutOptions& options) {
+    if (board.IsTrueEye(p, c) || !board.IsLegal(p, c)) return false;
+    return !options.avoidSelfAtari || !IsSelfAtari(board, p, c, 2);
+}
+
+Point ShapeReply(const Board& board, Point last, Color toMove, Rng& rng) {
+    MoveList<8> shapes;
+    auto consider = [&](Point q) {
+        if (board[q] == kEmpty && IsGoodShape(NeighbourhoodCode(board, q), toMove)) shapes.Add(q);
+    };
+    for (int d : kNeighbourOffsets) consider(last + d);
+    for (int d : kDiagonalOffsets) consider(last + d);
+    const int n = shapes.Count();
+    const int start = n > 0 ? int(rng.Below(uint32_t(n))) : 0;
+    for (int i = 0; i < n; ++i) {
+        const Point p = shapes[(start + i) % n];
+        if (board.IsLegal(p, toMove) && !IsSelfAtari(board, p, toMove, 1)) return p;
+    }
+    return kPass;
+}
+
+Point RandomMove(const Board& board, Color toMove, Rng& rng, const PlayoutOptions& options) {
+    const int n = board.EmptyCount();
+    if (n == 0) return kPass;
+    const int start = int(rng.Below(uint32_t(n)));
+    for (int i = 0; i < n; ++i) {
+        const Point p = board.EmptyAt((start + i) % n);
+        if (Playable(board, p, toMove, options)) return p;
+    }
+    return kPass;
+}
+
+Point ChooseMove(const Board& board, Color toMove, Point last, Rng& rng, const PlayoutOptions& options) {
+    if (last != kPass) {
+        if (options.useTactics) {
+            ReplyList replies;
+            AtariReplies(board, last, toMove, replies);
+            if (!replies.Empty()) return replies.Pick(rng);
+        }
+        if (options.usePatterns) {
+            const Point shape = ShapeReply(board, last, toMove, rng);
+            if (shape != kPass) return shape;
+        }
+    }
+    return RandomMove(board, toMove, rng, options);
+}
+
+}  // namespace
+
+PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng, const PlayoutOptions& options,
+                         FirstPlays* firstPlays) {
+    const int maxMoves = options.maxMoves > 0 ? options.maxMoves : 3 * board.Size() * board.Size();
+    PlayoutResult result;
+    int passes = 0;
+    Point last = lastMove;
+    while (result.moves < maxMoves) {
+        const Point move = ChooseMove(board, toMove, last, rng, options);
+        if (move == kPass) {
+            board.Pass();
+            if (++passes == 2) {
+                result.endedByPasses = true;
+                break;
+            }
+        } else {
+            passes = 0;
+            board.PlayLegal(move, toMove);
+            if (firstPlays) firstPlays->Note(move, toMove);
+            ++result.moves;
+            result.blackMinusWhiteMoves += toMove == kBlack ? 1 : -1;
+        }
+        last = move;
+        toMove = Opponent(toMove);
+    }
+    return result;
+}
+
+Color FinalOwner(const Board& board, Point p) {
+    const Color c = board[p];
+    if (c != kEmpty) return c;
+    Color owner = kEmpty;
+    for (int d : kNeighbourOffsets) {
+        const Color n = board[p + d];
+        if (n == kBorder) continue;
+        if (n == kEmpty || (owner != kEmpty && n != owner)) return kEmpty;
+        owner = n;
+    }
+    return owner;
+}
+
+int AreaScore(const Board& board) {
+    int score = 0;
+    for (int y = 0; y < board.Size(); ++y) {
+        for (int x = 0; x < board.Size(); ++x) {
+            const Color owner = FinalOwner(board, Board::At(x, y));
+            if (owner == kBlack) ++score;
+            if (owner == kWhite) --score;
+        }
+    }
+    return score;
+}
+
+}  // namespace igo

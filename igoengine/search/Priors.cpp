@@ -1,0 +1,96 @@
+#include "search/Priors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "search/Shape3x3.h"
+#include "search/Tactics.h"
+
+namespace igo {
+namespace {
+
+void AddTactics(const Board& board, Point p, Color c, Prior& prior) {
+    int captured = 0;
+    const bool captures = Captures(board, p, c, &captured);
+    if (captures) prior.Add(20 + std::min(captured, 10) * 2, 0.85);
+
+    bool savesChain = false;
+    board.ForEachNeighbour(p, [&](Point q) {
+        if (board[q] == c && board.InAtari(q)) savesChain = true;
+    });
+    const int libs = LibertiesAfter(board, p, c, 3);
+    if (savesChain && libs >= 3) prior.Add(20, 0.8);
+    if (savesChain && libs == 2) prior.Add(10, 0.6);
+
+    if (libs <= 1 && !captures) {
+        if (ChainSizeAfter(board, p, c) >= 2) {
+            prior.Add(40, 0.05);
+            prior.discouraged = true;
+        } else {
+            prior.Add(10, 0.3);
+        }
+    }
+}
+
+void AddShape(const Board& board, Point p, Color c, const PriorContext& context, Prior& prior) {
+    if (IsGoodShape(NeighbourhoodCode(board, p), c)) prior.Add(10, 0.7);
+    if (context.lastMove != kPass) {
+        const int dx = std::abs(Board::X(p) - Board::X(context.lastMove));
+        const int dy = std::abs(Board::Y(p) - Board::Y(context.lastMove));
+        if (std::max(dx, dy) <= 2) prior.Add(5, 0.6);
+    }
+    if (board.Size() >= 9 && InOpenArea(board, p)) {
+        const int line = LineOf(board, p);
+        if (line == 0) {
+            prior.Add(50, 0.02);
+            prior.discouraged = true;
+        } else if (line == 1) {
+            prior.Add(20, 0.25);
+            prior.discouraged = true;
+        } else if (line <= 3) {
+            prior.Add(10, 0.65);
+        }
+    }
+    if (context.inBook) prior.Add(40, 0.8);
+}
+
+}  // namespace
+
+void Prior::Add(int n, double value) {
+    visits += n;
+    halfWins += int(std::lround(2.0 * n * value));
+}
+
+int LineOf(const Board& board, Point p) {
+    const int x = Board::X(p), y = Board::Y(p), last = board.Size() - 1;
+    return std::min(std::min(x, y), std::min(last - x, last - y));
+}
+
+bool InOpenArea(const Board& board, Point p) {
+    const int x0 = Board::X(p), y0 = Board::Y(p);
+    for (int y = y0 - 2; y <= y0 + 2; ++y) {
+        for (int x = x0 - 2; x <= x0 + 2; ++x) {
+            if (!board.OnBoard(x, y)) continue;
+            const Color c = board[Board::At(x, y)];
+            if (c == kBlack || c == kWhite) return false;
+        }
+    }
+    return true;
+}
+
+Prior MovePrior(const Board& board, Point p, Color c, const PriorContext& context) {
+    Prior prior;
+    prior.Add(10, 0.5);
+    AddTactics(board, p, c, prior);
+    AddShape(board, p, c, context, prior);
+    return prior;
+}
+
+Prior PassPrior() {
+    Prior prior;
+    prior.Add(10, 0.3);
+    return prior;
+}
+
+}  // namespace igo

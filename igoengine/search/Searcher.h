@@ -1,0 +1,73 @@
+#pragma once
+// The computer's move: a Monte-Carlo tree search (UCT with RAVE, priors, shape- and
+// capture-aware playouts, several threads sharing one tree with virtual loss) on a copy of
+// the position. One Searcher serves one engine; FindMove blocks, Stop and TopCandidates may be
+// called from any other thread while it runs.
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "core/Board.h"
+#include "search/Levels.h"
+
+namespace igo {
+
+struct SearchRequest {
+    Board board;                      // the position (its ko point included)
+    Color toMove = kBlack;
+    int level = 0;                    // 0..7
+    int komiTenths = 65;              // komi in tenths of a point, for white
+    Point lastMove = kPass;           // the opponent's last move; kPass for none or a pass
+    int consecutivePasses = 0;        // passes in a row that led to this position
+    // Stones of each colour removed as prisoners so far (territory counting needs them);
+    // -1 takes the board's own counts.
+    int capturedBlack = -1;
+    int capturedWhite = -1;
+    std::vector<uint64_t> history;    // Board::Hash of every earlier position of the game
+    std::vector<Point> bookMoves;     // opening-book continuations, favoured by the priors
+    uint64_t seed = 0;                // 0: seeded from the clock
+    std::optional<LevelConfig> config;  // overrides the level table (tests, tuning)
+};
+
+struct Candidate {
+    Point move = kPass;
+    int visits = 0;      // playouts through the move
+    double winRate = 0;  // for the side to move
+};
+
+struct SearchResult {
+    Point move = kPass;                 // a legal point or kPass
+    double winRate = 0.5;               // of the chosen move, for the side to move
+    int playouts = 0;
+    int millis = 0;
+    std::vector<Candidate> candidates;  // most visited first, pass excluded
+};
+
+class Searcher {
+public:
+    Searcher();
+    ~Searcher();
+    Searcher(const Searcher&) = delete;
+    Searcher& operator=(const Searcher&) = delete;
+
+    // Searches within the level's budget and returns the move to play. Blocks.
+    SearchResult FindMove(const SearchRequest& request);
+
+    // Makes a running FindMove return its best move so far (within a few milliseconds).
+    // A stop that arrives when no search runs has no effect on later searches.
+    void Stop();
+
+    // The best moves of the last finished search, most visited first.
+    std::vector<Candidate> TopCandidates(int max) const;
+
+private:
+    std::atomic<bool> stopRequested_{false};
+    mutable std::mutex resultMutex_;
+    std::vector<Candidate> lastCandidates_;
+    std::mutex searchMutex_;  // one search at a time
+};
+
+}  // namespace igo

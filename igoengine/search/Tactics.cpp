@@ -1,0 +1,106 @@
+#include "search/Tactics.h"
+
+namespace igo {
+namespace {
+
+bool IsStone(Color c) { return c == kWhite || c == kBlack; }
+
+// Distinct own chains next to p.
+int OwnNeighbourChains(const Board& board, Point p, Color c, Point chains[4]) {
+    int n = 0;
+    board.ForEachNeighbour(p, [&](Point q) {
+        if (board[q] != c) return;
+        const Point id = board.ChainOf(q);
+        for (int i = 0; i < n; ++i)
+            if (chains[i] == id) return;
+        chains[n++] = id;
+    });
+    return n;
+}
+
+// Saves a chain of `toMove` in atari: captures of adjacent attackers in atari, and the escape.
+void AddRescues(const Board& board, Point chain, Color toMove, ReplyList& out) {
+    const Color opp = Opponent(toMove);
+    board.ForEachStone(chain, [&](Point s) {
+        board.ForEachNeighbour(s, [&](Point q) {
+            if (board[q] == opp && board.InAtari(q)) {
+                const Point lib = board.AtariLiberty(q);
+                if (board.IsLegal(lib, toMove)) out.AddUnique(lib);
+            }
+        });
+    });
+    const Point escape = board.AtariLiberty(chain);
+    if (board.IsLegal(escape, toMove) && LibertiesAfter(board, escape, toMove, 2) >= 2) out.AddUnique(escape);
+}
+
+}  // namespace
+
+int LibertiesAfter(const Board& board, Point p, Color c, int limit) {
+    Point libs[8];
+    int n = 0;
+    auto add = [&](Point q) {
+        if (q == p || n >= limit) return;
+        for (int i = 0; i < n; ++i)
+            if (libs[i] == q) return;
+        libs[n++] = q;
+    };
+    const Color opp = Opponent(c);
+    board.ForEachNeighbour(p, [&](Point q) {
+        if (board[q] == kEmpty || (board[q] == opp && board.InAtari(q))) add(q);
+    });
+    Point chains[4];
+    const int count = OwnNeighbourChains(board, p, c, chains);
+    for (int i = 0; i < count && n < limit; ++i) {
+        board.ForEachStone(chains[i], [&](Point s) {
+            board.ForEachNeighbour(s, [&](Point q) {
+                if (board[q] == kEmpty) add(q);
+            });
+        });
+    }
+    return n;
+}
+
+int ChainSizeAfter(const Board& board, Point p, Color c) {
+    Point chains[4];
+    const int count = OwnNeighbourChains(board, p, c, chains);
+    int size = 1;
+    for (int i = 0; i < count; ++i) size += board.ChainSize(chains[i]);
+    return size;
+}
+
+bool IsSelfAtari(const Board& board, Point p, Color c, int minStones) {
+    if (LibertiesAfter(board, p, c, 2) >= 2) return false;
+    return ChainSizeAfter(board, p, c) >= minStones;
+}
+
+bool Captures(const Board& board, Point p, Color c, int* stones) {
+    const Color opp = Opponent(c);
+    Point seen[4];
+    int n = 0;
+    int total = 0;
+    board.ForEachNeighbour(p, [&](Point q) {
+        if (board[q] != opp || !board.InAtari(q)) return;
+        const Point id = board.ChainOf(q);
+        for (int i = 0; i < n; ++i)
+            if (seen[i] == id) return;
+        seen[n++] = id;
+        total += board.ChainSize(id);
+    });
+    if (stones) *stones = total;
+    return n > 0;
+}
+
+void AtariReplies(const Board& board, Point lastMove, Color toMove, ReplyList& out) {
+    if (!board.IsPoint(lastMove) || !IsStone(board[lastMove])) return;
+    if (board.InAtari(lastMove)) {
+        const Point lib = board.AtariLiberty(lastMove);
+        if (board.IsLegal(lib, toMove)) out.AddUnique(lib);
+    }
+    Point chains[4];
+    const int count = OwnNeighbourChains(board, lastMove, toMove, chains);
+    for (int i = 0; i < count; ++i) {
+        if (board.InAtari(chains[i])) AddRescues(board, chains[i], toMove, out);
+    }
+}
+
+}  // namespace igo

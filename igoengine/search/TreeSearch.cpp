@@ -1,0 +1,204 @@
+#include "search/TreeSearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "search/MoveList.h"
+#include "search/Priors.h"
+#include "search/Searcher.h"
+
+namespace igo {
+namespace {
+
+constexpr auto kRelaxed = std::memory_order_relaxed;
+
+int PlacedStones(const Board& board, Color c, int captured) {
+    return board.StoneCount(c) + (captured >= 0 ? captured : board.CapturedStones(c));
+}
+
+void SetStats(Node& node, const Prior& prior) {
+    node.priorVisits = prior.visits;
+    node.priorHalfWins = prior.halfWins;
+    node.discouraged = prior.discouraged;
+    node.visits.store(prior.visits, kRelaxed);
+    node.halfWins.store(prior.halfWins, kRelaxed);
+    node.amafVisits.store(prior.visits, kRelaxed);
+    node.amafHalfWins.store(prior.halfWins, kRelaxed);
+}
+
+}  // namespace
+
+SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& settings)
+    : board_(request.board),
+      toMove_(request.toMove),
+      lastMove_(request.lastMove),
+      consecutivePasses_(std::min(request.consecutivePasses, 1)),
+      komi_(request.komiTenths / 10.0),
+      settings_(settings),
+      bookMoves_(request.bookMoves),
+      history_(request.history.begin(), request.history.end()) {
+    placedDifference_ = PlacedStones(board_, kBlack, request.capturedBlack) -
+                        PlacedStones(board_, kWhite, request.capturedWhite);
+    root_.mover = Opponent(toMove_);
+    Expand(root_, board_, toMove_, lastMove_, true);
+    rootMarginSums_ = std::make_unique<std::atomic<int64_t>[]>(size_t(root_.childCount));
+}
+
+bool SearchTree::RepeatsHistory(const Board& board, Point p, Color c) const {
+    if (history_.empty()) return false;
+    Board after = board;
+    after.PlayLegal(p, c);
+    return history_.count(after.Hash()) > 0;
+}
+
+Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot) {
+    bool expected = false;
+    if (!node.expanding.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) return nullptr;
+    MoveList<kArraySize> moves;
+    for (int i = 0; i < board.EmptyCount(); ++i) {
+        const Point p = board.EmptyAt(i);
+        if (!board.IsLegal(p, toMove) || board.IsTrueEye(p, toMove)) continue;
+        if (isRoot && RepeatsHistory(board, p, toMove)) continue;
+        moves.Add(p);
+    }
+    const int count = moves.Count() + 1;  // and the pass
+    if (nodeCount_.fetch_add(count, kRelaxed) + count > settings_.maxNodes) return nullptr;
+    Node* children = new Node[size_t(count)];
+    for (int i = 0; i < moves.Count(); ++i) {
+        PriorContext context{lastMove, false};
+        context.inBook = isRoot && std::find(bookMoves_.begin(), bookMoves_.end(), moves[i]) != bookMoves_.end();
+        children[i].move = moves[i];
+        children[i].mover = toMove;
+        SetStats(children[i], MovePrior(board, moves[i], toMove, context));
+    }
+    Node& pass = children[count - 1];
+    pass.move = kPass;
+    pass.mover = toMove;
+    SetStats(pass, PassPrior());
+    node.childCount = count;
+    node.children.store(children, std::memory_order_release);
+    return children;
+}
+
+Node* SearchTree::Select(const Node& node, Node* children) const {
+    const double logParent = std::log(double(std::max(node.Visits(), 1)));
+    Node* best = &children[0];
+    double bestValue = -1e9;
+    for (int i = 0; i < node.childCount; ++i) {
+        Node& child = children[i];
+        const double n = child.Visits();
+        const double q = child.WinRate();
+        const double an = child.amafVisits.load(kRelaxed);
+        const double a = an > 0 ? child.amafHalfWins.load(kRelaxed) / (2.0 * an) : q;
+        const double beta = an / (an + n + an * n / settings_.raveEquivalence + 1e-9);
+        const double value = (1 - beta) * q + beta * a + settings_.exploration * std::sqrt(logParent / (n + 1));
+        if (value > bestValue) {
+            bestValue = value;
+            best = &child;
+        }
+    }
+    return best;
+}
+
+void SearchTree::Simulate(WorkerState& state) {
+    Board& board = state.board;
+    board = board_;
+    state.path.clear();
+    state.path.push_back(&root_);
+    root_.visits.fetch_add(1, kRelaxed);
+
+    Node* node = &root_;
+    Color toMove = toMove_;
+    Point last = lastMove_;
+    int passes = consecutivePasses_;
+    int treeBlackMinusWhite = 0;
+    while (passes < 2) {
+        Node* children = node->Children();
+        if (!children && node->PlayoutVisits() >= settings_.expandVisits) {
+            children = Expand(*node, board, toMove, last, false);
+        }
+        if (!children) break;
+        Node* child = Select(*node, children);
+        child->visits.fetch_add(1, kRelaxed);  // a virtual loss until the result arrives
+        state.path.push_back(child);
+        if (child->move == kPass) {
+            board.Pass();
+            ++passes;
+        } else {
+            board.PlayLegal(child->move, toMove);
+            passes = 0;
+            treeBlackMinusWhite += toMove == kBlack ? 1 : -1;
+        }
+        last = child->move;
+        toMove = Opponent(toMove);
+        node = child;
+    }
+
+    state.firstPlays.Clear();
+    const PlayoutResult playout = RunPlayout(board, toMove, last, state.rng, settings_.playout, &state.firstPlays);
+    const int placed = placedDifference_ + treeBlackMinusWhite + playout.blackMinusWhiteMoves;
+    const int blackTerritoryMargin = AreaScore(board) - placed;
+    state.ownership.Add(board);
+    if (state.path.size() > 1) {
+        const int64_t forMover = toMove_ == kBlack ? blackTerritoryMargin : -blackTerritoryMargin;
+        rootMarginSums_[state.path[1] - root_.Children()].fetch_add(forMover, kRelaxed);
+    }
+    Backup(state, blackTerritoryMargin - komi_);
+}
+
+void SearchTree::Backup(WorkerState& state, double blackMargin) {
+    for (Node* n : state.path) n->halfWins.fetch_add(HalfWinsFor(n->mover, blackMargin), kRelaxed);
+    // All moves as first: a child of a path node earns the result when its mover played its
+    // point first anywhere later in the simulation.
+    auto& first = state.firstPlays.color;
+    for (int i = int(state.path.size()) - 1; i >= 0; --i) {
+        Node* n = state.path[size_t(i)];
+        if (Node* children = n->Children()) {
+            for (int k = 0; k < n->childCount; ++k) {
+                Node& child = children[k];
+                if (child.move == kPass || first[child.move] != child.mover) continue;
+                child.amafVisits.fetch_add(1, kRelaxed);
+                child.amafHalfWins.fetch_add(HalfWinsFor(child.mover, blackMargin), kRelaxed);
+            }
+        }
+        if (i >= 1 && n->move != kPass) first[n->move] = n->mover;
+    }
+}
+
+std::vector<RootMove> SearchTree::RootMoves() const {
+    std::vector<RootMove> moves;
+    const Node* children = root_.Children();
+    for (int i = 0; i < root_.childCount; ++i) {
+        const Node& child = children[i];
+        RootMove m;
+        m.move = child.move;
+        m.visits = child.PlayoutVisits();
+        m.winRate = child.PlayoutWinRate();
+        m.meanMargin = m.visits > 0 ? double(rootMarginSums_[i].load(kRelaxed)) / m.visits : 0.0;
+        m.meanMargin += toMove_ == kBlack ? -komi_ : komi_;
+        m.priorValue = child.priorVisits > 0 ? child.priorHalfWins / (2.0 * child.priorVisits) : 0.5;
+        m.discouraged = child.discouraged;
+        moves.push_back(m);
+    }
+    std::stable_sort(moves.begin(), moves.end(), [](const RootMove& a, const RootMove& b) {
+        return a.visits != b.visits ? a.visits > b.visits : a.priorValue > b.priorValue;
+    });
+    return moves;
+}
+
+bool SearchTree::Decided(int remaining) const {
+    const Node* children = root_.Children();
+    int best = 0, second = 0;
+    for (int i = 0; i < root_.childCount; ++i) {
+        const int v = children[i].PlayoutVisits();
+        if (v > best) {
+            second = best;
+            best = v;
+        } else if (v > second) {
+            second = v;
+        }
+    }
+    return best - second > remaining;
+}
+
+}  // namespace igo

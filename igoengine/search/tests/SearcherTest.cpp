@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "search/Priors.h"
+#include "search/Rng.h"
+#include "search/Searcher.h"
+#include "Fixtures.h"
+
+namespace igo {
+namespace {
+
+using testing::FromRows;
+
+LevelConfig TinyBudget(int playouts) {
+    LevelConfig c;
+    c.playouts = playouts;
+    c.millis9 = c.millis13 = c.millis19 = 10'000;
+    c.threads = 1;
+    return c;
+}
+
+SearchRequest RequestFor(const Board& board, Color toMove, int playouts, uint64_t seed = 1) {
+    SearchRequest r;
+    r.board = board;
+    r.toMove = toMove;
+    r.komiTenths = 65;
+    r.seed = seed;
+    r.config = TinyBudget(playouts);
+    return r;
+}
+
+// A white chain of four in atari at (5,4) that cuts into black's side; white's wall below.
+const std::vector<std::string> kChainInAtari = {
+    ".........",
+    ".........",
+    "..XXXX...",
+    ".XOOOOX..",
+    "..XXX....",
+    ".........",
+    "OOOOOOOOO",
+    ".........",
+    ".........",
+};
+
+TEST(Searcher, CapturesAChainInAtariWhenThatDecidesTheGame) {
+    Searcher s;
+    for (uint64_t seed : {1, 2, 3}) {
+        const SearchResult r = s.FindMove(RequestFor(FromRows(kChainInAtari), kBlack, 400, seed));
+        EXPECT_EQ(r.move, Board::At(5, 4)) << "seed " << seed;
+    }
+}
+
+TEST(Searcher, SavesItsOwnChainInAtari) {
+    Searcher s;
+    for (uint64_t seed : {1, 2, 3}) {
+        const SearchResult r = s.FindMove(RequestFor(FromRows(kChainInAtari), kWhite, 400, seed));
+        EXPECT_EQ(r.move, Board::At(5, 4)) << "seed " << seed;
+    }
+}
+
+TEST(Searcher, NeverPlaysAMoveThatRepeatsAnEarlierPosition) {
+    Board after = FromRows(kChainInAtari);
+    ASSERT_EQ(after.Play(Board::At(5, 4), kBlack), PlayResult::kOk);
+    SearchRequest request = RequestFor(FromRows(kChainInAtari), kBlack, 300);
+    request.history = {after.Hash()};
+    Searcher s;
+    EXPECT_NE(s.FindMove(request).move, Board::At(5, 4));
+}
+
+// Both groups alive with true eyes; (4,8) is the only point left that is not an eye.
+const std::vector<std::string> kEyesAndOneDame = {
+    ".XXXXOOO.",
+    "XXXXXOOOO",
+    "XXXXXOOOO",
+    "XXXXXOOOO",
+    "X.XXXOO.O",
+    "XXXXXOOOO",
+    "XXXXXOOOO",
+    "XXXXOOOOO",
+    "XXXX.OOO.",
+};
+
+TEST(Searcher, NeverFillsItsOwnEye) {
+    Searcher s;
+    for (Color c : {kBlack, kWhite}) {
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            const Point m = s.FindMove(RequestFor(FromRows(kEyesAndOneDame), c, 100, seed)).move;
+            EXPECT_TRUE(m == kPass || m == Board::At(4, 8)) << "colour " << int(c) << " move " << m;
+        }
+    }
+}
+
+// Walls of both colours side by side, territories two lines wide, a dead white stone in
+// black's area.
+const std::vector<std::string> kFinished = {
+    "..XO..O..", "..XO..O..", "..XO..O..", ".OXO..O..", "..XO..O..",
+    "..XO..O..", "..XO..O..", "..XO..O..", "..XO..O..",
+};
+
+TEST(Searcher, PassesInAFinishedPositionAfterTheOpponentPassed) {
+    Searcher s;
+    for (Color c : {kBlack, kWhite}) {
+        SearchRequest request = RequestFor(FromRows(kFinished), c, 1500);
+        request.consecutivePasses = 1;
+        EXPECT_EQ(s.FindMove(request).move, kPass) << "colour " << int(c);
+    }
+}
+
+TEST(Searcher, ClosesAnOpenBoundaryInsteadOfPassing) {
+    // White's wall faces a gap at (2,4) in black's wall.
+    std::vector<std::string> rows = kFinished;
+    rows[4] = "...O..O..";
+    Searcher s;
+    for (int passes : {0, 1}) {
+        SearchRequest request = RequestFor(FromRows(rows), kBlack, 1500);
+        request.consecutivePasses = passes;
+        EXPECT_EQ(s.FindMove(request).move, Board::At(2, 4)) << "after " << passes << " passes";
+    }
+}
+
+TEST(Searcher, EveryMoveIsLegalInRandomGames) {
+    Rng rng(11);
+    Searcher s;
+    for (int game = 0; game < 12; ++game) {
+        Board b(9);
+        Color toMove = kBlack;
+        const int length = 10 + game * 5;
+        for (int i = 0; i < length; ++i) {
+            const Point p = b.EmptyAt(int(rng.Below(uint32_t(b.EmptyCount()))));
+            if (b.Play(p, toMove) == PlayResult::kOk) toMove = Opponent(toMove);
+        }
+        const SearchResult r = s.FindMove(RequestFor(b, toMove, 60, uint64_t(game + 1)));
+        if (r.move != kPass) {
+            EXPECT_TRUE(b.IsLegal(r.move, toMove)) << "game " << game;
+        }
+    }
+}
+
+TEST(Searcher, ReportsItsCandidatesMostVisitedFirst) {
+    Searcher s;
+    const SearchResult r = s.FindMove(RequestFor(Board(9), kBlack, 300));
+    ASSERT_GE(r.candidates.size(), 3u);
+    for (size_t i = 1; i < r.candidates.size(); ++i) EXPECT_GE(r.candidates[i - 1].visits, r.candidates[i].visits);
+    const std::vector<Candidate> top = s.TopCandidates(3);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0].move, r.candidates[0].move);
+    EXPECT_EQ(r.playouts, 300);
+}
+
+// Opening positions on 19 lines: the empty board and a few corner stones.
+class LevelZeroOpening : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelZeroOpening, NeverPlaysOnTheFirstLine) {
+    Board b(19);
+    const int stones = GetParam();
+    const Point corners[] = {Board::At(3, 3), Board::At(15, 15), Board::At(15, 3), Board::At(3, 15)};
+    for (int i = 0; i < stones; ++i) b.Play(corners[i], i % 2 ? kWhite : kBlack);
+    Searcher s;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SearchRequest request;
+        request.board = b;
+        request.toMove = stones % 2 ? kWhite : kBlack;
+        request.level = 0;
+        request.seed = seed;
+        const Point m = s.FindMove(request).move;
+        ASSERT_NE(m, kPass);
+        EXPECT_GT(LineOf(b, m), 0) << "seed " << seed << " x " << Board::X(m) << " y " << Board::Y(m);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stones, LevelZeroOpening, ::testing::Values(0, 1, 2, 4));
+
+}  // namespace
+}  // namespace igo

@@ -1,0 +1,81 @@
+// Searches with several threads, and Stop from another thread; run under ThreadSanitizer.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "search/Searcher.h"
+
+namespace igo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+LevelConfig Threaded(int playouts, int millis, int threads) {
+    LevelConfig c;
+    c.playouts = playouts;
+    c.millis9 = c.millis13 = c.millis19 = millis;
+    c.threads = threads;
+    return c;
+}
+
+TEST(SearcherThreads, SharedTreeSearchCountsEveryPlayoutAndPlaysLegally) {
+    Board b(9);
+    b.Play(Board::At(4, 4), kBlack);
+    SearchRequest request;
+    request.board = b;
+    request.toMove = kWhite;
+    request.seed = 9;
+    request.config = Threaded(800, 60'000, 4);
+    Searcher s;
+    const SearchResult r = s.FindMove(request);
+    EXPECT_EQ(r.playouts, 800);
+    ASSERT_NE(r.move, kPass);
+    EXPECT_TRUE(b.IsLegal(r.move, kWhite));
+    int visits = 0;
+    for (const Candidate& c : r.candidates) visits += c.visits;
+    EXPECT_LE(visits, 800);
+    EXPECT_GT(visits, 700);  // all but the pass and the first expansion's share
+}
+
+TEST(SearcherThreads, StopEndsARunningSearchWithItsBestMoveSoFar) {
+    SearchRequest request;
+    request.board = Board(19);
+    request.toMove = kBlack;
+    request.seed = 3;
+    request.config = Threaded(100'000'000, 60'000, 2);
+    Searcher s;
+    std::atomic<bool> returned{false};
+    SearchResult result;
+    Clock::time_point stopped;
+    std::thread worker([&] {
+        result = s.FindMove(request);
+        returned = true;
+    });
+    // Let the search get going, then stop it while it runs.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(returned.load());
+    stopped = Clock::now();
+    s.Stop();
+    worker.join();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - stopped).count();
+    EXPECT_LT(took, 2000);  // generous: sanitizer builds are slow; a plain build takes a few ms
+    ASSERT_NE(result.move, kPass);
+    EXPECT_GT(result.playouts, 0);
+    EXPECT_LT(result.playouts, 100'000'000);
+    EXPECT_FALSE(s.TopCandidates(5).empty());
+}
+
+TEST(SearcherThreads, AStopBeforeTheSearchDoesNotCutTheNextOneShort) {
+    Searcher s;
+    s.Stop();
+    SearchRequest request;
+    request.board = Board(9);
+    request.seed = 4;
+    request.config = Threaded(300, 60'000, 2);
+    EXPECT_EQ(s.FindMove(request).playouts, 300);
+}
+
+}  // namespace
+}  // namespace igo
