@@ -15,6 +15,7 @@ namespace {
 using Art::StoneColour;
 
 constexpr float kTerritorySide = 24;
+constexpr float kLastMoveSide = 16;
 constexpr float kJosekiSide = 36; // the 19-line spacing: the marks are shown on 19 lines only
 constexpr float kIndicatorSide = 96;
 constexpr Lumo::Vec2 kButtonSize{280, 88};
@@ -54,6 +55,8 @@ std::vector<Recipe> SmallRecipes()
          {std::pair{N::kBlackJoseki, StoneColour::Black}, std::pair{N::kWhiteJoseki, StoneColour::White}})
         recipes.push_back({{std::string(name), {kJosekiSide, kJosekiSide}},
                            [colour](int w, int) { return Art::DrawJosekiMark(w, colour); }});
+    recipes.push_back({{std::string(N::kLastMoveRect), {kLastMoveSide, kLastMoveSide}},
+                       [](int w, int) { return Art::DrawLastMoveSquare(w); }});
     struct Indicator {
         std::string_view name;
         StoneColour colour;

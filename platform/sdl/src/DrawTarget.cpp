@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace Platform {
 
 PixelSize DrawTarget::OutputPixelSize() const
@@ -17,14 +19,32 @@ Letterbox DrawTarget::CanvasLetterbox() const
     return Letterbox::Fit(size.width, size.height);
 }
 
+namespace {
+
+RgbaImage ReadArea(SDL_Renderer* renderer, const SDL_Rect& area)
+{
+    RgbaImage image(area.w, area.h);
+    if (image.Empty() ||
+        SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), area.w * 4) != 0)
+        return {};
+    return image;
+}
+
+} // namespace
+
 RgbaImage DrawTarget::ReadPixels() const
 {
     const PixelSize size = OutputPixelSize();
-    RgbaImage image(size.width, size.height);
-    if (image.Empty() ||
-        SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), size.width * 4) != 0)
-        return {};
-    return image;
+    return ReadArea(Renderer(), {0, 0, size.width, size.height});
+}
+
+RgbaImage DrawTarget::ReadCanvasPixels() const
+{
+    const Letterbox box = CanvasLetterbox();
+    const auto left = static_cast<int>(std::lround(box.ToOutputX(0)));
+    const auto top = static_cast<int>(std::lround(box.ToOutputY(0)));
+    return ReadArea(Renderer(), {left, top, static_cast<int>(std::lround(box.ToOutputX(kCanvasWidth))) - left,
+                                 static_cast<int>(std::lround(box.ToOutputY(kCanvasHeight))) - top});
 }
 
 } // namespace Platform

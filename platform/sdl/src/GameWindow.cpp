@@ -33,6 +33,8 @@ GameWindow::GameWindow(const WindowOptions& options)
         SDL_DestroyWindow(m_window);
         throw PlatformError(SdlFailure("SDL_CreateRenderer"));
     }
+    SDL_RendererInfo info{};
+    m_bVsync = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 GameWindow::~GameWindow()

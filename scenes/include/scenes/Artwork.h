@@ -28,6 +28,7 @@ inline constexpr std::string_view kBlackToMove = "order_sel_b_01";
 inline constexpr std::string_view kBlackWaiting = "order_sel_b_02";
 inline constexpr std::string_view kWhiteToMove = "order_sel_w_01";
 inline constexpr std::string_view kWhiteWaiting = "order_sel_w_02";
+inline constexpr std::string_view kLastMoveRect = "last_move_rect";
 inline constexpr std::string_view kRoundButton = "button_round";
 inline constexpr int kBusyFrames = 9;
 // "busy_01" to "busy_09".

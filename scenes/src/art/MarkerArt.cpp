@@ -39,6 +39,22 @@ Lumo::TexturePtr DrawTerritorySquare(int sidePixels, StoneColour colour)
     return canvas.ToTexture();
 }
 
+Lumo::TexturePtr DrawLastMoveSquare(int sidePixels)
+{
+    Canvas canvas(sidePixels, sidePixels);
+    const float c = sidePixels * 0.5f;
+    const float half = sidePixels * 0.4f;
+    const float corner = sidePixels * 0.1f;
+    const float border = std::max(1.0f, sidePixels * 0.08f);
+    canvas.Fill([&](float x, float y) {
+        const float d = RoundedRectDistance(x, y, c, c, half, half, corner);
+        const Rgb red = Mix(FromBytes(236, 64, 44), FromBytes(196, 30, 22), y / sidePixels);
+        const Rgb rim = FromBytes(255, 236, 228);
+        return Paint(Mix(rim, red, EdgeCoverage(d + border)), EdgeCoverage(d));
+    });
+    return canvas.ToTexture();
+}
+
 Lumo::TexturePtr DrawJosekiMark(int sidePixels, StoneColour colour)
 {
     Canvas canvas(sidePixels, sidePixels);

@@ -32,16 +32,18 @@ public:
     unsigned WindowId() const;
 
     // Output pixels per window point (2 on a Retina-style display).
-    float PixelsPerPoint() const;
+    float PixelsPerPoint() const override;
     // The physical display the window is on, in pixels.
     PixelSize DisplayPixelSize() const;
 
-    void Present() const;
+    void Present() const override;
+    bool PacedByDisplay() const override { return m_bVsync; }
 
 private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     bool m_bAccelerated = false;
+    bool m_bVsync = false;
 };
 
 } // namespace Platform

@@ -1,0 +1,53 @@
+#pragma once
+// The building blocks every screen layout is made of, so the screens share one look:
+// a paper-coloured panel with a wooden header, rounded buttons with Japanese labels, and
+// confirmation windows.
+
+#include <string>
+
+#include "Lumo/Math.h"
+#include "Lumo/Node.h"
+#include "Lumo/Texture.h"
+
+namespace Scenes::Ui {
+
+namespace Palette {
+inline constexpr Lumo::Color kInk{0.20f, 0.13f, 0.08f, 1};
+inline constexpr Lumo::Color kPaperTop{0.98f, 0.95f, 0.88f, 1};
+inline constexpr Lumo::Color kPaperBottom{0.91f, 0.84f, 0.71f, 1};
+inline constexpr Lumo::Color kWood{0.42f, 0.26f, 0.14f, 1};
+inline constexpr Lumo::Color kCream{1.00f, 0.97f, 0.90f, 1};
+inline constexpr Lumo::Color kButton{0.96f, 0.90f, 0.78f, 1};
+inline constexpr Lumo::Color kAccent{0.72f, 0.20f, 0.16f, 1};
+inline constexpr Lumo::Color kShade{0, 0, 0, 0.55f};
+}  // namespace Palette
+
+// Canvas layout: the banner advertisement takes the bottom strip.
+inline constexpr float kBannerHeight = 100;
+inline constexpr float kHeaderHeight = 120;
+
+// A top-to-bottom colour ramp, stretched over an image.
+Lumo::TexturePtr VerticalGradient(Lumo::Color top, Lumo::Color bottom);
+
+// A full-canvas screen: CanvasGroup (for its fade), a background image "bg", hidden.
+Lumo::Node* AddPanel(Lumo::Node* parent, const std::string& name);
+// A wooden bar across the top of a panel with the screen's title.
+Lumo::Node* AddHeader(Lumo::Node* panel, const std::string& title);
+
+Lumo::Node* AddLabel(Lumo::Node* parent, const std::string& name, const std::string& text, float fontSize,
+                     Lumo::Vec2 position, Lumo::Color color = Palette::kInk);
+Lumo::Node* AddImage(Lumo::Node* parent, const std::string& name, const std::string& sprite,
+                     Lumo::Vec2 position, Lumo::Vec2 size);
+// A rounded button with a centred label child "Text". Its controller binds the Button's onClick.
+Lumo::Node* AddButton(Lumo::Node* parent, const std::string& name, const std::string& text,
+                      Lumo::Vec2 position, Lumo::Vec2 size);
+// A triangular arrow button pointing left or right.
+Lumo::Node* AddArrowButton(Lumo::Node* parent, const std::string& name, bool pointsRight, Lumo::Vec2 position);
+
+enum class AlertKind { YesNo, Ok };
+// A modal window (hidden) over a dimmed screen: "Window/Message", and "Window/YesBtn" ("はい") with
+// "Window/NoBtn" ("いいえ"), or a single "Window/OkBtn" ("OK").
+Lumo::Node* AddAlertWindow(Lumo::Node* parent, const std::string& name, const std::string& message,
+                           AlertKind kind);
+
+}  // namespace Scenes::Ui

@@ -1,0 +1,49 @@
+#include "scenes/layouts/TitleLayout.h"
+
+#include "Lumo/Image.h"
+#include "scenes/Artwork.h"
+#include "scenes/BoardGeometry.h"
+#include "scenes/layouts/UiKit.h"
+
+namespace Scenes {
+
+using namespace Ui;
+
+namespace {
+
+// A corner of a 9-line board with a few stones, as the title's picture.
+void AddBoardPicture(Lumo::Node* panel) {
+    Lumo::Node* board = AddImage(panel, "BoardPicture", std::string(SpriteNames::kBoard9), {0, 215}, {380, 380});
+    const BoardGeometry geometry = BoardGeometry::For(9);
+    const float scale = 380.0f / kBoardSide;
+    const float step = geometry.spacing * scale;
+    const struct { int x, y; bool black; } stones[] = {{2, 2, true}, {6, 2, false}, {2, 6, false},
+                                                     {6, 6, true}, {4, 4, true}, {5, 3, false}};
+    for (const auto& s : stones) {
+        const std::string sprite(s.black ? SpriteNames::kBlackStone9 : SpriteNames::kWhiteStone9);
+        const Lumo::Vec2 at = geometry.PointOffset(s.x, s.y);
+        AddImage(board, "Stone", sprite, {at.x * scale, at.y * scale}, {step * 0.96f, step * 0.96f});
+    }
+}
+
+}  // namespace
+
+Lumo::Node* BuildTitlePanel(Lumo::Node* parent) {
+    Lumo::Node* panel = AddPanel(parent, "TitlePanel");
+    AddLabel(panel, "Logo", "囲碁", 130, {0, 540}, Palette::kWood);
+    AddLabel(panel, "SubTitle", "― いつでも一局 ―", 40, {0, 448}, Palette::kInk);
+    AddBoardPicture(panel);
+
+    const Lumo::Vec2 wide{440, 104};
+    AddButton(panel, "GameBtn", "対局する", {0, -50}, wide);
+    AddButton(panel, "KifuOpenBtn", "棋譜を開く", {0, -165}, wide);
+    AddButton(panel, "GalleryBtn", "ギャラリー", {0, -280}, wide);
+    AddButton(panel, "OptionBtn", "設定", {0, -395}, wide);
+    AddButton(panel, "RateBtn", "アプリ一覧", {-150, -485}, {260, 72});
+    AddButton(panel, "InfoBtn", "情報", {150, -485}, {260, 72});
+
+    AddAlertWindow(panel, "AlertWnd", "アプリを終了しますか？", AlertKind::YesNo);
+    return panel;
+}
+
+}  // namespace Scenes
