@@ -28,6 +28,7 @@ void Scene::Frame(std::span<const InputEvent> events) {
     m_scheduler.SetTime(m_time);
 
     m_dispatcher.Dispatch(events);
+    onInputReady.Raise(m_dispatcher.State());
     UpdateComponents();
     m_scheduler.Tick();
     m_graveyard.clear();

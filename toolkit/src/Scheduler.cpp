@@ -7,8 +7,9 @@
 namespace Lumo {
 
 namespace {
-// Frame times are sums of float steps; a wait that is due "exactly now" must not slip a frame.
-constexpr double kTimeTolerance = 1e-9;
+// Frame times are sums of steps and delays are often floats (0.2f); a wait that is due "exactly
+// now" must not slip a frame. 10 microseconds is far below a frame.
+constexpr double kTimeTolerance = 1e-5;
 } // namespace
 
 detail::RoutineTask::~RoutineTask() {

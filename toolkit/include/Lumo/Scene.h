@@ -7,6 +7,7 @@
 #include "Lumo/InputState.h"
 #include "Lumo/Math.h"
 #include "Lumo/Scheduler.h"
+#include "Lumo/Signal.h"
 
 #include <memory>
 #include <span>
@@ -42,6 +43,9 @@ public:
     InputDispatcher& Dispatcher() { return m_dispatcher; }
     GestureEvents& Gestures() { return m_dispatcher.Gestures(); }
     Scheduler& Routines() { return m_scheduler; }
+
+    // Raised each frame right after the input state is known, before any update runs.
+    Signal<const InputState&> onInputReady;
 
     // Topmost hittable collider at a world point (Collider.h), or nullptr.
     Collider* Raycast(Vec2 world) const;
