@@ -6,8 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "ByteUtil.h"
-#include "CryptUtil.h"
+#include "SlotDigest.h"
 #include "igo/prefs/AtomicFile.h"
 #include "igo/system/DataFolder.h"
 
@@ -25,12 +24,6 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& fileNa
     std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return data;
-}
-
-bool DigestMatches(std::span<const std::uint8_t> data) {
-    if (data.size() < std::size_t(CryptUtil::MD5LENGTH)) return false;
-    std::optional<CryptUtil::Digest> digest = CryptUtil::_calcMD5(data, -1, 0);
-    return digest && ByteUtil::_equalsEnd(data, *digest);
 }
 
 }  // namespace
@@ -61,16 +54,14 @@ std::optional<std::vector<std::uint8_t>> Swtich_SaveData::ReadBytes(bool ischeck
         Report(ResultType::Error_Read_Fail);
         return std::nullopt;
     }
-    readCheckFlag = DigestMatches(*data);
+    readCheckFlag = SlotDigest::Matches(*data);
     Report(readCheckFlag ? ResultType::Success : ResultType::Error_CheckSum_of_SavedData);
     if (!readCheckFlag && ischeck) return std::nullopt;
     return data;
 }
 
 bool Swtich_SaveData::Write(std::vector<std::uint8_t>& barr) {
-    std::optional<CryptUtil::Digest> digest = CryptUtil::_calcMD5(barr, -1, 0);
-    const bool stored = !fileName.empty() && barr.size() >= std::size_t(CryptUtil::MD5LENGTH) && digest &&
-                        ByteUtil::_copyEnd(barr, *digest) &&
+    const bool stored = !fileName.empty() && SlotDigest::Seal(barr) &&
                         igo::prefs::WriteFileAtomically(
                             fileName, std::string_view(reinterpret_cast<const char*>(barr.data()), barr.size()));
     Report(stored ? ResultType::Success : ResultType::Error_WriteFile_Fail);

@@ -1,0 +1,63 @@
+#include "IgoSlot.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "SgfCommand.h"
+#include "ShowCommand.h"
+#include "SlotFile.h"
+
+namespace IgoSlot {
+namespace {
+
+constexpr std::string_view USAGE = "usage: igo-slot show FILE | igo-slot sgf FILE";
+
+bool IsCommand(std::string_view command) { return command == "show" || command == "sgf"; }
+
+int Usage(std::ostream& err) {
+    err << USAGE << "\n";
+    return EXIT_USAGE;
+}
+
+int Refuse(std::ostream& err, std::string_view path, const std::string& reason) {
+    err << "igo-slot: " << path << ": " << reason << "\n";
+    return EXIT_BAD_FILE;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+int Sgf(const DecodedSlot& slot, std::string_view path, std::ostream& out, std::ostream& err) {
+    if (!slot.gameRecord) return Refuse(err, path, "holds no game record (only slots 0 to 99 do)");
+    if (std::optional<std::string> obstacle = SgfObstacle(*slot.gameRecord)) return Refuse(err, path, *obstacle);
+    out << GameRecordSgf(*slot.gameRecord);
+    return EXIT_OK;
+}
+
+}  // namespace
+
+int RunCommand(std::string_view command, std::string_view path, std::span<const std::uint8_t> bytes,
+               std::ostream& out, std::ostream& err) {
+    if (!IsCommand(command)) return Usage(err);
+    std::variant<DecodedSlot, std::string> decoded = DecodeSlot(path, bytes);
+    if (const std::string* reason = std::get_if<std::string>(&decoded)) return Refuse(err, path, *reason);
+    const DecodedSlot& slot = std::get<DecodedSlot>(decoded);
+    if (command == "sgf") return Sgf(slot, path, out, err);
+    PrintSlot(slot, out);
+    return EXIT_OK;
+}
+
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2 || !IsCommand(args[0])) return Usage(err);
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(args[1]);
+    if (!bytes) return Refuse(err, args[1], "cannot be read");
+    return RunCommand(args[0], args[1], *bytes, out, err);
+}
+
+}  // namespace IgoSlot

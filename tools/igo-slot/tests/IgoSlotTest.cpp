@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "GameKifuData.h"
+#include "Global.h"
+#include "GtpCoordinate.h"
+#include "IgoSlot.h"
+#include "SlotDigest.h"
+#include "SlotTestSupport.h"
+#include "Swtich_SaveData.h"
+
+namespace fs = std::filesystem;
+using slot_test::Bytes;
+using slot_test::Concat;
+using slot_test::Hex;
+using slot_test::Le16;
+using slot_test::Le32;
+using slot_test::Zeros;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunTool(const std::string& command, const fs::path& file) {
+    std::ostringstream out, err;
+    int status = IgoSlot::Main({command, file.string()}, out, err);
+    return {status, out.str(), err.str()};
+}
+
+Bytes Sealed(Bytes record) {
+    SlotDigest::Seal(record);
+    return record;
+}
+
+Bytes Move(std::int16_t number, std::int16_t colour, std::int16_t x, std::int16_t y) {
+    return Concat({Le16(number), Le16(colour), Le16(x), Le16(y), Le32(0), Le16(0)});
+}
+
+// A 19-line handicap game against the computer at level 7, written out from the record layout:
+// two black stones in the start position, then White D16 and a black pass.
+Bytes HandWrittenHandicapGame(const Bytes& title, std::int32_t titleUnits) {
+    Bytes board = Zeros(361);
+    board[3 + 19 * 15] = 2;   // D4
+    board[15 + 19 * 3] = 2;   // Q16
+    return Sealed(Concat({
+        Le32(titleUnits), title, Hex("00"),
+        Le32(19), Hex("323032342D30352D30312031323A33343A3536 00"),  // 2024-05-01 12:34:56
+        Le32(0), Le32(0), Le32(4), Le32(3),                          // character, toryo, SS_ST_PLAY, kifuSize
+        board,
+        Le32(0), Le32(256), Le32(2), Le32(19), Le32(7), Le32(5), Le32(2), Le32(4), Le32(1800),
+        Move(2, 0, 0, 0), Move(1, 1, 3, 3), Move(2, 2, -1, -1),
+        Zeros(200),
+    }));
+}
+
+const Bytes kAsciiTitle = Hex("4B61 5D 5C 6F");  // "Ka]\o": both SGF escapes
+
+class IgoSlotTest : public ::testing::Test {
+protected:
+    void SetUp() override { slot_test::ClearDataFolder(); }
+};
+
+TEST_F(IgoSlotTest, ShowPrintsTheSettingsWrittenByTheGame) {
+    ASSERT_TRUE(Global::AutoSaveSysProc());
+    Outcome o = RunTool("show", slot_test::SlotPath(108));
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out,
+              "slot: 108 (settings, 238 bytes)\n"
+              "digest: matches\n"
+              "s_bEffect: true (effect sounds on)\n"
+              "s_nLastStone: 2 (LASTMOVE_RECT)\n"
+              "s_bJoseki: false (joseki marks hidden)\n"
+              "s_nZoomMode: 0 (ZOOM_NONE)\n"
+              "s_nControlMode: 2 (CONTROL_MANUAL)\n"
+              "s_nGameType: 0 (COM_MAN, against the computer)\n"
+              "s_nHumanID: 0 (SENTE_MAN, the human takes Black)\n"
+              "s_nLevel: 7 (二段)\n"
+              "s_nBoardID: 2 (19 lines)\n"
+              "s_nHandiID: 0 (no handicap)\n"
+              "s_nKomiID: 13 (komi 6.5)\n");
+}
+
+TEST_F(IgoSlotTest, ShowPrintsAHandWrittenGameRecord) {
+    slot_test::WriteFile(slot_test::SlotPath(4), HandWrittenHandicapGame(kAsciiTitle, 5));
+    Outcome o = RunTool("show", slot_test::SlotPath(4));
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "slot: 4 (game record, 689 bytes)\n"
+              "digest: matches\n"
+              "title: Ka]\\o\n"
+              "date: 2024-05-01 12:34:56\n"
+              "status: 4 (SS_ST_PLAY, in play)\n"
+              "resigned: no\n"
+              "character: 0\n"
+              "black: human\n"
+              "white: computer (二段)\n"
+              "board size: 19\n"
+              "handicap: 2\n"
+              "komi: 0.5\n"
+              "level: 7 (二段)\n"
+              "rule: 2 (SS_RULE_JAPAN)\n"
+              "start position: 2 stones\n"
+              "  B Q16\n"
+              "  B D4\n"
+              "moves: 2 (head entry counts 2)\n"
+              "  1 W D16\n"
+              "  2 B pass\n");
+}
+
+TEST_F(IgoSlotTest, ShowReadsARecordSavedThroughTheSlots) {
+    GameKifuData k;
+    k.SetName("プレイヤー1対プレイヤー2");
+    k.SetDate("2023-12-31 23:59:59");
+    k.playset.importData(std::array<std::int32_t, 9>{0, 0, 0, 9, 7, 65, 2, 4, 1800});
+    k.kifuSize = 1;
+    Bytes bytes = k.GetBytes();
+    ASSERT_TRUE(Swtich_SaveData::GetSlot(0, true).Write(bytes));
+    Outcome o = RunTool("show", slot_test::SlotPath(0));
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("title: プレイヤー1対プレイヤー2\n"), std::string::npos);
+    EXPECT_NE(o.out.find("black: human\nwhite: human\nboard size: 9\n"), std::string::npos);
+    EXPECT_NE(o.out.find("moves: 0 (head entry counts 0)\n"), std::string::npos);
+}
+
+TEST_F(IgoSlotTest, SgfOfAHandicapGame) {
+    slot_test::WriteFile(slot_test::SlotPath(5), HandWrittenHandicapGame(kAsciiTitle, 5));
+    Outcome o = RunTool("sgf", slot_test::SlotPath(5));
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "(;GM[1]FF[4]CA[UTF-8]AP[igo-slot:1]SZ[19]KM[0.5]HA[2]AB[pd][dp]PB[human]PW[computer (二段)]"
+              "DT[2024-05-01]RU[Japanese]GN[Ka\\]\\\\o]\n;W[dd];B[])\n");
+}
+
+struct Coordinate {
+    std::int32_t x, y, size;
+    const char* gtp;
+};
+
+class GtpCoordinateTest : public ::testing::TestWithParam<Coordinate> {};
+
+TEST_P(GtpCoordinateTest, NamesThePointFromTheLowerLeftWithoutI) {
+    const Coordinate c = GetParam();
+    std::optional<std::string> name = IgoSlot::GtpCoordinate(c.x, c.y, c.size);
+    if (c.gtp == nullptr) EXPECT_EQ(name, std::nullopt);
+    else EXPECT_EQ(name, c.gtp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, GtpCoordinateTest,
+                         ::testing::Values(Coordinate{0, 18, 19, "A1"}, Coordinate{3, 15, 19, "D4"},
+                                           Coordinate{7, 0, 19, "H19"}, Coordinate{8, 0, 19, "J19"},
+                                           Coordinate{18, 0, 19, "T19"}, Coordinate{0, 0, 9, "A9"},
+                                           Coordinate{12, 12, 13, "N1"}, Coordinate{9, 0, 9, nullptr},
+                                           Coordinate{-1, -1, 19, nullptr}, Coordinate{0, 19, 19, nullptr}));
+
+struct BadFile {
+    const char* label;
+    const char* command;
+    const char* fileName;
+    Bytes contents;
+    const char* reason;
+};
+
+class IgoSlotBadFileTest : public ::testing::TestWithParam<BadFile> {
+protected:
+    void SetUp() override { slot_test::ClearDataFolder(); }
+};
+
+Bytes Damaged(Bytes file, std::size_t at) {
+    file[at] ^= 0x20;
+    return file;
+}
+
+TEST_P(IgoSlotBadFileTest, OneLineNamingTheFileAndReasonThenStatusOne) {
+    const BadFile& c = GetParam();
+    const fs::path path = slot_test::DataFolder() / c.fileName;
+    slot_test::WriteFile(path, c.contents);
+    Outcome o = RunTool(c.command, path);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "igo-slot: " + path.string() + ": " + c.reason + "\n");
+}
+
+const Bytes kGame = HandWrittenHandicapGame(kAsciiTitle, 5);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IgoSlotBadFileTest,
+    ::testing::Values(
+        BadFile{"DamagedByte", "show", "Slot_1.dat", Damaged(kGame, 100),
+                "digest does not match: the file is damaged or was not written by the game"},
+        BadFile{"DamagedDigest", "sgf", "Slot_1.dat", Damaged(kGame, kGame.size() - 1),
+                "digest does not match: the file is damaged or was not written by the game"},
+        BadFile{"Truncated", "show", "Slot_1.dat", Bytes(kGame.begin(), kGame.end() - 30),
+                "digest does not match: the file is damaged or was not written by the game"},
+        BadFile{"TooShort", "show", "Slot_1.dat", Hex("0102"), "too short to be a save slot (2 bytes)"},
+        BadFile{"ForeignName", "show", "notes.txt", kGame,
+                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and Slot_600.dat on)"},
+        BadFile{"UnusedSlotNumber", "show", "Slot_100.dat", kGame,
+                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and Slot_600.dat on)"},
+        BadFile{"ImpossibleCountWithValidDigest", "show", "Slot_1.dat", Sealed(Concat({Le32(2000000000), Zeros(300)})),
+                "the record does not fit the file: it is truncated or holds impossible counts"},
+        BadFile{"SettingsHaveNoSgf", "sgf", "Slot_108.dat", Sealed(Zeros(238)),
+                "holds no game record (only slots 0 to 99 do)"},
+        BadFile{"SettingsTooShort", "show", "Slot_108.dat", Sealed(Zeros(237)),
+                "the record does not fit the file: it is truncated or holds impossible counts"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(IgoSlotTest, MissingFileCannotBeRead) {
+    Outcome o = RunTool("show", slot_test::SlotPath(77));
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "igo-slot: " + slot_test::SlotPath(77).string() + ": cannot be read\n");
+}
+
+TEST_F(IgoSlotTest, SgfRefusesAMoveOffTheBoard) {
+    Bytes game = HandWrittenHandicapGame(kAsciiTitle, 5);
+    const std::size_t secondMoveX = 4 + 6 + 4 + 20 + 16 + 361 + 36 + 14 + 4;
+    game[secondMoveX] = 19;
+    slot_test::WriteFile(slot_test::SlotPath(6), Sealed(Bytes(game.begin(), game.end())));
+    Outcome o = RunTool("sgf", slot_test::SlotPath(6));
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "igo-slot: " + slot_test::SlotPath(6).string() + ": move 1 lies off the board\n");
+    EXPECT_NE(RunTool("show", slot_test::SlotPath(6)).out.find("  1 W off the board (x 19, y 3)\n"), std::string::npos);
+}
+
+TEST_F(IgoSlotTest, UnknownCommandIsAUsageError) {
+    std::ostringstream out, err;
+    EXPECT_EQ(IgoSlot::Main({"dump", "x"}, out, err), 2);
+    EXPECT_EQ(IgoSlot::Main({}, out, err), 2);
+}
+
+TEST_F(IgoSlotTest, TheProgramExitsWithStatusOneOnADamagedFile) {
+    slot_test::WriteFile(slot_test::SlotPath(2), Damaged(kGame, 3));
+    const fs::path err = slot_test::DataFolder() / "err.txt";
+    const std::string command = std::string(IGO_SLOT_BINARY) + " show '" + slot_test::SlotPath(2).string() +
+                                "' >/dev/null 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(err);
+    std::string line, extra;
+    std::getline(in, line);
+    EXPECT_NE(line.find(slot_test::SlotPath(2).string()), std::string::npos);
+    EXPECT_FALSE(std::getline(in, extra));
+}
+
+std::optional<std::string> GnuGo() {
+    for (const char* candidate : {"/usr/games/gnugo", "/usr/bin/gnugo"})
+        if (fs::exists(candidate)) return candidate;
+    return std::nullopt;
+}
+
+// GNU Go must load what we write: it replays the record and prints the position it reached.
+TEST_F(IgoSlotTest, GnuGoLoadsTheSgf) {
+    std::optional<std::string> gnugo = GnuGo();
+    if (!gnugo) GTEST_SKIP() << "GNU Go is not installed";
+    slot_test::WriteFile(slot_test::SlotPath(7), HandWrittenHandicapGame(kAsciiTitle, 5));
+    Outcome o = RunTool("sgf", slot_test::SlotPath(7));
+    ASSERT_EQ(o.status, 0) << o.err;
+    const fs::path sgf = slot_test::DataFolder() / "game.sgf";
+    const fs::path printed = slot_test::DataFolder() / "printed.sgf";
+    std::ofstream(sgf) << o.out;
+    const std::string command = *gnugo + " --quiet -l '" + sgf.string() + "' --printsgf '" + printed.string() +
+                                "' </dev/null >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(printed);
+    const std::string position((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(position.find("SZ[19]"), std::string::npos) << position;
+    EXPECT_NE(position.find("AW[dd]"), std::string::npos) << position;
+    EXPECT_NE(position.find("AB[pd][dp]"), std::string::npos) << position;
+}
+
+}  // namespace
