@@ -7,12 +7,9 @@ using namespace Lumo;
 
 namespace {
 
+// Each test's scene takes its InputManager with it, which clears ME.
 class InputManagerTest : public SceneFixture {
 protected:
-    void TearDown() override {
-        if (InputManager::ME) InputManager::ME->GetNode()->Destroy();
-        Step();
-    }
     static InputEvent KeyDown(Key k) { return InputEvent::KeyEvent(InputEventType::KeyDown, k); }
     static InputEvent KeyUp(Key k) { return InputEvent::KeyEvent(InputEventType::KeyUp, k); }
 };
@@ -76,6 +73,8 @@ TEST_F(InputManagerTest, StatusIsFreshForUpdatesOfTheSameFrame) {
     StepWith({KeyDown(Key::C)});
     EXPECT_EQ(seenByEarlierNode.back(), KeyStats::Down);
 }
+
+TEST(InputManagerStatics, NoInstanceOutlivesItsScene) { EXPECT_EQ(InputManager::ME, nullptr); }
 
 TEST(InputManagerStatics, UnpolledButtonIsNone) {
     EXPECT_EQ(InputManager::GetKey(static_cast<InputKeyType>(99)), KeyStats::None);
