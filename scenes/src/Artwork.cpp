@@ -18,7 +18,7 @@ constexpr float kTerritorySide = 24;
 constexpr float kLastMoveSide = 16;
 constexpr float kJosekiSide = 36; // the 19-line spacing: the marks are shown on 19 lines only
 constexpr float kIndicatorSide = 96;
-constexpr Lumo::Vec2 kButtonSize{280, 88};
+constexpr Lumo::Vec2 kButtonSize{168, 72};
 constexpr float kBusySide = 160;
 
 struct Recipe {
@@ -88,6 +88,16 @@ const std::vector<std::pair<int, std::string_view>>& Boards()
 std::string SpriteNames::BusyFrame(int index)
 {
     return "busy_0" + std::to_string(index);
+}
+
+std::string_view StoneSprite(int lines, bool black)
+{
+    namespace N = SpriteNames;
+    switch (lines) {
+    case 9: return black ? N::kBlackStone9 : N::kWhiteStone9;
+    case 13: return black ? N::kBlackStone13 : N::kWhiteStone13;
+    default: return black ? N::kBlackStone19 : N::kWhiteStone19;
+    }
 }
 
 const std::vector<ArtworkEntry>& ArtworkCatalogue()

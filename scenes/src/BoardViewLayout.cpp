@@ -64,6 +64,15 @@ Lumo::Node* BoardView::Stone(int x, int y) const
     return point ? point->FindChild("stone") : nullptr;
 }
 
+void BoardView::ShowStone(int x, int y, bool black) const
+{
+    Lumo::Node* stone = Stone(x, y);
+    if (stone == nullptr)
+        return;
+    stone->GetComponent<Lumo::Image>()->SetSprite(std::string(StoneSprite(geometry.lines, black)));
+    stone->SetActive(true);
+}
+
 BoardView BuildBoardView(Lumo::Node& parent, int lines, const std::string& name)
 {
     BoardView board;
@@ -98,7 +107,7 @@ MarkerTemplates BuildMarkerTemplates(Lumo::Node& parent, int lines)
     templates.lastRect = holder->AddChild("LastRect" + size);
     AddImage(*templates.lastRect, SpriteNames::kLastMoveRect, w * 0.36f, w * 0.36f);
     templates.area = holder->AddChild("area_stone" + size);
-    AddImage(*templates.area, SpriteNames::kBlackTerritory, w * 0.46f, w * 0.46f);
+    AddImage(*templates.area, SpriteNames::kBlackTerritory, w * 0.62f, w * 0.62f);
     if (geometry.lines == 19) {
         templates.joseki = holder->AddChild("Jongsok19");
         AddImage(*templates.joseki, SpriteNames::kBlackJoseki, w, w);

@@ -35,6 +35,9 @@ inline constexpr int kBusyFrames = 9;
 std::string BusyFrame(int index);
 } // namespace SpriteNames
 
+// The stone sprite of a board size (9, 13 or 19; others get the 19-line one).
+std::string_view StoneSprite(int lines, bool black);
+
 // One sprite of the artwork and the size, in canvas units, it was drawn for:
 // an image of that size shows it pixel for pixel.
 struct ArtworkEntry {

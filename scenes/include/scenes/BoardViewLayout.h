@@ -26,6 +26,8 @@ struct BoardView {
     // Point (x, y): child x of child y of "bg/Grid".
     Lumo::Node* Point(int x, int y) const;
     Lumo::Node* Stone(int x, int y) const;
+    // Shows the stone of (x, y) with this board size's sprite of that colour.
+    void ShowStone(int x, int y, bool black) const;
 };
 
 // Builds a board view named `name` as the last child of `parent`, centred on it.
