@@ -1,0 +1,186 @@
+#include "GtpSession.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace igo::gtp {
+namespace {
+
+constexpr const char* kName = "IgoEngine";
+constexpr const char* kVersion = "1.0";
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseFloat(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string FormatMargin(int marginTenths) {
+    if (marginTenths == 0) return "0";
+    const int tenths = std::abs(marginTenths);
+    std::string text = marginTenths > 0 ? "W+" : "B+";
+    text += std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    return text;
+}
+
+char StoneChar(uint8_t c) { return c == IGO_SS_BLACK ? 'X' : c == IGO_SS_WHITE ? 'O' : '.'; }
+
+}  // namespace
+
+GtpSession::GtpSession(int level) : engine_(level) { Register(); }
+
+void GtpSession::Register() {
+    using Args = const std::vector<std::string>&;
+    handlers_["protocol_version"] = [](Args) { return Ok("2"); };
+    handlers_["name"] = [](Args) { return Ok(kName); };
+    handlers_["version"] = [](Args) { return Ok(kVersion); };
+    handlers_["known_command"] = [this](Args a) {
+        return a.size() == 1 ? Ok(handlers_.count(a[0]) ? "true" : "false") : Fail("syntax error");
+    };
+    handlers_["list_commands"] = [this](Args) {
+        std::string text;
+        for (const std::string& name : CommandNames()) text += name + "\n";
+        return Ok(text);
+    };
+    handlers_["quit"] = [this](Args) {
+        quit_ = true;
+        return Ok();
+    };
+    handlers_["boardsize"] = [this](Args a) { return BoardSize(a); };
+    handlers_["clear_board"] = [this](Args) {
+        engine_.NewGame(engine_.BoardSize());
+        return Ok();
+    };
+    handlers_["komi"] = [this](Args a) { return Komi(a); };
+    handlers_["fixed_handicap"] = [this](Args a) { return FixedHandicap(a); };
+    handlers_["play"] = [this](Args a) { return Play(a); };
+    handlers_["genmove"] = [this](Args a) { return GenMove(a); };
+    handlers_["undo"] = [this](Args) { return engine_.Undo() ? Ok() : Fail("cannot undo"); };
+    handlers_["showboard"] = [this](Args) { return ShowBoard(); };
+    handlers_["final_score"] = [this](Args) { return FinalScore(); };
+    handlers_["final_status_list"] = [this](Args a) { return FinalStatusList(a); };
+    handlers_["igo-level"] = [this](Args a) { return Level(a); };
+}
+
+std::vector<std::string> GtpSession::CommandNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : handlers_) names.push_back(entry.first);
+    return names;
+}
+
+std::string GtpSession::Handle(std::string_view line) {
+    const std::optional<Command> command = ParseCommand(line);
+    if (!command) return {};
+    const auto handler = handlers_.find(command->name);
+    if (handler == handlers_.end()) return FormatResponse(command->id, false, "unknown command");
+    const Reply reply = handler->second(command->args);
+    return FormatResponse(command->id, reply.success, reply.text);
+}
+
+GtpSession::Reply GtpSession::BoardSize(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Fail("syntax error");
+    const std::optional<int> size = ParseInt(args[0]);
+    if (!size) return Fail("syntax error");
+    if (*size < 2 || *size > IGO_BOARD_STRIDE) return Fail("unacceptable size");
+    engine_.NewGame(*size);
+    return Ok();
+}
+
+GtpSession::Reply GtpSession::Komi(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Fail("syntax error");
+    const std::optional<double> komi = ParseFloat(args[0]);
+    if (!komi || std::abs(*komi) > 1000) return Fail("syntax error");
+    engine_.SetKomiTenths(int(std::lround(*komi * 10)));
+    return Ok();
+}
+
+GtpSession::Reply GtpSession::FixedHandicap(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Fail("syntax error");
+    const std::optional<int> stones = ParseInt(args[0]);
+    if (!stones) return Fail("syntax error");
+    if (engine_.MoveCount() > 0) return Fail("board not empty");
+    const int size = engine_.BoardSize();
+    const int most = size < 7 ? 0 : (size % 2 == 1 ? 9 : 4);
+    if (*stones < 2 || *stones > most) return Fail("invalid number of stones");
+    std::string text;
+    for (const Vertex& v : engine_.PlaceHandicap(*stones)) text += FormatVertex(v, size) + " ";
+    if (!text.empty()) text.pop_back();
+    return Ok(text);
+}
+
+GtpSession::Reply GtpSession::Play(const std::vector<std::string>& args) {
+    if (args.size() != 2) return Fail("syntax error");
+    const std::optional<int> colour = ParseColour(args[0]);
+    const std::optional<Vertex> vertex = ParseVertex(args[1], engine_.BoardSize());
+    if (!colour || !vertex) return Fail("syntax error");
+    if (engine_.Play(*colour, *vertex) < 0) return Fail("illegal move");
+    return Ok();
+}
+
+GtpSession::Reply GtpSession::GenMove(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Fail("syntax error");
+    const std::optional<int> colour = ParseColour(args[0]);
+    if (!colour) return Fail("syntax error");
+    return Ok(FormatVertex(engine_.GenMove(*colour), engine_.BoardSize()));
+}
+
+GtpSession::Reply GtpSession::ShowBoard() {
+    const int size = engine_.BoardSize();
+    const Board361 b = engine_.Position();
+    std::ostringstream out;
+    out << "\n";
+    for (int y = 0; y < size; ++y) {
+        const int row = size - y;
+        out << (row < 10 ? " " : "") << row << ' ';
+        for (int x = 0; x < size; ++x) out << ' ' << StoneChar(b[size_t(x + IGO_BOARD_STRIDE * y)]);
+        out << "\n";
+    }
+    out << "   ";
+    for (int x = 0; x < size; ++x) out << ' ' << FormatVertex({false, x, 0}, size)[0];
+    out << "\n" << (engine_.Turn() == IGO_SS_BLACK ? "Black" : "White") << " to move";
+    return Ok(out.str());
+}
+
+GtpSession::Reply GtpSession::FinalScore() { return Ok(FormatMargin(engine_.FinalScore().marginTenths)); }
+
+GtpSession::Reply GtpSession::FinalStatusList(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Fail("syntax error");
+    const std::string& status = args[0];
+    if (status != "dead" && status != "alive" && status != "seki") return Fail("syntax error");
+    const int size = engine_.BoardSize();
+    const Board361 stones = engine_.Position();
+    const Board361 area = engine_.Territory();
+    std::string text;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const size_t i = size_t(x + IGO_BOARD_STRIDE * y);
+            if (stones[i] == IGO_SS_EMPTY) continue;
+            const bool own = area[i] == stones[i];
+            const bool nobody = area[i] == IGO_SS_EMPTY;
+            const bool listed = status == "alive" ? own : status == "seki" ? nobody : !own && !nobody;
+            if (listed) text += FormatVertex({false, x, y}, size) + " ";
+        }
+    }
+    if (!text.empty()) text.pop_back();
+    return Ok(text);
+}
+
+GtpSession::Reply GtpSession::Level(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Fail("syntax error");
+    const std::optional<int> level = ParseInt(args[0]);
+    if (!level || *level < 0 || *level > IGO_MAX_LEVEL) return Fail("level must be 0 to 7");
+    engine_.SetLevel(*level);
+    return Ok();
+}
+
+}  // namespace igo::gtp
