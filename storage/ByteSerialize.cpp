@@ -43,9 +43,13 @@ ByteWriter ByteSerialize::Save() {
     return writer;
 }
 
-std::vector<std::uint8_t> ByteSerialize::GetBytes() { return GetBytes(Save()); }
+std::vector<std::uint8_t> ByteSerialize::GetBytes() {
+    return GetBytes(Save());
+}
 
-std::vector<std::uint8_t> ByteSerialize::GetBytes(const ByteWriter& binWriter) { return binWriter.Bytes(); }
+std::vector<std::uint8_t> ByteSerialize::GetBytes(const ByteWriter& binWriter) {
+    return binWriter.Bytes();
+}
 
 bool ByteSerialize::Load(std::span<const std::uint8_t> buffer) {
     ByteReader reader(buffer);
@@ -61,25 +65,51 @@ bool ByteSerialize::Load(const std::optional<std::vector<std::uint8_t>>& buffer)
     return Load(std::span(*buffer));
 }
 
-void ByteSerialize::Write(ByteWriter& w, std::int32_t value) { WriteNumber(w, value); }
-void ByteSerialize::Write(ByteWriter& w, std::int16_t value) { WriteNumber(w, value); }
-void ByteSerialize::Write(ByteWriter& w, bool value) { WriteNumber(w, std::uint8_t(value ? 1 : 0)); }
-void ByteSerialize::Write(ByteWriter& w, std::uint8_t value) { WriteNumber(w, value); }
-void ByteSerialize::Write(ByteWriter& w, std::uint32_t value) { WriteNumber(w, value); }
-void ByteSerialize::Write(ByteWriter& w, std::int64_t value) { WriteNumber(w, value); }
-void ByteSerialize::Write(ByteWriter& w, double value) { WriteNumber(w, value); }
+void ByteSerialize::Write(ByteWriter& w, std::int32_t value) {
+    WriteNumber(w, value);
+}
+void ByteSerialize::Write(ByteWriter& w, std::int16_t value) {
+    WriteNumber(w, value);
+}
+void ByteSerialize::Write(ByteWriter& w, bool value) {
+    WriteNumber(w, std::uint8_t(value ? 1 : 0));
+}
+void ByteSerialize::Write(ByteWriter& w, std::uint8_t value) {
+    WriteNumber(w, value);
+}
+void ByteSerialize::Write(ByteWriter& w, std::uint32_t value) {
+    WriteNumber(w, value);
+}
+void ByteSerialize::Write(ByteWriter& w, std::int64_t value) {
+    WriteNumber(w, value);
+}
+void ByteSerialize::Write(ByteWriter& w, double value) {
+    WriteNumber(w, value);
+}
 
-void ByteSerialize::Read(ByteReader& r, std::int32_t& value) { ReadNumber(r, value); }
-void ByteSerialize::Read(ByteReader& r, std::int16_t& value) { ReadNumber(r, value); }
+void ByteSerialize::Read(ByteReader& r, std::int32_t& value) {
+    ReadNumber(r, value);
+}
+void ByteSerialize::Read(ByteReader& r, std::int16_t& value) {
+    ReadNumber(r, value);
+}
 void ByteSerialize::Read(ByteReader& r, bool& value) {
     std::uint8_t byte = 0;
     ReadNumber(r, byte);
     value = byte != 0;
 }
-void ByteSerialize::Read(ByteReader& r, std::uint8_t& value) { ReadNumber(r, value); }
-void ByteSerialize::Read(ByteReader& r, std::uint32_t& value) { ReadNumber(r, value); }
-void ByteSerialize::Read(ByteReader& r, std::int64_t& value) { ReadNumber(r, value); }
-void ByteSerialize::Read(ByteReader& r, double& value) { ReadNumber(r, value); }
+void ByteSerialize::Read(ByteReader& r, std::uint8_t& value) {
+    ReadNumber(r, value);
+}
+void ByteSerialize::Read(ByteReader& r, std::uint32_t& value) {
+    ReadNumber(r, value);
+}
+void ByteSerialize::Read(ByteReader& r, std::int64_t& value) {
+    ReadNumber(r, value);
+}
+void ByteSerialize::Read(ByteReader& r, double& value) {
+    ReadNumber(r, value);
+}
 
 void ByteSerialize::Write(ByteWriter& w, std::span<const std::int32_t> arr, int, int length) {
     WriteArray(w, arr, length);
@@ -96,7 +126,9 @@ void ByteSerialize::Read(ByteReader& r, std::span<std::uint8_t> arr, int, int le
 void ByteSerialize::Read(ByteReader& r, std::span<std::int64_t> arr, int, int length) {
     ReadArray(r, arr, length);
 }
-void ByteSerialize::Read(ByteReader& r, std::span<double> arr, int, int length) { ReadArray(r, arr, length); }
+void ByteSerialize::Read(ByteReader& r, std::span<double> arr, int, int length) {
+    ReadArray(r, arr, length);
+}
 
 void ByteSerialize::Write(ByteWriter& w, const std::string& str, std::int32_t count) {
     if (count < 0) return;

@@ -12,7 +12,7 @@
 // Base of every stored record. A record is the plain sequence of its field encodings
 // (little-endian numbers, UTF-8 texts) with no header, so its layout is its field order.
 class ByteSerialize {
-public:
+  public:
     virtual ~ByteSerialize() = default;
 
     virtual void Reset() {}

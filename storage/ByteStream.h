@@ -7,11 +7,11 @@
 
 // The in-memory byte stream a record writes itself into.
 class ByteWriter {
-public:
+  public:
     void WriteRaw(const void* data, std::size_t size);
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
 
-private:
+  private:
     std::vector<std::uint8_t> m_bytes;
 };
 
@@ -19,7 +19,7 @@ private:
 // takes nothing, yields zeros and marks the reader failed for good, so a record
 // with impossible counts is refused instead of read out of bounds.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> buffer) : m_buffer(buffer) {}
 
     bool ReadRaw(void* out, std::size_t size);
@@ -33,7 +33,7 @@ public:
     bool Failed() const { return m_failed; }
     void MarkFailed() { m_failed = true; }
 
-private:
+  private:
     std::span<const std::uint8_t> m_buffer;
     std::size_t m_position = 0;
     bool m_failed = false;

@@ -7,7 +7,7 @@
 
 // The digest that marks a slot file as written whole by this game. It detects damage only.
 class CryptUtil {
-public:
+  public:
     CryptUtil() = delete;
 
     static constexpr int MD5LENGTH = 16;

@@ -11,7 +11,7 @@
 
 // One saved game (kifu) as kept in the record slots.
 class GameKifuData : public ByteSerialize {
-public:
+  public:
     static constexpr std::size_t BOARD_POINTS = 361;
     static constexpr std::size_t CHECKSUM_COUNT = 50;
 
@@ -22,7 +22,7 @@ public:
     std::int32_t nSelChaNum = 0;
     std::int32_t toryo = 0;
     std::int32_t gameStatus = 0;
-    std::int32_t kifuSize = 0;  // entries of Kifu: moves + 1
+    std::int32_t kifuSize = 0;                            // entries of Kifu: moves + 1
     std::array<std::uint8_t, BOARD_POINTS> byIniBoard{};  // start position, index x + 19 * y
     PLAY_SETTING playset;
     std::vector<MOVE> Kifu;  // entry 0 is the head, its nStoneNum the number of moves

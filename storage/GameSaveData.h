@@ -7,7 +7,7 @@
 
 // The player's options and the last game settings, kept in the settings slot (238 bytes).
 class GameSaveData : public ByteSerialize {
-public:
+  public:
     static constexpr std::size_t CHECKSUM_COUNT = 50;
     static constexpr std::size_t STORED_SIZE = 238;
 

@@ -61,9 +61,10 @@ std::optional<std::vector<std::uint8_t>> Swtich_SaveData::ReadBytes(bool ischeck
 }
 
 bool Swtich_SaveData::Write(std::vector<std::uint8_t>& barr) {
-    const bool stored = !fileName.empty() && SlotDigest::Seal(barr) &&
-                        igo::prefs::WriteFileAtomically(
-                            fileName, std::string_view(reinterpret_cast<const char*>(barr.data()), barr.size()));
+    const bool stored =
+        !fileName.empty() && SlotDigest::Seal(barr) &&
+        igo::prefs::WriteFileAtomically(
+            fileName, std::string_view(reinterpret_cast<const char*>(barr.data()), barr.size()));
     Report(stored ? ResultType::Success : ResultType::Error_WriteFile_Fail);
     return stored;
 }

@@ -11,7 +11,7 @@
 // One numbered save slot: the file "Slot_<n>.dat" in the data folder, holding a record's bytes
 // whose last 16 bytes are the MD5 digest of the rest. One object per slot number for the whole run.
 class Swtich_SaveData {
-public:
+  public:
     enum class ResultType : std::int32_t {
         Success = 0,
         Error_No_Space = 1,
@@ -47,7 +47,7 @@ public:
     std::string fileName;
     bool readCheckFlag = false;
 
-private:
+  private:
     explicit Swtich_SaveData(int slotNumber);
     void Report(ResultType result) const;
 

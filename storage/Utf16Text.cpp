@@ -3,7 +3,9 @@
 namespace Utf16Text {
 namespace {
 
-bool IsContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(std::uint8_t byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 struct SequenceShape {
     std::size_t length;
@@ -12,15 +14,22 @@ struct SequenceShape {
 };
 
 bool ShapeOf(std::uint8_t lead, SequenceShape& shape) {
-    if (lead < 0x80) shape = {1, lead, 0};
-    else if ((lead & 0xE0) == 0xC0) shape = {2, char32_t(lead & 0x1F), 0x80};
-    else if ((lead & 0xF0) == 0xE0) shape = {3, char32_t(lead & 0x0F), 0x800};
-    else if ((lead & 0xF8) == 0xF0) shape = {4, char32_t(lead & 0x07), 0x10000};
-    else return false;
+    if (lead < 0x80)
+        shape = {1, lead, 0};
+    else if ((lead & 0xE0) == 0xC0)
+        shape = {2, char32_t(lead & 0x1F), 0x80};
+    else if ((lead & 0xF0) == 0xE0)
+        shape = {3, char32_t(lead & 0x0F), 0x800};
+    else if ((lead & 0xF8) == 0xF0)
+        shape = {4, char32_t(lead & 0x07), 0x10000};
+    else
+        return false;
     return true;
 }
 
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
 
 }  // namespace
 
@@ -88,6 +97,8 @@ std::string ToUtf8(std::u16string_view units) {
     return out;
 }
 
-std::int32_t Length(std::string_view utf8) { return std::int32_t(FromUtf8(utf8).size()); }
+std::int32_t Length(std::string_view utf8) {
+    return std::int32_t(FromUtf8(utf8).size());
+}
 
 }  // namespace Utf16Text

@@ -24,6 +24,8 @@ std::string ToUtf8(std::u16string_view units);
 std::size_t DecodeOne(std::span<const std::uint8_t> bytes, char32_t& codePoint);
 void AppendUtf8(std::string& out, char32_t codePoint);
 // UTF-16 code units a character takes.
-inline std::size_t UnitsOf(char32_t codePoint) { return codePoint > 0xFFFF ? 2 : 1; }
+inline std::size_t UnitsOf(char32_t codePoint) {
+    return codePoint > 0xFFFF ? 2 : 1;
+}
 
 }  // namespace Utf16Text

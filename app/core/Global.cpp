@@ -50,7 +50,9 @@ std::optional<GameSaveData> Global::ReadSettingsRecord() {
     return LoadRecord<GameSaveData>(Swtich_SaveData::GetSlot(nSaveSlot, true).ReadBytes(true));
 }
 
-bool Global::CheckSysData() { return ReadSettingsRecord().has_value(); }
+bool Global::CheckSysData() {
+    return ReadSettingsRecord().has_value();
+}
 
 bool Global::AutoLoadSysProc() {
     if (std::optional<GameSaveData> stored = ReadSettingsRecord()) {

@@ -11,7 +11,7 @@
 // The process-wide state shared by the screens: the next game's settings, the player's options,
 // the captured-stone counts of the position shown and the slot numbers. One copy per run.
 class Global {
-public:
+  public:
     Global() = delete;
 
     static inline IgoGame::GAME_TYPE m_nGameType = IgoGame::GAME_TYPE::COM_MAN;
@@ -52,7 +52,7 @@ public:
     // Whether the settings slot holds a valid record: digest matches and the record is whole.
     static bool CheckSysData();
 
-private:
+  private:
     static std::optional<GameSaveData> ReadSettingsRecord();
     static void CopyToRecord();
     static void CopyFromRecord();

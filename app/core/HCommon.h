@@ -4,7 +4,7 @@
 
 // Board-level codes shared with the engine and kept in stored records.
 class HCommon {
-public:
+  public:
     HCommon() = delete;
 
     // Colours (every board-shaped array holds these).

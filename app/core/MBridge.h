@@ -5,7 +5,7 @@
 // Codes of the bridge between the game and the engine: players, levels, statuses,
 // rules, search and alert states. Stored records keep these numbers.
 class MBridge {
-public:
+  public:
     MBridge() = delete;
 
     // Player kinds and engines. Every kind at or above SS_COM is the computer.

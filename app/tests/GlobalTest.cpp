@@ -11,7 +11,7 @@ namespace {
 
 // Global is process-wide: every case starts from the first-run state and leaves it so.
 class GlobalTest : public ::testing::Test {
-protected:
+  protected:
     struct SavedFields {
         IgoGame::GAME_TYPE gameType = Global::m_nGameType;
         std::int32_t humanID = Global::m_nHumanID, boardID = Global::m_nBoardID, handiID = Global::m_nHandiID,

@@ -1,7 +1,9 @@
 #include "MOVE.h"
 
 namespace {
-std::int16_t Low16(std::int32_t value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
+std::int16_t Low16(std::int32_t value) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
 }  // namespace
 
 std::array<std::int32_t, MOVE::FIELD_COUNT> MOVE::exportData() const {

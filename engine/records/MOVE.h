@@ -8,7 +8,7 @@
 
 // One entry of a move record. Entry 0 of a record is the head, whose nStoneNum is the number of moves.
 class MOVE : public ByteSerialize {
-public:
+  public:
     static constexpr std::size_t FIELD_COUNT = 6;
     static constexpr std::size_t STORED_SIZE = 14;
 

@@ -1,7 +1,7 @@
 #include "PLAY_SETTING.h"
 
 std::array<std::int32_t, PLAY_SETTING::FIELD_COUNT> PLAY_SETTING::exportData() const {
-    return {nBlackPlayer, nWhitePlayer, nHandicap, nBoardSize,   nComLevel,
+    return {nBlackPlayer, nWhitePlayer, nHandicap,   nBoardSize,   nComLevel,
             nGomi,        nRule,        nExComLevel, nMasterEngine};
 }
 

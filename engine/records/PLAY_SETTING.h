@@ -8,7 +8,7 @@
 
 // The settings of one game, in the order of the engine's int[9] array and of the record file.
 class PLAY_SETTING : public ByteSerialize {
-public:
+  public:
     static constexpr std::size_t FIELD_COUNT = 9;
 
     std::int32_t nBlackPlayer = 0;

@@ -99,7 +99,8 @@ class MoveImportTest : public ::testing::TestWithParam<Low16Case> {};
 TEST_P(MoveImportTest, SixteenBitFieldsKeepTheLowBitsAsSignedAndTimeKeepsAll) {
     const Low16Case c = GetParam();
     MOVE m;
-    m.importData(std::array<std::int32_t, 6>{c.element, c.element, c.element, c.element, c.element, c.element});
+    m.importData(
+        std::array<std::int32_t, 6>{c.element, c.element, c.element, c.element, c.element, c.element});
     EXPECT_EQ(m.nStoneNum, c.kept);
     EXPECT_EQ(m.nStoneColor, c.kept);
     EXPECT_EQ(m.x, c.kept);
@@ -109,9 +110,10 @@ TEST_P(MoveImportTest, SixteenBitFieldsKeepTheLowBitsAsSignedAndTimeKeepsAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, MoveImportTest,
-                         ::testing::Values(Low16Case{65535, -1}, Low16Case{65536, 0}, Low16Case{0x18000, -32768},
-                                           Low16Case{-65537, -1}, Low16Case{32767, 32767},
-                                           Low16Case{0x7FFFFFFF, -1}, Low16Case{-70000, -4464}));
+                         ::testing::Values(Low16Case{65535, -1}, Low16Case{65536, 0},
+                                           Low16Case{0x18000, -32768}, Low16Case{-65537, -1},
+                                           Low16Case{32767, 32767}, Low16Case{0x7FFFFFFF, -1},
+                                           Low16Case{-70000, -4464}));
 
 TEST(MoveTest, LoadReadsBackWhatSaveWrote) {
     MOVE m;

@@ -27,7 +27,8 @@ TEST(ByteSerializeEncodingTest, NumbersAreLittleEndianOfTheirWidth) {
     EXPECT_EQ(Written([](ByteWriter& w) { ByteSerialize::Write(w, true); }), Hex("01"));
     EXPECT_EQ(Written([](ByteWriter& w) { ByteSerialize::Write(w, false); }), Hex("00"));
     EXPECT_EQ(Written([](ByteWriter& w) { ByteSerialize::Write(w, std::uint8_t(0xAB)); }), Hex("AB"));
-    EXPECT_EQ(Written([](ByteWriter& w) { ByteSerialize::Write(w, std::uint32_t(0xDEADBEEF)); }), Hex("EFBEADDE"));
+    EXPECT_EQ(Written([](ByteWriter& w) { ByteSerialize::Write(w, std::uint32_t(0xDEADBEEF)); }),
+              Hex("EFBEADDE"));
     EXPECT_EQ(Written([](ByteWriter& w) { ByteSerialize::Write(w, std::int64_t(-1) << 40); }),
               Hex("0000000000FFFFFF"));
     EXPECT_EQ(Written([](ByteWriter& w) { ByteSerialize::Write(w, -2.5); }), Hex("00000000000004C0"));
@@ -55,13 +56,17 @@ TEST(ByteSerializeEncodingTest, DoubleReadsBackUnchanged) {
 
 TEST(ByteSerializeArrayTest, NegativeLengthWritesWholeArrayAndCountWritesThatMany) {
     const std::array<std::int32_t, 3> values{1, -1, 256};
-    EXPECT_EQ(Written([&](ByteWriter& w) { ByteSerialize::Write(w, std::span<const std::int32_t>(values), 0, -1); }),
+    EXPECT_EQ(Written([&](ByteWriter& w) {
+                  ByteSerialize::Write(w, std::span<const std::int32_t>(values), 0, -1);
+              }),
               Hex("01000000 FFFFFFFF 00010000"));
-    EXPECT_EQ(Written([&](ByteWriter& w) { ByteSerialize::Write(w, std::span<const std::int32_t>(values), 0, 2); }),
-              Hex("01000000 FFFFFFFF"));
+    EXPECT_EQ(
+        Written([&](ByteWriter& w) { ByteSerialize::Write(w, std::span<const std::int32_t>(values), 0, 2); }),
+        Hex("01000000 FFFFFFFF"));
     const std::array<std::uint8_t, 3> board{0, 1, 2};
-    EXPECT_EQ(Written([&](ByteWriter& w) { ByteSerialize::Write(w, std::span<const std::uint8_t>(board), 7, -1); }),
-              Hex("000102"));
+    EXPECT_EQ(
+        Written([&](ByteWriter& w) { ByteSerialize::Write(w, std::span<const std::uint8_t>(board), 7, -1); }),
+        Hex("000102"));
 }
 
 TEST(ByteSerializeArrayTest, ReadingFillsTheExistingArrayOnly) {
@@ -139,7 +144,9 @@ TEST(ByteSerializeTextReadTest, SupplementaryCharactersCountTwoUnitsWhenRead) {
     std::string read;
     ByteSerialize::Read(r, read, 3);
     EXPECT_FALSE(r.Failed());
-    EXPECT_EQ(read, std::string("\xF0\x9F\x98\x80" "a") + std::string(1, '\0'));
+    EXPECT_EQ(read, std::string("\xF0\x9F\x98\x80"
+                                "a") +
+                        std::string(1, '\0'));
 }
 
 TEST(ByteSerializeTextReadTest, MalformedBytesReadAsReplacementCharacters) {
@@ -147,7 +154,9 @@ TEST(ByteSerializeTextReadTest, MalformedBytesReadAsReplacementCharacters) {
     ByteReader r(bytes);
     std::string read;
     ByteSerialize::Read(r, read, 1);
-    EXPECT_EQ(read, "\xEF\xBF\xBD" "a");
+    EXPECT_EQ(read,
+              "\xEF\xBF\xBD"
+              "a");
 }
 
 struct BadCountCase {
@@ -167,18 +176,19 @@ TEST_P(ByteSerializeBadTextTest, FailsWithoutTouchingTheText) {
     EXPECT_EQ(read, "kept");
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ByteSerializeBadTextTest,
-                         ::testing::Values(BadCountCase{"Negative", -1, Hex("6100")},
-                                           BadCountCase{"VeryNegative", std::numeric_limits<std::int32_t>::min(), {}},
-                                           BadCountCase{"TwoBillion", 2000000000, Hex("616263")},
-                                           BadCountCase{"Largest", std::numeric_limits<std::int32_t>::max(), {}},
-                                           BadCountCase{"OneTooMany", 3, Hex("616263")},
-                                           BadCountCase{"PairAcrossTheEnd", 0, Hex("F09F9880")}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ByteSerializeBadTextTest,
+    ::testing::Values(BadCountCase{"Negative", -1, Hex("6100")},
+                      BadCountCase{"VeryNegative", std::numeric_limits<std::int32_t>::min(), {}},
+                      BadCountCase{"TwoBillion", 2000000000, Hex("616263")},
+                      BadCountCase{"Largest", std::numeric_limits<std::int32_t>::max(), {}},
+                      BadCountCase{"OneTooMany", 3, Hex("616263")},
+                      BadCountCase{"PairAcrossTheEnd", 0, Hex("F09F9880")}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // A record with one of each field, for the whole-record operations.
 class Sample : public ByteSerialize {
-public:
+  public:
     std::int32_t number = 0;
     std::string text;
     using ByteSerialize::Load;

@@ -12,6 +12,7 @@ using slot_test::Concat;
 using slot_test::Hex;
 using slot_test::Le16;
 using slot_test::Le32;
+using slot_test::Le32s;
 using slot_test::Zeros;
 
 namespace {
@@ -38,12 +39,12 @@ Bytes TwoPlayerLayout(std::int32_t kifuSize, const Bytes& moves) {
         Hex("E38397 E383AC E382A4 E383A4 E383BC 31 E5AFBE E38397 E383AC E382A4 E383A4 E383BC 32 00"),
         Le32(19),  // date_length
         Hex("323032342D30352D30312031323A33343A3536 00"),
-        Le32(3),         // nSelChaNum
-        Le32(0),         // toryo
-        Le32(4),         // gameStatus
-        Le32(kifuSize),  // kifuSize
-        Zeros(361),      // byIniBoard
-        Le32(0), Le32(0), Le32(0), Le32(19), Le32(7), Le32(65), Le32(2), Le32(4), Le32(1800),  // playset
+        Le32(3),                                  // nSelChaNum
+        Le32(0),                                  // toryo
+        Le32(4),                                  // gameStatus
+        Le32(kifuSize),                           // kifuSize
+        Zeros(361),                               // byIniBoard
+        Le32s({0, 0, 0, 19, 7, 65, 2, 4, 1800}),  // playset
         moves,
         Zeros(200),  // checkSum
     });
@@ -146,7 +147,7 @@ struct HostileCount {
 };
 
 class HostileCountTest : public ::testing::TestWithParam<HostileCount> {
-protected:
+  protected:
     Bytes Hostile() const {
         Bytes bytes = TwoPlayerLayout(1, kHeadEntry);
         const Bytes value = Le32(GetParam().value);
@@ -180,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCount{"KifuSizeOnePastTheEnd", kKifuSizeAt, 1 + 200 / 14 + 1},
                       HostileCount{"NameLengthNegative", kNameLengthAt, -2},
                       HostileCount{"NameLengthTwoBillion", kNameLengthAt, 2000000000},
-                      HostileCount{"NameLengthSmallest", kNameLengthAt, std::numeric_limits<std::int32_t>::min()},
+                      HostileCount{"NameLengthSmallest", kNameLengthAt,
+                                   std::numeric_limits<std::int32_t>::min()},
                       HostileCount{"DateLengthNegative", kDateLengthAt, -1},
                       HostileCount{"DateLengthTwoBillion", kDateLengthAt, 2000000000}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -27,17 +27,17 @@ GameSaveData DistinctValues() {
 
 // The settings layout, written out from the offset table.
 const Bytes kDistinctLayout = slot_test::Concat({
-    Hex("01"),        // 0  s_bEffect
-    Hex("01000000"),  // 1  s_nLastStone
-    Hex("01"),        // 5  s_bJoseki
-    Hex("02000000"),  // 6  s_nZoomMode
-    Hex("01000000"),  // 10 s_nControlMode
-    Hex("01000000"),  // 14 s_nGameType
-    Hex("01000000"),  // 18 s_nHumanID
-    Hex("05000000"),  // 22 s_nLevel
-    Hex("00000000"),  // 26 s_nBoardID
-    Hex("03000000"),  // 30 s_nHandiID
-    Hex("0A000000"),  // 34 s_nKomiID
+    Hex("01"),              // 0  s_bEffect
+    Hex("01000000"),        // 1  s_nLastStone
+    Hex("01"),              // 5  s_bJoseki
+    Hex("02000000"),        // 6  s_nZoomMode
+    Hex("01000000"),        // 10 s_nControlMode
+    Hex("01000000"),        // 14 s_nGameType
+    Hex("01000000"),        // 18 s_nHumanID
+    Hex("05000000"),        // 22 s_nLevel
+    Hex("00000000"),        // 26 s_nBoardID
+    Hex("03000000"),        // 30 s_nHandiID
+    Hex("0A000000"),        // 34 s_nKomiID
     slot_test::Zeros(200),  // 38 checksum
 });
 
@@ -46,7 +46,9 @@ TEST(GameSaveDataTest, LayoutIs238BytesWithIntegersAtOddOffsets) {
     EXPECT_EQ(DistinctValues().GetBytes(), kDistinctLayout);
 }
 
-TEST(GameSaveDataTest, NewRecordIsAllZero) { EXPECT_EQ(GameSaveData().GetBytes(), slot_test::Zeros(238)); }
+TEST(GameSaveDataTest, NewRecordIsAllZero) {
+    EXPECT_EQ(GameSaveData().GetBytes(), slot_test::Zeros(238));
+}
 
 TEST(GameSaveDataTest, StoredFileEndsInTheDigestOfItsFirst222Bytes) {
     slot_test::ClearDataFolder();

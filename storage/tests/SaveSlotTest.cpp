@@ -58,10 +58,12 @@ Bytes SampleRecord(std::size_t size, std::uint8_t fill) {
 }
 
 class SaveSlotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         slot_test::ClearDataFolder();
-        Swtich_SaveData::event_result = [this](int slot, Result result) { m_events.emplace_back(slot, result); };
+        Swtich_SaveData::event_result = [this](int slot, Result result) {
+            m_events.emplace_back(slot, result);
+        };
     }
     void TearDown() override { Swtich_SaveData::event_result = nullptr; }
 
@@ -80,7 +82,8 @@ TEST_F(SaveSlotTest, WriteStoresTheDigestOfEverythingBeforeTheLastSixteenBytes) 
     Bytes onDisk = slot_test::ReadFile(slot_test::SlotPath(1));
     ASSERT_EQ(onDisk.size(), 300u);
     EXPECT_EQ(onDisk, bytes);  // the caller's array got the digest in place
-    EXPECT_EQ(Bytes(onDisk.end() - 16, onDisk.end()), Hex("a649686dc9d056b774075788ea1f0d68"));  // MD5 of 284 bytes 0x5A
+    EXPECT_EQ(Bytes(onDisk.end() - 16, onDisk.end()),
+              Hex("a649686dc9d056b774075788ea1f0d68"));  // MD5 of 284 bytes 0x5A
     EXPECT_EQ(m_events, (std::vector<std::pair<int, Result>>{{1, Result::Success}}));
 }
 
@@ -161,13 +164,14 @@ INSTANTIATE_TEST_SUITE_P(Offsets, DamagedSlotTest, ::testing::Values(0, 1, 100, 
 
 // The folder is read-only or the disk is full: the write must fail visibly and keep the old record.
 class FailedWriteTest : public SaveSlotTest {
-protected:
+  protected:
     void ExpectFailedWriteKeepsOldRecord(int slotNumber) {
         Swtich_SaveData& slot = Swtich_SaveData::GetSlot(slotNumber, true);
         Bytes replacement = SampleRecord(4096, 0x77);
         m_events.clear();
         EXPECT_FALSE(slot.Write(replacement));
-        EXPECT_EQ(m_events, (std::vector<std::pair<int, Result>>{{slotNumber, Result::Error_WriteFile_Fail}}));
+        EXPECT_EQ(m_events,
+                  (std::vector<std::pair<int, Result>>{{slotNumber, Result::Error_WriteFile_Fail}}));
     }
     void ExpectOnlyTheOldRecord(int slotNumber, const Bytes& old) {
         EXPECT_EQ(Swtich_SaveData::GetSlot(slotNumber, true).ReadBytes(true), old);
@@ -189,10 +193,12 @@ TEST_F(FailedWriteTest, FullDiskKeepsTheOldRecordAndReportsTheFailure) {
 }
 
 TEST_F(FailedWriteTest, ReadOnlyFolderKeepsTheOldRecordAndReportsTheFailure) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser; the full-disk case covers it";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser; the full-disk case covers it";
     Bytes old = SampleRecord(238, 0x02);
     ASSERT_TRUE(Swtich_SaveData::GetSlot(11, true).Write(old));
-    fs::permissions(slot_test::DataFolder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(slot_test::DataFolder(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     ExpectFailedWriteKeepsOldRecord(11);
     fs::permissions(slot_test::DataFolder(), fs::perms::owner_write, fs::perm_options::add);

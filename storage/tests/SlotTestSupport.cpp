@@ -41,7 +41,9 @@ void ClearDataFolder() {
     for (const auto& entry : fs::directory_iterator(DataFolder())) fs::remove_all(entry.path());
 }
 
-fs::path SlotPath(int slot) { return DataFolder() / ("Slot_" + std::to_string(slot) + ".dat"); }
+fs::path SlotPath(int slot) {
+    return DataFolder() / ("Slot_" + std::to_string(slot) + ".dat");
+}
 
 Bytes ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -81,7 +83,18 @@ Bytes Le16(std::int16_t value) {
     return {std::uint8_t(u), std::uint8_t(u >> 8)};
 }
 
-Bytes Zeros(std::size_t count) { return Bytes(count, 0); }
+Bytes Le32s(std::initializer_list<std::int32_t> values) {
+    Bytes out;
+    for (std::int32_t value : values) {
+        const Bytes one = Le32(value);
+        out.insert(out.end(), one.begin(), one.end());
+    }
+    return out;
+}
+
+Bytes Zeros(std::size_t count) {
+    return Bytes(count, 0);
+}
 
 Bytes Hex(const std::string& hex) {
     Bytes out;

@@ -21,13 +21,13 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 
 // While alive, files cannot grow past `bytes`: a write then stops part-way, as on a full disk.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(std::uint64_t bytes);
     ~FileSizeLimit();
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     std::uint64_t m_previous;
     void (*m_previousHandler)(int);
 };
@@ -35,6 +35,7 @@ private:
 // Little-endian pieces for writing expected byte layouts by hand.
 Bytes Le32(std::int32_t value);
 Bytes Le16(std::int16_t value);
+Bytes Le32s(std::initializer_list<std::int32_t> values);
 Bytes Zeros(std::size_t count);
 Bytes Hex(const std::string& hex);
 Bytes Concat(std::initializer_list<Bytes> parts);

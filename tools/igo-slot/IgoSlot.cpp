@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view USAGE = "usage: igo-slot show FILE | igo-slot sgf FILE";
 
-bool IsCommand(std::string_view command) { return command == "show" || command == "sgf"; }
+bool IsCommand(std::string_view command) {
+    return command == "show" || command == "sgf";
+}
 
 int Usage(std::ostream& err) {
     err << USAGE << "\n";
@@ -35,7 +37,8 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
 
 int Sgf(const DecodedSlot& slot, std::string_view path, std::ostream& out, std::ostream& err) {
     if (!slot.gameRecord) return Refuse(err, path, "holds no game record (only slots 0 to 99 do)");
-    if (std::optional<std::string> obstacle = SgfObstacle(*slot.gameRecord)) return Refuse(err, path, *obstacle);
+    if (std::optional<std::string> obstacle = SgfObstacle(*slot.gameRecord))
+        return Refuse(err, path, *obstacle);
     out << GameRecordSgf(*slot.gameRecord);
     return EXIT_OK;
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr std::int32_t MIN_SIZE = 2;
 constexpr std::int32_t MAX_SIZE = 19;
 
-bool HasColour(const MOVE& m) { return m.nStoneColor == HCommon::SS_BLACK || m.nStoneColor == HCommon::SS_WHITE; }
+bool HasColour(const MOVE& m) {
+    return m.nStoneColor == HCommon::SS_BLACK || m.nStoneColor == HCommon::SS_WHITE;
+}
 
 // SimpleText: one line, with ']' and '\' escaped.
 std::string EscapedText(const std::string& stored) {
@@ -41,7 +43,8 @@ std::string StartStones(const GameKifuData& k, std::int32_t colour) {
     std::string values;
     for (std::int32_t y = 0; y < size; ++y)
         for (std::int32_t x = 0; x < size; ++x)
-            if (k.byIniBoard[std::size_t(x + 19 * y)] == colour) values += "[" + *SgfCoordinate(x, y, size) + "]";
+            if (k.byIniBoard[std::size_t(x + 19 * y)] == colour)
+                values += "[" + *SgfCoordinate(x, y, size) + "]";
     return values;
 }
 
@@ -54,11 +57,13 @@ std::string MoveNode(const MOVE& m, std::int32_t size) {
 
 std::optional<std::string> SgfObstacle(const GameKifuData& record) {
     const std::int32_t size = record.playset.nBoardSize;
-    if (size < MIN_SIZE || size > MAX_SIZE) return "board size " + std::to_string(size) + " has no SGF form here";
+    if (size < MIN_SIZE || size > MAX_SIZE)
+        return "board size " + std::to_string(size) + " has no SGF form here";
     for (std::size_t i = 1; i < record.Kifu.size(); ++i) {
         const MOVE& m = record.Kifu[i];
         if (!HasColour(m)) return "move " + std::to_string(i) + " has no stone colour";
-        if (!m.isPass() && !OnBoard(m.x, m.y, size)) return "move " + std::to_string(i) + " lies off the board";
+        if (!m.isPass() && !OnBoard(m.x, m.y, size))
+            return "move " + std::to_string(i) + " lies off the board";
     }
     return std::nullopt;
 }

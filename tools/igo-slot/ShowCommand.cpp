@@ -24,7 +24,8 @@ std::string PointText(std::int32_t x, std::int32_t y, std::int32_t boardSize) {
 void PrintSettings(const GameSaveData& s, std::ostream& out) {
     out << "s_bEffect: " << (s.s_bEffect ? "true (effect sounds on)" : "false (effect sounds off)") << "\n"
         << "s_nLastStone: " << LastMoveName(s.s_nLastStone) << "\n"
-        << "s_bJoseki: " << (s.s_bJoseki ? "true (joseki marks shown)" : "false (joseki marks hidden)") << "\n"
+        << "s_bJoseki: " << (s.s_bJoseki ? "true (joseki marks shown)" : "false (joseki marks hidden)")
+        << "\n"
         << "s_nZoomMode: " << ZoomModeName(s.s_nZoomMode) << "\n"
         << "s_nControlMode: " << ControlModeName(s.s_nControlMode) << "\n"
         << "s_nGameType: " << GameTypeName(s.s_nGameType) << "\n"
@@ -58,7 +59,8 @@ void PrintMoves(const GameKifuData& k, std::ostream& out) {
     out << "\n";
     for (std::size_t i = 1; i < entries; ++i) {
         const MOVE& m = k.Kifu[i];
-        out << "  " << m.nStoneNum << " " << ColourLetter(m.nStoneColor) << " " << PointText(m.x, m.y, size) << "\n";
+        out << "  " << m.nStoneNum << " " << ColourLetter(m.nStoneColor) << " " << PointText(m.x, m.y, size)
+            << "\n";
     }
 }
 
@@ -82,9 +84,12 @@ void PrintGameRecord(const GameKifuData& k, std::ostream& out) {
 
 const char* KindText(SlotKind kind) {
     switch (kind) {
-        case SlotKind::GameRecord: return "game record";
-        case SlotKind::Settings: return "settings";
-        case SlotKind::GalleryProgress: return "gallery progress";
+        case SlotKind::GameRecord:
+            return "game record";
+        case SlotKind::Settings:
+            return "settings";
+        case SlotKind::GalleryProgress:
+            return "gallery progress";
     }
     return "";
 }
@@ -98,7 +103,8 @@ void PrintSlot(const DecodedSlot& slot, std::ostream& out) {
     if (slot.settings) PrintSettings(*slot.settings, out);
     if (slot.gameRecord) PrintGameRecord(*slot.gameRecord, out);
     if (slot.identity.kind == SlotKind::GalleryProgress) {
-        out << "character: " << slot.identity.number - FIRST_GALLERY_SLOT << " (the progress record itself is not decoded)\n";
+        out << "character: " << slot.identity.number - FIRST_GALLERY_SLOT
+            << " (the progress record itself is not decoded)\n";
     }
 }
 

@@ -21,11 +21,12 @@ std::optional<int> PlainDecimal(std::string_view digits) {
 std::optional<SlotIdentity> IdentifySlot(std::string_view path) {
     const std::string name = std::filesystem::path(path).filename().string();
     constexpr std::string_view prefix = "Slot_", suffix = ".dat";
-    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix)) {
         return std::nullopt;
     }
-    std::optional<int> number =
-        PlainDecimal(std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
+    std::optional<int> number = PlainDecimal(
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
     if (!number) return std::nullopt;
     if (*number < RECORD_SLOTS) return SlotIdentity{*number, SlotKind::GameRecord};
     if (*number == SETTINGS_SLOT) return SlotIdentity{*number, SlotKind::Settings};
@@ -34,14 +35,17 @@ std::optional<SlotIdentity> IdentifySlot(std::string_view path) {
 }
 
 std::optional<std::string> RejectionReason(std::string_view path, std::span<const std::uint8_t> bytes) {
-    if (!IdentifySlot(path)) return "not a save slot (the game names them Slot_0.dat to Slot_99.dat, "
-                                    "Slot_108.dat and Slot_600.dat on)";
+    if (!IdentifySlot(path))
+        return "not a save slot (the game names them Slot_0.dat to Slot_99.dat, "
+               "Slot_108.dat and Slot_600.dat on)";
     if (bytes.size() < 16) return "too short to be a save slot (" + std::to_string(bytes.size()) + " bytes)";
-    if (!SlotDigest::Matches(bytes)) return "digest does not match: the file is damaged or was not written by the game";
+    if (!SlotDigest::Matches(bytes))
+        return "digest does not match: the file is damaged or was not written by the game";
     return std::nullopt;
 }
 
-std::variant<DecodedSlot, std::string> DecodeSlot(std::string_view path, std::span<const std::uint8_t> bytes) {
+std::variant<DecodedSlot, std::string> DecodeSlot(std::string_view path,
+                                                  std::span<const std::uint8_t> bytes) {
     if (std::optional<std::string> reason = RejectionReason(path, bytes)) return *reason;
     DecodedSlot slot{*IdentifySlot(path), bytes.size(), std::nullopt, std::nullopt};
     bool whole = true;
@@ -50,7 +54,8 @@ std::variant<DecodedSlot, std::string> DecodeSlot(std::string_view path, std::sp
     } else if (slot.identity.kind == SlotKind::Settings) {
         whole = slot.settings.emplace().Load(bytes);
     }
-    if (!whole) return std::string("the record does not fit the file: it is truncated or holds impossible counts");
+    if (!whole)
+        return std::string("the record does not fit the file: it is truncated or holds impossible counts");
     return slot;
 }
 

@@ -1,9 +1,9 @@
 #include "igo/system/DataFolder.h"
 
-#include <cstdlib>
 #include <pwd.h>
-#include <system_error>
 #include <unistd.h>
+#include <cstdlib>
+#include <system_error>
 
 namespace igo::system {
 namespace {
@@ -31,7 +31,7 @@ std::filesystem::path ChosenFolder() {
     return folder.empty() ? folder : folder / ".local" / "share" / "igo";
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path PersistentDataPath() {
     std::filesystem::path folder = ChosenFolder();
@@ -41,4 +41,4 @@ std::filesystem::path PersistentDataPath() {
     return std::filesystem::is_directory(folder, error) ? folder : std::filesystem::path();
 }
 
-} // namespace igo::system
+}  // namespace igo::system

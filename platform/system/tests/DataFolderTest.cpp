@@ -12,7 +12,7 @@ namespace {
 
 // Sets the variables a case needs and puts the process environment back afterwards.
 class DataFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_root = fs::temp_directory_path() / ("igo-datafolder-" + std::to_string(::getpid()));
         fs::remove_all(m_root);
@@ -24,8 +24,10 @@ protected:
     }
     void TearDown() override {
         for (const auto& [name, value] : m_saved) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
         fs::remove_all(m_root);
     }
@@ -69,4 +71,4 @@ TEST_F(DataFolderTest, FolderThatCannotBeMadeGivesEmptyPath) {
     EXPECT_TRUE(igo::system::PersistentDataPath().empty());
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> file(data + 1, data + size);
     if ((selector & 0x80) == 0) SlotDigest::Seal(file);
     std::ostringstream out, err;
-    const int status = IgoSlot::RunCommand((selector & 0x40) != 0 ? "sgf" : "show", names[selector & 3], file, out, err);
+    const int status =
+        IgoSlot::RunCommand((selector & 0x40) != 0 ? "sgf" : "show", names[selector & 3], file, out, err);
     // A refusal is exactly one line; a success writes nothing to the error stream.
     const std::string message = err.str();
     if (status == IgoSlot::EXIT_BAD_FILE && (message.empty() || message.find('\n') != message.size() - 1)) {

@@ -22,6 +22,7 @@ using slot_test::Concat;
 using slot_test::Hex;
 using slot_test::Le16;
 using slot_test::Le32;
+using slot_test::Le32s;
 using slot_test::Zeros;
 
 namespace {
@@ -51,23 +52,23 @@ Bytes Move(std::int16_t number, std::int16_t colour, std::int16_t x, std::int16_
 // two black stones in the start position, then White D16 and a black pass.
 Bytes HandWrittenHandicapGame(const Bytes& title, std::int32_t titleUnits) {
     Bytes board = Zeros(361);
-    board[3 + 19 * 15] = 2;   // D4
-    board[15 + 19 * 3] = 2;   // Q16
+    board[3 + 19 * 15] = 2;  // D4
+    board[15 + 19 * 3] = 2;  // Q16
     return Sealed(Concat({
-        Le32(titleUnits), title, Hex("00"),
-        Le32(19), Hex("323032342D30352D30312031323A33343A3536 00"),  // 2024-05-01 12:34:56
-        Le32(0), Le32(0), Le32(4), Le32(3),                          // character, toryo, SS_ST_PLAY, kifuSize
-        board,
-        Le32(0), Le32(256), Le32(2), Le32(19), Le32(7), Le32(5), Le32(2), Le32(4), Le32(1800),
-        Move(2, 0, 0, 0), Move(1, 1, 3, 3), Move(2, 2, -1, -1),
-        Zeros(200),
+        Le32(titleUnits), title, Hex("00"),                          // name
+        Le32(19), Hex("323032342D30352D30312031323A33343A3536 00"),  // date 2024-05-01 12:34:56
+        Le32s({0, 0, 4, 3}),                                         // character, toryo, SS_ST_PLAY, kifuSize
+        board,                                                       // byIniBoard
+        Le32s({0, 256, 2, 19, 7, 5, 2, 4, 1800}),                    // playset
+        Move(2, 0, 0, 0), Move(1, 1, 3, 3), Move(2, 2, -1, -1),      // head, White D16, Black passes
+        Zeros(200),                                                  // checkSum
     }));
 }
 
 const Bytes kAsciiTitle = Hex("4B61 5D 5C 6F");  // "Ka]\o": both SGF escapes
 
 class IgoSlotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { slot_test::ClearDataFolder(); }
 };
 
@@ -153,8 +154,10 @@ class GtpCoordinateTest : public ::testing::TestWithParam<Coordinate> {};
 TEST_P(GtpCoordinateTest, NamesThePointFromTheLowerLeftWithoutI) {
     const Coordinate c = GetParam();
     std::optional<std::string> name = IgoSlot::GtpCoordinate(c.x, c.y, c.size);
-    if (c.gtp == nullptr) EXPECT_EQ(name, std::nullopt);
-    else EXPECT_EQ(name, c.gtp);
+    if (c.gtp == nullptr)
+        EXPECT_EQ(name, std::nullopt);
+    else
+        EXPECT_EQ(name, c.gtp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, GtpCoordinateTest,
@@ -173,7 +176,7 @@ struct BadFile {
 };
 
 class IgoSlotBadFileTest : public ::testing::TestWithParam<BadFile> {
-protected:
+  protected:
     void SetUp() override { slot_test::ClearDataFolder(); }
 };
 
@@ -205,10 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "digest does not match: the file is damaged or was not written by the game"},
         BadFile{"TooShort", "show", "Slot_1.dat", Hex("0102"), "too short to be a save slot (2 bytes)"},
         BadFile{"ForeignName", "show", "notes.txt", kGame,
-                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and Slot_600.dat on)"},
+                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and "
+                "Slot_600.dat on)"},
         BadFile{"UnusedSlotNumber", "show", "Slot_100.dat", kGame,
-                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and Slot_600.dat on)"},
-        BadFile{"ImpossibleCountWithValidDigest", "show", "Slot_1.dat", Sealed(Concat({Le32(2000000000), Zeros(300)})),
+                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and "
+                "Slot_600.dat on)"},
+        BadFile{"ImpossibleCountWithValidDigest", "show", "Slot_1.dat",
+                Sealed(Concat({Le32(2000000000), Zeros(300)})),
                 "the record does not fit the file: it is truncated or holds impossible counts"},
         BadFile{"SettingsHaveNoSgf", "sgf", "Slot_108.dat", Sealed(Zeros(238)),
                 "holds no game record (only slots 0 to 99 do)"},
@@ -230,7 +236,8 @@ TEST_F(IgoSlotTest, SgfRefusesAMoveOffTheBoard) {
     Outcome o = RunTool("sgf", slot_test::SlotPath(6));
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "igo-slot: " + slot_test::SlotPath(6).string() + ": move 1 lies off the board\n");
-    EXPECT_NE(RunTool("show", slot_test::SlotPath(6)).out.find("  1 W off the board (x 19, y 3)\n"), std::string::npos);
+    EXPECT_NE(RunTool("show", slot_test::SlotPath(6)).out.find("  1 W off the board (x 19, y 3)\n"),
+              std::string::npos);
 }
 
 TEST_F(IgoSlotTest, UnknownCommandIsAUsageError) {
@@ -270,8 +277,8 @@ TEST_F(IgoSlotTest, GnuGoLoadsTheSgf) {
     const fs::path sgf = slot_test::DataFolder() / "game.sgf";
     const fs::path printed = slot_test::DataFolder() / "printed.sgf";
     std::ofstream(sgf) << o.out;
-    const std::string command = *gnugo + " --quiet -l '" + sgf.string() + "' --printsgf '" + printed.string() +
-                                "' </dev/null >/dev/null 2>&1";
+    const std::string command = *gnugo + " --quiet -l '" + sgf.string() + "' --printsgf '" +
+                                printed.string() + "' </dev/null >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(printed);
     const std::string position((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

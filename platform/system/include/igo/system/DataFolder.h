@@ -9,4 +9,4 @@ namespace igo::system {
 // else ~/.local/share/igo. Returns an empty path when no folder can be made.
 std::filesystem::path PersistentDataPath();
 
-} // namespace igo::system
+}  // namespace igo::system
