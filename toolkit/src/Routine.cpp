@@ -36,7 +36,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const {
 
 bool RoutineHandle::Finished() const {
     auto task = m_task.lock();
-    return !task || task->finished;
+    return !task || task->Over();
 }
 
 void RoutineHandle::Stop() {

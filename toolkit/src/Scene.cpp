@@ -27,11 +27,26 @@ void Scene::Frame(std::span<const InputEvent> events) {
     ++m_time.frameCount;
     m_scheduler.SetTime(m_time);
 
+    RunPostedWork();
     m_dispatcher.Dispatch(events);
     onInputReady.Raise(m_dispatcher.State());
     UpdateComponents();
     m_scheduler.Tick();
     m_graveyard.clear();
+}
+
+void Scene::RunOnMainThread(std::function<void()> work) {
+    std::lock_guard lock(m_postedMutex);
+    m_posted.push_back(std::move(work));
+}
+
+void Scene::RunPostedWork() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(m_postedMutex);
+        work.swap(m_posted);
+    }
+    for (auto& w : work) w(); // work posted while this runs waits for the next frame
 }
 
 void Scene::UpdateComponents() {

@@ -30,18 +30,17 @@ RoutineHandle Scheduler::Start(Routine routine, Node* owner) {
         task->hasOwner = true;
         task->owner = owner->weak_from_this();
         task->ownerDeactivations = owner->DeactivationCount();
-        if (OwnerGone(*task)) return RoutineHandle(task); // dies here: never runs
+        if (task->Orphaned()) return RoutineHandle(task); // dies here: never runs
     }
     m_tasks.push_back(task);
     Resume(*task);
     return RoutineHandle(task);
 }
 
-bool Scheduler::OwnerGone(const detail::RoutineTask& task) const {
-    if (!task.hasOwner) return false;
-    auto owner = task.owner.lock();
-    return !owner || owner->IsDestroyed() || !owner->ActiveInHierarchy() ||
-           owner->DeactivationCount() != task.ownerDeactivations;
+bool detail::RoutineTask::Orphaned() const {
+    if (!hasOwner) return false;
+    auto node = owner.lock();
+    return !node || node->IsDestroyed() || !node->ActiveInHierarchy() || node->DeactivationCount() != ownerDeactivations;
 }
 
 void Scheduler::Arm(detail::RoutineTask& task, WaitKind kind, double amount, const FrameTime& now) {
@@ -79,8 +78,7 @@ void Scheduler::Tick() {
     const std::size_t count = m_tasks.size(); // routines started during the tick go on next frame
     for (std::size_t i = 0; i < count; ++i) {
         auto task = m_tasks[i];
-        if (task->finished) continue;
-        if (OwnerGone(*task)) {
+        if (task->Over()) {
             task->finished = true;
             continue;
         }
@@ -106,7 +104,7 @@ void Scheduler::StopOwnedBy(const Node* owner) {
 
 std::size_t Scheduler::RunningCount() const {
     return static_cast<std::size_t>(
-        std::count_if(m_tasks.begin(), m_tasks.end(), [this](const auto& task) { return !task->finished && !OwnerGone(*task); }));
+        std::count_if(m_tasks.begin(), m_tasks.end(), [](const auto& task) { return !task->Over(); }));
 }
 
 } // namespace Lumo

@@ -9,7 +9,9 @@
 #include "Lumo/Scheduler.h"
 #include "Lumo/Signal.h"
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -29,7 +31,7 @@ public:
 
     Node* Root() const { return m_root.get(); }
 
-    // One frame, in this order: sample the clock; turn `events` into the input state, delivering
+    // One frame, in this order: sample the clock; run the work posted by RunOnMainThread; turn `events` into the input state, delivering
     // taps, drags and gestures to their handlers; wake new components and run OnUpdate of every
     // active component (tweens included) in tree order; go on with the routines whose waits are
     // over; free the nodes destroyed during the frame.
@@ -50,6 +52,9 @@ public:
     // Topmost hittable collider at a world point (Collider.h), or nullptr.
     Collider* Raycast(Vec2 world) const;
 
+    // May be called from any thread: runs `work` on the main thread at the start of the next frame.
+    void RunOnMainThread(std::function<void()> work);
+
     // A routine that belongs to no node (lives until it ends or is stopped).
     RoutineHandle StartRoutine(Routine routine) { return m_scheduler.Start(std::move(routine), nullptr); }
 
@@ -57,6 +62,7 @@ private:
     friend class Node;
     void KeepUntilFrameEnd(std::shared_ptr<Node> node) { m_graveyard.push_back(std::move(node)); }
     void UpdateComponents();
+    void RunPostedWork();
 
     Clock& m_clock;
     double m_startRealTime;
@@ -66,6 +72,8 @@ private:
     InputDispatcher m_dispatcher;
     Scheduler m_scheduler;
     std::vector<std::shared_ptr<Node>> m_graveyard;
+    std::mutex m_postedMutex;
+    std::vector<std::function<void()>> m_posted;
 };
 
 } // namespace Lumo

@@ -24,6 +24,9 @@ struct RoutineTask {
     std::uint64_t armedFrame = 0; // the frame the wait began in (waits last at least one frame)
     bool finished = false;
 
+    // The owner is destroyed or has left the active hierarchy since the start.
+    bool Orphaned() const;
+    bool Over() const { return finished || Orphaned(); }
     ~RoutineTask();
 };
 } // namespace detail
@@ -54,7 +57,6 @@ public:
 private:
     friend struct WaitAwaiter;
     bool Due(const detail::RoutineTask& task) const;
-    bool OwnerGone(const detail::RoutineTask& task) const;
     void Resume(detail::RoutineTask& task);
     static void Arm(detail::RoutineTask& task, WaitKind kind, double amount, const FrameTime& now);
 
