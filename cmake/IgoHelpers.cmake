@@ -9,6 +9,10 @@ endif()
 if(IGO_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "IGO_FUZZ needs clang (configure with CXX=clang++ CC=clang)")
 endif()
+if(IGO_FUZZ)
+  # Coverage feedback from the libraries under test, not only from the fuzz entry point.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 include(GoogleTest)
 

@@ -77,8 +77,9 @@ bool Preferences::HasKey(const std::string& key) const {
 
 bool Preferences::Save() const {
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : m_values) {
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : m_values) {
+        const std::string& key = entry.first;
+        std::visit([&root, &key](const auto& v) { root[key] = v; }, entry.second);
     }
     // Replace invalid UTF-8 rather than throw: a string value may come from a download.
     const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

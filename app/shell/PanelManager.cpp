@@ -1,0 +1,113 @@
+#include "PanelManager.h"
+
+#include "GameEngineInterface.h"
+#include "Global.h"
+#include "Lumo/Node.h"
+#include "WndPanelManager.h"
+
+namespace app {
+
+using IgoGame::WND_LIST;
+
+PanelManager::PanelManager(ads::AdService& adService, std::string bannerAdUnitId,
+                           std::string interstitialAdUnitId)
+    : m_adService(adService),
+      m_bannerAdUnitId(std::move(bannerAdUnitId)),
+      m_interstitialAdUnitId(std::move(interstitialAdUnitId)) {}
+
+PanelManager::~PanelManager() {
+    // Nothing is saved at the end of the run; the engine goes last.
+    if (m_engineConstructed) GameEngineInterface::DoDeleteEngine();
+}
+
+void PanelManager::StartUp(const std::vector<std::uint8_t>& josekiBook) {
+    GameEngineInterface::DoConstructEngine(josekiBook.data(), static_cast<std::int32_t>(josekiBook.size()));
+    m_engineConstructed = true;
+    Global::AutoLoadSysProc();
+    InitializeAds();
+}
+
+void PanelManager::InitializeAds() {
+    m_adService.SetPauseWhileFullScreen(true);
+    // The SDK may call back on any thread: only hand the requests to the main thread.
+    m_adService.Initialize([queue = std::weak_ptr<MainThreadQueue>(m_mainThread), this] {
+        if (auto q = queue.lock()) {
+            q->Post([this] {
+                RequestBannerAd();
+                RequestAndLoadInterstitialAd();
+            });
+        }
+    });
+}
+
+std::array<Lumo::Node*, 9> PanelManager::Panels() const {
+    // The hiding order of disableAll.
+    return {titlePanel,     optionPanel,  rulePanel,          gamePanel, kifuSavePanel,
+            kifuOpenPanel, galleryPanel, galleryDetailPanel, chaSelPanel};
+}
+
+WndPanelManager* PanelManager::Controller(Lumo::Node* panel) const {
+    return panel ? panel->GetComponent<WndPanelManager>() : nullptr;
+}
+
+void PanelManager::SwitchWindow(WND_LIST nPrevWndID, WND_LIST nNextWndId, bool isBackReq) {
+    const int next = static_cast<int>(nNextWndId);
+    if (next < 1 || next > 9) return;
+    disableAll();
+    Lumo::Node* panel = Panels()[next - 1];
+    WndPanelManager* controller = Controller(panel);
+    if (!controller) return;
+    // The record open screen never takes a back request.
+    const bool back = nNextWndId == WND_LIST::WND_KIFU_OPEN ? false : isBackReq;
+    controller->showWindow(nPrevWndID, back);
+}
+
+void PanelManager::disableAll() {
+    for (Lumo::Node* panel : Panels()) {
+        if (panel) panel->SetActive(false);
+    }
+}
+
+void PanelManager::ShowInterstitialAd() {
+    if (interstitialAd && interstitialAd->IsLoaded()) interstitialAd->Show();
+}
+
+void PanelManager::AttachHandlers(ads::AdEvents& events, std::function<void()> onClosed) {
+    events.onLoaded = [this] { OnAdLoadedEvent(); };
+    events.onFailedToLoad = [this] { OnAdFailedToLoadEvent(); };
+    events.onOpening = [this] { OnAdOpeningEvent(); };
+    events.onClosed = std::move(onClosed);
+    events.onLeavingApplication = [this] { OnAdLeavingApplicationEvent(); };
+}
+
+void PanelManager::RequestBannerAd() {
+    DestroyBannerAd();
+    bannerView = m_adService.CreateBanner(m_bannerAdUnitId);
+    AttachHandlers(bannerView->events, [this] { OnAdClosedEvent(); });
+    bannerView->LoadAd(ads::AdRequest{});
+}
+
+void PanelManager::RequestAndLoadInterstitialAd() {
+    DestroyInterstitialAd();
+    interstitialAd = m_adService.CreateInterstitial(m_interstitialAdUnitId);
+    AttachHandlers(interstitialAd->events, [this] { HandleInterstitialClosed(); });
+    interstitialAd->LoadAd(ads::AdRequest{});
+}
+
+void PanelManager::HandleInterstitialClosed() { RequestAndLoadInterstitialAd(); }
+
+void PanelManager::DestroyBannerAd() {
+    if (!bannerView) return;
+    bannerView->Destroy();
+    bannerView.reset();
+}
+
+void PanelManager::DestroyInterstitialAd() {
+    if (!interstitialAd) return;
+    interstitialAd->Destroy();
+    interstitialAd.reset();
+}
+
+void PanelManager::OnUpdate(const Lumo::FrameTime&) { m_mainThread->RunPending(); }
+
+}  // namespace app
