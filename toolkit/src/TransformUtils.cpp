@@ -41,6 +41,28 @@ std::unordered_map<std::uint64_t, TypeMap>& LocalMap() {
     return map;
 }
 
+// Drops the answers about destroyed nodes, and the maps left empty by that.
+void SweepTypes(TypeMap& types) { std::erase_if(types, [](const auto& entry) { return !entry.second.Alive(); }); }
+void Sweep() {
+    for (auto& [root, paths] : ObjMap()) {
+        for (auto& [path, types] : paths) SweepTypes(types);
+        std::erase_if(paths, [](const auto& entry) { return entry.second.empty(); });
+    }
+    std::erase_if(ObjMap(), [](const auto& entry) { return entry.second.empty(); });
+    for (auto& [node, types] : LocalMap()) SweepTypes(types);
+    std::erase_if(LocalMap(), [](const auto& entry) { return entry.second.empty(); });
+}
+
+// Copies made and destroyed during play (markers) would otherwise leave their answers behind
+// for the whole run; a sweep every so many new answers keeps the caches to the live nodes.
+constexpr std::size_t kAnswersBetweenSweeps = 1024;
+void Remembered() {
+    static std::size_t sinceSweep = 0;
+    if (++sinceSweep < kAnswersBetweenSweeps) return;
+    sinceSweep = 0;
+    Sweep();
+}
+
 const Node* CheckRoot(const Node* root) {
     if (!root) throw NullReferenceError("TransformUtils.GetChild on a null root");
     return root;
@@ -73,12 +95,14 @@ void* TransformUtils::LookupPath(const Node* root, std::string_view name, std::s
                 if (void* hit = Cached(byPath->second, byType)) return hit;
         }
     }
+    if (root->IsDestroyed()) throw NullReferenceError("TransformUtils.GetChild below destroyed \"" + root->Name() + "\"");
     Node* descendant = root->Find(name);
     if (!descendant)
         throw NullReferenceError("no node at \"" + std::string(name) + "\" below \"" + GetFullPath(root) + "\"");
     void* component = find(descendant);
     if (!component) return nullptr;
     objMap[root->Id()][std::string(name)][type] = Remember(descendant, component);
+    Remembered();
     return component;
 }
 
@@ -93,6 +117,7 @@ void* TransformUtils::LookupLocal(const Node* root, std::string_view type, Finde
     void* component = find(const_cast<Node*>(root));
     if (!component) return nullptr;
     localMap[root->Id()][type] = Remember(root, component);
+    Remembered();
     return component;
 }
 

@@ -103,6 +103,24 @@ TEST_F(TransformUtilsTest, DestroyedNodeIsDroppedFromTheLocalCache) {
     EXPECT_EQ(TransformUtils::LocalMapEntryCount(), before - 1);
 }
 
+TEST_F(TransformUtilsTest, LookupBelowADestroyedRootRaises) {
+    Node* copy = Node::Instantiate(*board, Root());
+    EXPECT_NE(TransformUtils::GetChild(copy, "bg/Grid"), nullptr);
+    copy->Destroy();
+    EXPECT_THROW(TransformUtils::GetChild(copy, "bg/Grid"), NullReferenceError);
+}
+
+TEST_F(TransformUtilsTest, AnswersAboutDestroyedCopiesDoNotPileUp) {
+    Node* templ = board->Find("1p2p");
+    const auto before = TransformUtils::LocalMapEntryCount();
+    for (int i = 0; i < 5000; ++i) {
+        Node* marker = Node::Instantiate(*templ, grid);
+        ASSERT_NE(TransformUtils::GetChild<Label>(marker), nullptr);
+        marker->Destroy();
+    }
+    EXPECT_LT(TransformUtils::LocalMapEntryCount(), before + 1100);
+}
+
 TEST_F(TransformUtilsTest, CachesTellRootsApart) {
     Node* other = Root()->AddChild("Board13Obj");
     Node* otherGrid = other->AddChild("bg")->AddChild("Grid");

@@ -11,7 +11,7 @@ namespace Lumo {
 enum class Key : std::uint8_t {
     Unknown,
     Up, Down, Left, Right,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, // contiguous: A + n is the n-th letter
     Escape,
     Back, // the device's back key (Android)
     Return,

@@ -24,6 +24,10 @@ struct RoutineTask;
 //
 // Nothing runs until it is started by Node::StartRoutine or Scheduler::Start; it then runs at once
 // up to its first wait. A routine can await another routine (`co_await Sub();`), which runs in it.
+//
+// Write routines as member or free functions taking their data as parameters (copied into the
+// routine). A capturing lambda is only safe while the lambda object itself lives: its captures
+// are not copied into the routine.
 class Routine {
 public:
     struct promise_type;
