@@ -1,16 +1,9 @@
 #include "PackFolders.h"
 
-#include <cstdio>
 #include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
-
-std::string CharacterFolderName(int number) {
-    char name[16];
-    std::snprintf(name, sizeof name, "cha%03d", number);
-    return name;
-}
 
 int CountCharacterFolders(const fs::path& packFolder) {
     int count = 0;

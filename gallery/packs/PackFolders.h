@@ -1,11 +1,12 @@
 #pragma once
 
+#include "PackFormat.h"
+
 #include <filesystem>
 #include <string>
 
-// The numbered character folders of a pack folder: cha001, cha002, …
-// Character index i lives in folder number i + 1.
-std::string CharacterFolderName(int number);
+// The numbered character folders of a pack folder (CharacterFolderName):
+// character index i lives in folder number i + 1.
 
 // How many of cha001, cha002, … exist without a gap.
 int CountCharacterFolders(const std::filesystem::path& packFolder);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "PackFormat.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 // The list file urlset.txt: fields separated by MARK_SPILT, field 0 the pack
 // version and field 1 the address of the pack archive; later fields are ignored.
-inline constexpr std::string_view MARK_SPILT = "[*|*]";
 
 struct PackList {
     std::string versionText;

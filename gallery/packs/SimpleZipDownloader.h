@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoadingPanel.h"
+#include "PackFormat.h"
 #include "PackLog.h"
 #include "PackSettings.h"
 
@@ -24,18 +25,6 @@
 // the download; unpacking and loading run within the frame a download ends.
 class SimpleZipDownloader {
 public:
-    // The eight pictures of a character, in loading order.
-    static constexpr std::array<const char*, 8> PICTURE_FILES = {
-        "gallery_button_01.png",
-        "gallery_button_02.png",
-        "gallery-details_character_01.png",
-        "gallery-details_character_02.png",
-        "gallery-details_character_03.png",
-        "gallery-details_character_04.png",
-        "gallery-game_name.png",
-        "game_board_name.png",
-    };
-
     using PictureArray = std::vector<Lumo::TexturePtr>;
 
     // The one instance, set by Start().

@@ -48,8 +48,8 @@ std::vector<std::uint8_t> MakePackArchive(const std::vector<int>& folderNumbers,
     for (const int number : folderNumbers) {
         const std::string folder = CharacterFolderName(number) + "/";
         zip.AddFolder(folder);
-        for (std::size_t picture = 0; picture < SimpleZipDownloader::PICTURE_FILES.size(); ++picture) {
-            zip.AddFile(folder + SimpleZipDownloader::PICTURE_FILES[picture],
+        for (std::size_t picture = 0; picture < PICTURE_FILES.size(); ++picture) {
+            zip.AddFile(folder + PICTURE_FILES[picture],
                         SolidPng(PictureColour(number, static_cast<int>(picture), packVersion)),
                         igo::archive::ZipWriter::Compression::Store);
         }

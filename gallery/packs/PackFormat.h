@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// The layout of a character pack, shared by the loader and the tool that
+// makes the sample pack.
+
+// Field separator of the list file urlset.txt.
+inline constexpr std::string_view MARK_SPILT = "[*|*]";
+
+// The eight pictures in each character folder, in loading order.
+inline constexpr std::array<const char*, 8> PICTURE_FILES = {
+    "gallery_button_01.png",
+    "gallery_button_02.png",
+    "gallery-details_character_01.png",
+    "gallery-details_character_02.png",
+    "gallery-details_character_03.png",
+    "gallery-details_character_04.png",
+    "gallery-game_name.png",
+    "game_board_name.png",
+};
+
+// Folder of character number n (1-based): cha001, cha002, …
+inline std::string CharacterFolderName(int number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "cha%03d", number);
+    return name;
+}
