@@ -4,7 +4,7 @@ namespace igo {
 
 CountResult JapaneseCount(const BoardArray& stones, const BoardArray& area, int size,
                           int capturedByBlack, int capturedByWhite, int komiTenths) {
-    int score[4] = {0, 0, capturedByWhite, capturedByBlack};  // indexed by colour
+    int score[4] = {0, capturedByWhite, capturedByBlack, 0};  // indexed by colour
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const int i = x + kMaxSize * y;

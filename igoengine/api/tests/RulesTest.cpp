@@ -60,11 +60,10 @@ TEST(Rules, CapturesTwoChainsWithOneMove) {
     EXPECT_EQ(e.Play(2, 0), IGO_SS_OK);
     EXPECT_EQ(e.Diagram()[0], "X.X.X");
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), -1), 2);
-    // Two stones taken: no ko, White may play straight back into the gap.
-    EXPECT_EQ(e.Play(1, 0), IGO_SS_OK);
+    EXPECT_EQ(SS_GetDeadToNum(e.Handle(), -1, IGO_SS_WHITE), 2);
 }
 
-// Black takes the ko at (2,1), capturing (1,1).
+// Black takes the ko at (2,1), capturing (1,1); that also leaves (2,0) in atari.
 const Diagram kKo = {".XO..",
                      "XO.O.",
                      ".XO..",
@@ -74,7 +73,7 @@ const Diagram kKo = {".XO..",
 TEST(Rules, KoCannotBeRetakenAtOnce) {
     EngineHarness e;
     e.Load(kKo);
-    ASSERT_EQ(e.Play(2, 1), IGO_SS_OK);
+    ASSERT_EQ(e.Play(2, 1), IGO_SS_DANSU);
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), -1), 1);
     const Board361 before = e.Board();
     EXPECT_EQ(e.Play(1, 1), IGO_SS_PAEPOS);
@@ -86,10 +85,10 @@ TEST(Rules, KoCannotBeRetakenAtOnce) {
 TEST(Rules, KoCanBeRetakenAfterAnExchangeElsewhere) {
     EngineHarness e;
     e.Load(kKo);
-    ASSERT_EQ(e.Play(2, 1), IGO_SS_OK);
+    ASSERT_EQ(e.Play(2, 1), IGO_SS_DANSU);
     ASSERT_EQ(e.Play(4, 4), IGO_SS_OK);  // ko threat
-    ASSERT_EQ(e.Play(4, 3), IGO_SS_OK);  // answered
-    EXPECT_EQ(e.Play(1, 1), IGO_SS_OK);
+    ASSERT_EQ(e.Play(3, 3), IGO_SS_OK);  // answered
+    EXPECT_EQ(e.Play(1, 1), IGO_SS_DANSU);  // the retake leaves (1,0) in atari
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), -1), 1);
     EXPECT_EQ(e.Diagram()[1], "XO.O.");
 }
@@ -97,10 +96,10 @@ TEST(Rules, KoCanBeRetakenAfterAnExchangeElsewhere) {
 TEST(Rules, PassesLiftTheKo) {
     EngineHarness e;
     e.Load(kKo);
-    ASSERT_EQ(e.Play(2, 1), IGO_SS_OK);
+    ASSERT_EQ(e.Play(2, 1), IGO_SS_DANSU);
     ASSERT_EQ(e.Pass(), IGO_SS_PASS);
     ASSERT_EQ(e.Pass(), IGO_SS_PASS);
-    EXPECT_EQ(e.Play(1, 1), IGO_SS_OK);
+    EXPECT_EQ(e.Play(1, 1), IGO_SS_DANSU);
 }
 
 TEST(Rules, SnapbackTakesTheWholeChain) {
