@@ -33,7 +33,8 @@ TEST_P(BoardGeometryOf, LatticeFillsTheBoardAndMatchesTheGalleryCells)
 // Gallery picture: 1280 pixels = border + N cells + border, scaled to the 720-unit board.
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardGeometryOf,
                          ::testing::Values(GeometryCase{19, 36, 36, 9}, GeometryCase{13, 54, 36, 5},
-                                           GeometryCase{9, 78.75f, 45, 5}));
+                                           GeometryCase{9, 78.75f, 45, 5}),
+                         [](const auto& info) { return std::to_string(info.param.lines) + "Lines"; });
 
 TEST(BoardGeometry, StarPointsOfTheSmallBoards)
 {

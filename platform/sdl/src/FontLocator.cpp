@@ -12,6 +12,13 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
+struct ConfigDeleter {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+// A configuration of our own, released after the question: the process-wide
+// one of FcInit is never freed.
+using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
+
 const FcChar8* AsFc(const std::string& text)
 {
     return reinterpret_cast<const FcChar8*>(text.c_str());
@@ -33,20 +40,21 @@ std::string MissingFontText(const std::string& pattern, const std::string& langu
 
 std::string FindFontFile(const std::string& pattern, const std::string& language)
 {
-    if (FcInit() == FcFalse)
+    ConfigPtr config(FcInitLoadConfigAndFonts());
+    if (!config)
         throw FontNotFoundError("fontconfig could not be initialised; " + MissingFontText(pattern, language));
     PatternPtr query(FcNameParse(AsFc(pattern)));
     if (!query)
         throw FontNotFoundError(MissingFontText(pattern, language));
-    FcConfigSubstitute(nullptr, query.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), query.get(), FcMatchPattern);
     FcDefaultSubstitute(query.get());
     FcResult result = FcResultNoMatch;
-    PatternPtr match(FcFontMatch(nullptr, query.get(), &result));
+    PatternPtr match(FcFontMatch(config.get(), query.get(), &result));
     FcChar8* file = nullptr;
     if (!match || !Covers(match.get(), language) ||
         FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
         throw FontNotFoundError(MissingFontText(pattern, language));
-    return reinterpret_cast<const char*>(file);
+    return reinterpret_cast<const char*>(file); // copied before the match is freed
 }
 
 std::string FindJapaneseFontFile()

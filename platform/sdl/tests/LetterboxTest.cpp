@@ -30,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(Outputs, LetterboxFit,
                                            FitCase{1000, 1280, 1, 140, 0},  // wider: bars left and right
                                            FitCase{720, 1600, 1, 0, 160},   // taller: bars above and below
                                            FitCase{1920, 1080, 0.84375f, 656.25f, 0}, // landscape desktop
-                                           FitCase{0, 0, 1, 0, 0}));        // minimised window
+                                           FitCase{0, 0, 1, 0, 0}),         // minimised window
+                         [](const auto& info) {
+                             return std::to_string(info.param.outputWidth) + "x" + std::to_string(info.param.outputHeight);
+                         });
 
 TEST(Letterbox, CanvasAndOutputMapBothWays)
 {
