@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "search/Settlement.h"
+
 namespace igo {
 namespace {
 
 constexpr double kSettled = 0.8;      // ownership share that makes a point settled
+constexpr double kHeld = 0.5;         // ownership share of its neighbours
 constexpr double kSameResult = 0.03;  // win rates this close count as equal
 constexpr double kMinimalGain = 0.75; // points a move must gain after the opponent passed
+constexpr int kMeasuredPass = 30;     // playouts after a pass that make its margin trustworthy
 
 const RootMove* PickAmongGood(const std::vector<const RootMove*>& moves, const LevelConfig& config, Rng& rng) {
     const RootMove* best = moves.front();
@@ -38,7 +42,7 @@ bool InSettledArea(const Board& board, Point p, Color c, const Ownership& owners
     if (std::abs(own) < kSettled) return false;
     bool settled = true;
     board.ForEachNeighbour(p, [&](Point q) {
-        if (board[q] != kBorder && ownership.For(c, q) * (own > 0 ? 1 : -1) < kSettled) settled = false;
+        if (board[q] != kBorder && ownership.For(c, q) * (own > 0 ? 1 : -1) < kHeld) settled = false;
     });
     return settled;
 }
@@ -50,8 +54,11 @@ double MarginIfEndedNow(const ChoiceContext& context) {
 
 Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& context, Rng& rng) {
     std::vector<const RootMove*> playable;
-    for (const RootMove& m : moves)
+    const RootMove* pass = nullptr;
+    for (const RootMove& m : moves) {
         if (m.move != kPass) playable.push_back(&m);
+        if (m.move == kPass) pass = &m;
+    }
     if (playable.empty()) return kPass;
 
     const RootMove* chosen = PickAmongGood(playable, context.config, rng);
@@ -66,9 +73,14 @@ Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& contex
         }
         if (!chosen) return kPass;
     }
-    if (context.opponentPassed && context.ownership.Playouts() > 0 && chosen->visits > 0 &&
-        chosen->meanMargin - MarginIfEndedNow(context) < kMinimalGain) {
-        return kPass;
+    if (context.opponentPassed && context.ownership.Playouts() > 0 && chosen->visits > 0) {
+        // Ending a won game is right once no boundary is left open.
+        if (MarginIfEndedNow(context) > 0 && !HasOpenBoundary(context.board, context.ownership)) return kPass;
+        // The playouts after our pass carry the same errors as those after the move, so
+        // comparing the two measures what the move itself gains.
+        const bool passMeasured = pass && pass->visits >= kMeasuredPass;
+        const double marginAfterPass = passMeasured ? pass->meanMargin : MarginIfEndedNow(context);
+        if (chosen->meanMargin - marginAfterPass < kMinimalGain) return kPass;
     }
     return chosen->move;
 }

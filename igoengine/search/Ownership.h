@@ -1,6 +1,5 @@
 #pragma once
-// Who owns each point at the end of the playouts, on average; and the count of the position
-// as it stands, with the stones the playouts lose treated as dead.
+// Who owns each point at the end of the playouts, on average.
 
 #include <array>
 #include <cstdint>
@@ -25,10 +24,5 @@ private:
     std::array<int32_t, kArea> sum_{};
     int playouts_ = 0;
 };
-
-// Area count of the position if the game ended now (black minus white, no komi): stones that
-// mostly die in the playouts are removed, and every empty region bordered by one colour only
-// belongs to it.
-int AreaNow(const Board& board, const Ownership& ownership);
 
 }  // namespace igo

@@ -33,6 +33,27 @@ void AddTactics(const Board& board, Point p, Color c, Prior& prior) {
     }
 }
 
+// Edge moves: the first line is for contact fights and the endgame only; the second and
+// third lines matter in the open.
+void AddLine(const Board& board, Point p, Prior& prior) {
+    const int line = LineOf(board, p);
+    if (line == 0) {
+        if (StonesWithin(board, p, 1)) {
+            prior.Add(10, 0.35);
+        } else {
+            prior.Add(50, 0.02);
+            prior.discouraged = true;
+        }
+    } else if (!StonesWithin(board, p, 2)) {
+        if (line == 1) {
+            prior.Add(20, 0.25);
+            prior.discouraged = true;
+        } else if (line <= 3) {
+            prior.Add(10, 0.65);
+        }
+    }
+}
+
 void AddShape(const Board& board, Point p, Color c, const PriorContext& context, Prior& prior) {
     if (IsGoodShape(NeighbourhoodCode(board, p), c)) prior.Add(10, 0.7);
     if (context.lastMove != kPass) {
@@ -40,18 +61,7 @@ void AddShape(const Board& board, Point p, Color c, const PriorContext& context,
         const int dy = std::abs(Board::Y(p) - Board::Y(context.lastMove));
         if (std::max(dx, dy) <= 2) prior.Add(5, 0.6);
     }
-    if (board.Size() >= 9 && InOpenArea(board, p)) {
-        const int line = LineOf(board, p);
-        if (line == 0) {
-            prior.Add(50, 0.02);
-            prior.discouraged = true;
-        } else if (line == 1) {
-            prior.Add(20, 0.25);
-            prior.discouraged = true;
-        } else if (line <= 3) {
-            prior.Add(10, 0.65);
-        }
-    }
+    if (board.Size() >= 9) AddLine(board, p, prior);
     if (context.inBook) prior.Add(40, 0.8);
 }
 
@@ -67,16 +77,16 @@ int LineOf(const Board& board, Point p) {
     return std::min(std::min(x, y), std::min(last - x, last - y));
 }
 
-bool InOpenArea(const Board& board, Point p) {
+bool StonesWithin(const Board& board, Point p, int distance) {
     const int x0 = Board::X(p), y0 = Board::Y(p);
-    for (int y = y0 - 2; y <= y0 + 2; ++y) {
-        for (int x = x0 - 2; x <= x0 + 2; ++x) {
+    for (int y = y0 - distance; y <= y0 + distance; ++y) {
+        for (int x = x0 - distance; x <= x0 + distance; ++x) {
             if (!board.OnBoard(x, y)) continue;
             const Color c = board[Board::At(x, y)];
-            if (c == kBlack || c == kWhite) return false;
+            if (c == kBlack || c == kWhite) return true;
         }
     }
-    return true;
+    return false;
 }
 
 Prior MovePrior(const Board& board, Point p, Color c, const PriorContext& context) {
@@ -87,9 +97,10 @@ Prior MovePrior(const Board& board, Point p, Color c, const PriorContext& contex
     return prior;
 }
 
-Prior PassPrior() {
+Prior PassPrior(bool afterPass) {
+    // Answering a pass with a pass may end the game: that needs a fair look.
     Prior prior;
-    prior.Add(10, 0.3);
+    prior.Add(10, afterPass ? 0.5 : 0.3);
     return prior;
 }
 

@@ -20,12 +20,13 @@ struct PriorContext {
 };
 
 Prior MovePrior(const Board& board, Point p, Color c, const PriorContext& context);
-Prior PassPrior();
+// `afterPass`: the opponent has just passed.
+Prior PassPrior(bool afterPass);
 
 // 0 for the first line, 1 for the second, ...
 int LineOf(const Board& board, Point p);
 
-// No stone within two points (in both directions) of p.
-bool InOpenArea(const Board& board, Point p);
+// A stone within `distance` points of p in both directions.
+bool StonesWithin(const Board& board, Point p, int distance);
 
 }  // namespace igo

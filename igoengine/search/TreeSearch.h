@@ -60,7 +60,7 @@ public:
     int PlacedDifference() const { return placedDifference_; }
 
 private:
-    Node* Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot);
+    Node* Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot, bool afterPass);
     Node* Select(const Node& node, Node* children) const;
     void Backup(WorkerState& state, double blackMargin);
     bool RepeatsHistory(const Board& board, Point p, Color c) const;

@@ -2,6 +2,7 @@
 
 #include "search/Ownership.h"
 #include "search/Playout.h"
+#include "search/Settlement.h"
 #include "search/Shape3x3.h"
 #include "Fixtures.h"
 
@@ -74,7 +75,7 @@ TEST(Playout, AreaScoreCountsStonesAndSurroundedPoints) {
     EXPECT_EQ(AreaScore(b), 44 - 37);
 }
 
-TEST(Ownership, AreaNowRemovesStonesThatDieInThePlayouts) {
+TEST(Settlement, AreaNowRemovesStonesThatDieInThePlayouts) {
     // A lone white stone inside black's two-line area; white has two areas of two lines.
     const std::vector<std::string> rows = {
         "..XO..O..", "..XO..O..", "..XO..O..", ".OXO..O..", "..XO..O..",

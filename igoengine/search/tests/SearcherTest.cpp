@@ -99,21 +99,25 @@ const std::vector<std::string> kFinished = {
 TEST(Searcher, PassesInAFinishedPositionAfterTheOpponentPassed) {
     Searcher s;
     for (Color c : {kBlack, kWhite}) {
-        SearchRequest request = RequestFor(FromRows(kFinished), c, 1500);
-        request.consecutivePasses = 1;
-        EXPECT_EQ(s.FindMove(request).move, kPass) << "colour " << int(c);
+        for (uint64_t seed : {1, 2, 3}) {
+            SearchRequest request = RequestFor(FromRows(kFinished), c, 1500, seed);
+            request.consecutivePasses = 1;
+            EXPECT_EQ(s.FindMove(request).move, kPass) << "colour " << int(c) << " seed " << seed;
+        }
     }
 }
 
-TEST(Searcher, ClosesAnOpenBoundaryInsteadOfPassing) {
-    // White's wall faces a gap at (2,4) in black's wall.
+TEST(Searcher, BothSidesPlayTheOpenBoundaryInsteadOfPassing) {
+    // A gap at (2,4) in black's wall: black closes it, white pushes in.
     std::vector<std::string> rows = kFinished;
     rows[4] = "...O..O..";
     Searcher s;
-    for (int passes : {0, 1}) {
-        SearchRequest request = RequestFor(FromRows(rows), kBlack, 1500);
-        request.consecutivePasses = passes;
-        EXPECT_EQ(s.FindMove(request).move, Board::At(2, 4)) << "after " << passes << " passes";
+    for (Color c : {kBlack, kWhite}) {
+        for (int passes : {0, 1}) {
+            SearchRequest request = RequestFor(FromRows(rows), c, 1500, uint64_t(passes + 1));
+            request.consecutivePasses = passes;
+            EXPECT_EQ(s.FindMove(request).move, Board::At(2, 4)) << "colour " << int(c) << " after " << passes << " passes";
+        }
     }
 }
 

@@ -30,13 +30,15 @@ TEST(SearcherThreads, SharedTreeSearchCountsEveryPlayoutAndPlaysLegally) {
     request.config = Threaded(800, 60'000, 4);
     Searcher s;
     const SearchResult r = s.FindMove(request);
-    EXPECT_EQ(r.playouts, 800);
+    // The search may end early once the best move cannot be overtaken.
+    EXPECT_LE(r.playouts, 800);
+    EXPECT_GT(r.playouts, 100);
     ASSERT_NE(r.move, kPass);
     EXPECT_TRUE(b.IsLegal(r.move, kWhite));
     int visits = 0;
     for (const Candidate& c : r.candidates) visits += c.visits;
-    EXPECT_LE(visits, 800);
-    EXPECT_GT(visits, 700);  // all but the pass and the first expansion's share
+    EXPECT_LE(visits, r.playouts);
+    EXPECT_GT(visits, r.playouts * 9 / 10);  // all but the playouts after a pass
 }
 
 TEST(SearcherThreads, StopEndsARunningSearchWithItsBestMoveSoFar) {
@@ -74,7 +76,7 @@ TEST(SearcherThreads, AStopBeforeTheSearchDoesNotCutTheNextOneShort) {
     request.board = Board(9);
     request.seed = 4;
     request.config = Threaded(300, 60'000, 2);
-    EXPECT_EQ(s.FindMove(request).playouts, 300);
+    EXPECT_GT(s.FindMove(request).playouts, 100);  // a stale stop would end it at once
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Plays igo-gtp against GNU Go over GTP and prints the win rate.
+
+Colours alternate (igo-gtp takes black in the even games), GNU Go referees the final
+score, and the summary gives the win rate, igo-gtp's seconds per move, and the share of
+games that ended by two passes in a row.
+
+  match.py --igo build/tools/igo-gtp/igo-gtp --games 20 --size 9 --komi 7 --level 7
+"""
+
+import argparse
+import concurrent.futures
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+
+class GtpError(Exception):
+    pass
+
+
+class GtpEngine:
+    """A GTP program on pipes: one command out, one response block back."""
+
+    def __init__(self, argv):
+        self.argv = argv
+        self.proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True, bufsize=1)
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        lines = []
+        while True:
+            line = self.proc.stdout.readline()
+            if line == "":
+                raise GtpError(f"{self.argv[0]} closed its output after '{command}'")
+            line = line.rstrip("\r\n")
+            if line == "" and lines:
+                break
+            if line != "" or lines:
+                lines.append(line)
+        head, rest = lines[0], lines[1:]
+        ok = head.startswith("=")
+        text = "\n".join([head[1:].lstrip("0123456789").strip()] + rest).strip()
+        if not ok:
+            raise GtpError(f"{self.argv[0]}: '{command}' -> {text}")
+        return text
+
+    def close(self):
+        try:
+            self.send("quit")
+        except (GtpError, BrokenPipeError, OSError):
+            pass
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def find_gnugo(explicit):
+    if explicit:
+        return explicit
+    for candidate in (shutil.which("gnugo"), "/usr/games/gnugo"):
+        if candidate and os.access(candidate, os.X_OK):
+            return candidate
+    sys.exit("gnugo not found: install the Debian package gnugo or pass --gnugo")
+
+
+def winner_of(score):
+    """'B+3.5' -> 'B', 'W+R' -> 'W', '0' -> None."""
+    score = score.strip().upper()
+    return score[0] if score[:2] in ("B+", "W+") else None
+
+
+def sgf_point(move, size):
+    """GTP vertex -> SGF point ('' for a pass)."""
+    if move == "pass":
+        return ""
+    column = "abcdefghjklmnopqrst".index(move[0])
+    row = size - int(move[1:])
+    return "abcdefghijklmnopqrs"[column] + "abcdefghijklmnopqrs"[row]
+
+
+def write_sgf(path, args, result, moves):
+    igo_name = f"igo-gtp level {args.level}"
+    gnugo_name = f"GNU Go level {args.gnugo_level}"
+    black, white = (igo_name, gnugo_name) if result["igo"] == "B" else (gnugo_name, igo_name)
+    body = "".join(f";{colour}[{sgf_point(move, args.size)}]" for colour, move in moves)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(f"(;GM[1]FF[4]SZ[{args.size}]KM[{args.komi}]RU[Japanese]PB[{black}]PW[{white}]"
+                f"RE[{result['score']}]{body})\n")
+
+
+def play_game(index, args, gnugo_path):
+    igo_colour = "B" if index % 2 == 0 else "W"
+    igo = GtpEngine([args.igo, "--level", str(args.level)])
+    gnugo = GtpEngine([gnugo_path, "--mode", "gtp", "--level", str(args.gnugo_level)])
+    result = {"index": index, "igo": igo_colour, "moves": 0, "igo_moves": 0, "igo_seconds": 0.0,
+              "two_passes": False, "illegal": False, "score": "?", "winner": None}
+    try:
+        for engine in (igo, gnugo):
+            engine.send(f"boardsize {args.size}")
+            engine.send("clear_board")
+            engine.send(f"komi {args.komi}")
+        to_move, passes, moves = "B", 0, []
+        while result["moves"] < args.max_moves:
+            mover, other = (igo, gnugo) if to_move == igo_colour else (gnugo, igo)
+            started = time.monotonic()
+            move = mover.send(f"genmove {to_move}").lower()
+            if mover is igo:
+                result["igo_seconds"] += time.monotonic() - started
+                result["igo_moves"] += 1
+            result["moves"] += 1
+            moves.append((to_move, move))
+            if move == "resign":
+                result["score"] = f"{'W' if to_move == 'B' else 'B'}+R"
+                break
+            try:
+                other.send(f"play {to_move} {move}")
+            except GtpError:
+                if mover is igo:
+                    result["illegal"] = True
+                    result["score"] = f"{'W' if to_move == 'B' else 'B'}+illegal"
+                    break
+                raise
+            passes = passes + 1 if move == "pass" else 0
+            if passes == 2:
+                result["two_passes"] = True
+                break
+            to_move = "W" if to_move == "B" else "B"
+        if result["score"] == "?":
+            result["score"] = gnugo.send("final_score")
+            result["igo_score"] = igo.send("final_score")
+        result["winner"] = winner_of(result["score"])
+        if args.sgf_dir:
+            write_sgf(os.path.join(args.sgf_dir, f"game{index + 1:03}.sgf"), args, result, moves)
+    finally:
+        igo.close()
+        gnugo.close()
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--igo", default=shutil.which("igo-gtp") or "igo-gtp", help="the igo-gtp program")
+    parser.add_argument("--gnugo", help="the gnugo program (default: PATH, then /usr/games/gnugo)")
+    parser.add_argument("--games", type=int, default=20)
+    parser.add_argument("--size", type=int, default=9)
+    parser.add_argument("--komi", type=float, default=7.0)
+    parser.add_argument("--level", type=int, default=7, help="igo-gtp level 0..7")
+    parser.add_argument("--gnugo-level", type=int, default=10)
+    parser.add_argument("--max-moves", type=int, default=0, help="default: three times the points")
+    parser.add_argument("--jobs", type=int, default=1, help="games played at the same time")
+    parser.add_argument("--sgf-dir", help="write every game as an SGF file into this folder")
+    args = parser.parse_args()
+    if args.sgf_dir:
+        os.makedirs(args.sgf_dir, exist_ok=True)
+    if args.max_moves <= 0:
+        args.max_moves = 3 * args.size * args.size
+    gnugo_path = find_gnugo(args.gnugo)
+
+    results = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        futures = [pool.submit(play_game, i, args, gnugo_path) for i in range(args.games)]
+        for future in concurrent.futures.as_completed(futures):
+            r = future.result()
+            results.append(r)
+            won = r["winner"] == r["igo"]
+            per_move = r["igo_seconds"] / max(1, r["igo_moves"])
+            print(f"game {r['index'] + 1:3}: igo-gtp {r['igo']}  {r['score']:>12}  "
+                  f"(igo-gtp counts {r.get('igo_score', '-')})  {'won' if won else 'lost'}  "
+                  f"{r['moves']} moves  {per_move:.2f} s/move{'  two passes' if r['two_passes'] else ''}",
+                  flush=True)
+
+    games = len(results)
+    wins = sum(1 for r in results if r["winner"] == r["igo"])
+    as_black = [r for r in results if r["igo"] == "B"]
+    as_white = [r for r in results if r["igo"] == "W"]
+    seconds = sum(r["igo_seconds"] for r in results)
+    moves = sum(r["igo_moves"] for r in results)
+    agreed = sum(1 for r in results if winner_of(r.get("igo_score", "")) == r["winner"] and "igo_score" in r)
+    print()
+    print(f"igo-gtp level {args.level} vs GNU Go level {args.gnugo_level}, {args.size}x{args.size}, komi {args.komi}")
+    print(f"win rate        {wins}/{games} = {100.0 * wins / max(1, games):.1f} %"
+          f"  (as black {sum(1 for r in as_black if r['winner'] == 'B')}/{len(as_black)},"
+          f" as white {sum(1 for r in as_white if r['winner'] == 'W')}/{len(as_white)})")
+    print(f"seconds/move    {seconds / max(1, moves):.2f}  ({moves} moves)")
+    print(f"two passes      {sum(1 for r in results if r['two_passes'])}/{games}")
+    print(f"same winner as the referee in igo-gtp's own count  {agreed}/{games}")
+    print(f"illegal moves   {sum(1 for r in results if r['illegal'])}")
+
+
+if __name__ == "__main__":
+    main()
