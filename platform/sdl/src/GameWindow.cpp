@@ -7,16 +7,12 @@
 namespace Platform {
 namespace {
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowOptions& options, bool& accelerated)
+SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowOptions& options)
 {
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!options.forceSoftware) {
-        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync)) {
-            accelerated = true;
+    if (!options.forceSoftware)
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync))
             return renderer;
-        }
-    }
-    accelerated = false;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -28,13 +24,21 @@ GameWindow::GameWindow(const WindowOptions& options)
                                 options.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (m_window == nullptr)
         throw PlatformError(SdlFailure("SDL_CreateWindow"));
-    m_renderer = CreateRenderer(m_window, options, m_bAccelerated);
+    m_renderer = CreateRenderer(m_window, options);
     if (m_renderer == nullptr) {
         SDL_DestroyWindow(m_window);
         throw PlatformError(SdlFailure("SDL_CreateRenderer"));
     }
+    // What SDL actually made, which on a machine without a GPU may be software
+    // even when acceleration was asked for.
     SDL_RendererInfo info{};
-    m_bVsync = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
+        m_bAccelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        // Only a GPU swap is trusted to wait for the display; software
+        // presenting may claim vsync and return at once.
+        m_bVsync = m_bAccelerated && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        m_rendererName = info.name;
+    }
 }
 
 GameWindow::~GameWindow()

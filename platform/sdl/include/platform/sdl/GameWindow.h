@@ -29,6 +29,7 @@ public:
     SDL_Window* Handle() const { return m_window; }
     SDL_Renderer* Renderer() const override { return m_renderer; }
     bool IsAccelerated() const { return m_bAccelerated; }
+    const std::string& RendererName() const { return m_rendererName; }
     unsigned WindowId() const;
 
     // Output pixels per window point (2 on a Retina-style display).
@@ -44,6 +45,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     bool m_bAccelerated = false;
     bool m_bVsync = false;
+    std::string m_rendererName;
 };
 
 } // namespace Platform
