@@ -55,7 +55,7 @@ Rgb ShadeWhite(const Surface& s, float nx, float ny)
     const float facing = std::max(0.0f, Dot(s.normal, kHalfway));
     const Rgb shell = FromBytes(246, 244, 236);
     const Rgb shade = FromBytes(176, 178, 182);
-    Rgb colour = Mix(shade, shell, std::min(1.0f, 0.42f + 0.75f * diffuse));
+    Rgb colour = Mix(shade, shell, std::min(1.0f, 0.32f + 0.82f * diffuse));
     // The faint growth lines of a clam shell, curving around a point below the
     // stone, unevenly spaced as a real shell's are.
     const float d = std::hypot(nx * 1.1f, ny - 1.9f);
@@ -74,7 +74,7 @@ void PaintStoneShadow(Canvas& canvas, float cx, float cy, float radius, float al
     const float blur = std::max(1.0f, radius * 0.08f);
     const float reach = radius + blur + 2;
     canvas.Fill(int(sx - reach), int(sy - reach), int(sx + reach) + 1, int(sy + reach) + 1, [&](float x, float y) {
-        return Paint({0, 0, 0}, 0.45f * alpha * SoftCoverage(CircleDistance(x, y, sx, sy, radius * 0.98f), blur));
+        return Paint({0, 0, 0}, 0.5f * alpha * SoftCoverage(CircleDistance(x, y, sx, sy, radius * 0.98f), blur));
     });
 }
 

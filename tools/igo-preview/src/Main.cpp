@@ -1,6 +1,7 @@
-// igo-preview DIR: draws, without a display, the three boards with a short
-// game and markers, and a sheet of every sprite, to DIR/board19.png,
-// DIR/board13.png, DIR/board9.png and DIR/sprites.png.
+// igo-preview DIR [SCALE]: draws, without a display, the three boards with a
+// short game and markers, and a sheet of every sprite, to DIR/board19.png,
+// DIR/board13.png, DIR/board9.png and DIR/sprites.png. SCALE (default 1)
+// sets output pixels per canvas unit: 1.5 shows a 1080 x 1920 phone.
 #include "BoardPage.h"
 #include "SpriteSheet.h"
 
@@ -16,6 +17,9 @@
 #include "Lumo/Node.h"
 #include "Lumo/Scene.h"
 
+#include <charconv>
+#include <cstring>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -43,19 +47,30 @@ bool RenderPage(Platform::OffscreenCanvas& canvas, Platform::NodeRenderer& rende
     return true;
 }
 
+// The scale argument, or 0 when it is not a number from 0.25 to 4.
+float ParseScale(const char* text)
+{
+    float scale = 0;
+    const char* end = text + std::strlen(text);
+    const auto [rest, error] = std::from_chars(text, end, scale);
+    return error == std::errc{} && rest == end && scale >= 0.25f && scale <= 4 ? scale : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: igo-preview DIR\n";
+    const float scale = argc == 3 ? ParseScale(argv[2]) : 1;
+    if (argc < 2 || argc > 3 || scale == 0) {
+        std::cerr << "usage: igo-preview DIR [SCALE 0.25..4]\n";
         return 2;
     }
     try {
         const std::filesystem::path dir = argv[1];
         std::filesystem::create_directories(dir);
         Platform::SdlRuntime sdl({.headless = true, .audio = false});
-        Platform::OffscreenCanvas canvas;
+        Platform::OffscreenCanvas canvas(static_cast<int>(std::lround(Platform::kCanvasWidth * scale)),
+                                         static_cast<int>(std::lround(Platform::kCanvasHeight * scale)));
         Platform::FontFace font(Platform::FindJapaneseFontFile());
         Scenes::RegisterArtwork(Lumo::SpriteRegistry::Shared(), canvas.CanvasLetterbox().scale);
         Platform::NodeRenderer renderer(canvas.Renderer(), font);

@@ -1,0 +1,25 @@
+#include "scenes/layouts/LoadingLayout.h"
+
+#include "Lumo/Canvas.h"
+#include "Lumo/Collider.h"
+#include "Lumo/Image.h"
+#include "scenes/Artwork.h"
+#include "scenes/layouts/UiKit.h"
+
+namespace Scenes {
+
+using namespace Ui;
+
+Lumo::Node* BuildLoadingPanel(Lumo::Node* parent) {
+    Lumo::Node* panel = parent->AddChild("LoadingPanel");
+    auto* shade = panel->AddComponent<Lumo::Image>();
+    shade->color = {0.12f, 0.09f, 0.07f, 0.96f};
+    shade->SetSize(Lumo::kCanvasWidth, Lumo::kCanvasHeight);
+    panel->AddComponent<Lumo::Collider>(Lumo::kCanvasWidth, Lumo::kCanvasHeight);  // nothing below takes taps
+    AddImage(panel, "Busy", SpriteNames::BusyFrame(1), {0, 60}, ArtworkSize(SpriteNames::BusyFrame(1)));
+    AddLabel(panel, "Message", "キャラクターを読み込んでいます…", 36, {0, -80}, Palette::kCream);
+    panel->SetActive(false);
+    return panel;
+}
+
+}  // namespace Scenes
