@@ -23,5 +23,3 @@ BENCHMARK(BM_Playout)->Arg(9)->Arg(13)->Arg(19);
 
 }  // namespace
 }  // namespace igo
-
-BENCHMARK_MAIN();

@@ -45,6 +45,8 @@ struct VertexCase {
     int x, y;
 };
 
+void PrintTo(const VertexCase& c, std::ostream* os) { *os << '"' << c.text << "\" on " << c.size; }
+
 class VertexParsing : public ::testing::TestWithParam<VertexCase> {};
 
 TEST_P(VertexParsing, MapsColumnsWithoutIAndRowsFromTheBottom) {

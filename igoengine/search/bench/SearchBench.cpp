@@ -1,0 +1,33 @@
+// Whole searches (tree, priors, playouts) from the empty board: playouts per second with
+// 1, 2 and 4 threads.
+#include <benchmark/benchmark.h>
+
+#include "search/Searcher.h"
+
+namespace igo {
+namespace {
+
+void BM_Search(benchmark::State& state) {
+    const int size = int(state.range(0));
+    LevelConfig config;
+    config.playouts = size <= 9 ? 20000 : 5000;
+    config.millis9 = config.millis13 = config.millis19 = 60'000;
+    config.threads = int(state.range(1));
+    SearchRequest request;
+    request.board = Board(size);
+    request.config = config;
+    Searcher searcher;
+    int64_t playouts = 0;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        request.seed = seed++;
+        playouts += searcher.FindMove(request).playouts;
+    }
+    state.counters["playouts/s"] = benchmark::Counter(double(playouts), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Search)->Args({9, 1})->Args({9, 2})->Args({9, 4})->Args({19, 1})->Args({19, 2})->Args({19, 4})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace igo
+BENCHMARK_MAIN();
