@@ -11,7 +11,9 @@ if(IGO_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 if(IGO_FUZZ)
   # Coverage feedback from the libraries under test, not only from the fuzz entry point.
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # clang 14 cannot emit coroutines with both this and UBSan's function check, so that one check
+  # is left out of the fuzz build (the ASan+UBSan test build keeps it).
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 include(GoogleTest)
