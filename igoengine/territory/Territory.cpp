@@ -1,0 +1,120 @@
+#include "territory/Territory.h"
+
+#include <algorithm>
+
+#include "territory/PlayoutOwnership.h"
+#include "territory/Regions.h"
+#include "territory/StoneStatus.h"
+
+namespace igo {
+
+namespace {
+
+// An empty point that no single colour encloses goes to the colour that owned it in at
+// least this share of the playouts more than the other did.
+constexpr double kClaimShare = 0.8;
+
+bool IsLiving(StoneStatus s) { return s == StoneStatus::kAlive || s == StoneStatus::kSeki; }
+
+// Empty points and dead stones: what is left between the living stones once the dead are taken.
+PointMask OpenPoints(const Board& position, const StatusMap& status) {
+    PointMask open;
+    for (int y = 0; y < position.Size(); ++y) {
+        for (int x = 0; x < position.Size(); ++x) {
+            const Point p = Board::At(x, y);
+            if (!IsLiving(status[p])) open.set(p);
+        }
+    }
+    return open;
+}
+
+bool TouchesSeki(const Region& region, const StatusMap& status) {
+    for (Point p : region.points) {
+        for (int d : kNeighbourOffsets) {
+            if (status[p + d] == StoneStatus::kSeki) return true;
+        }
+    }
+    return false;
+}
+
+bool TouchesBothColours(const Board& position, Point p, const StatusMap& status) {
+    bool black = false;
+    bool white = false;
+    position.ForEachNeighbour(p, [&](Point n) {
+        if (!IsLiving(status[n])) return;
+        black = black || position[n] == kBlack;
+        white = white || position[n] == kWhite;
+    });
+    return black && white;
+}
+
+// A point of a region both colours touch: dame when living stones of both touch it, else the
+// colour the playouts clearly give it.
+Color ContestedOwner(const Board& position, Point p, const StatusMap& status, const PlayoutOwnership& ownership) {
+    if (TouchesBothColours(position, p, status)) return kEmpty;
+    const double black = ownership.Owner(kBlack, p);
+    if (black >= kClaimShare) return kBlack;
+    if (-black >= kClaimShare) return kWhite;
+    return kEmpty;
+}
+
+Color RegionOwner(const Region& region, const StatusMap& status) {
+    if (TouchesSeki(region, status)) return kEmpty;  // seki eyes and shared liberties
+    if (region.bordersBlack && !region.bordersWhite) return kBlack;
+    if (region.bordersWhite && !region.bordersBlack) return kWhite;
+    return kEmpty;
+}
+
+int ArrayIndex(Point p) { return Board::X(p) + kMaxSize * Board::Y(p); }
+
+void AssignOpenPoints(const Board& position, const StatusMap& status, const PlayoutOwnership& ownership,
+                      Territory& out) {
+    const RegionMap map = LabelRegions(position, OpenPoints(position, status));
+    for (const Region& region : map.regions) {
+        const Color enclosing = RegionOwner(region, status);
+        const bool contested = enclosing == kEmpty && !TouchesSeki(region, status);
+        for (Point p : region.points) {
+            const Color stone = position[p];
+            if (stone != kEmpty) {
+                out.owner[ArrayIndex(p)] = Opponent(stone);  // a dead stone is the other colour's
+            } else {
+                out.owner[ArrayIndex(p)] = contested ? ContestedOwner(position, p, status, ownership) : enclosing;
+            }
+        }
+    }
+}
+
+void AssignStones(const Board& position, const StatusMap& status, Territory& out) {
+    for (int y = 0; y < position.Size(); ++y) {
+        for (int x = 0; x < position.Size(); ++x) {
+            const Point p = Board::At(x, y);
+            if (IsLiving(status[p])) out.owner[ArrayIndex(p)] = position[p];
+            if (status[p] == StoneStatus::kDead) out.deadStones.push_back(p);
+            if (status[p] == StoneStatus::kSeki) out.sekiStones.push_back(p);
+        }
+    }
+}
+
+}  // namespace
+
+int DefaultPlayouts(const Board& position) {
+    // A playout costs roughly a fixed part plus a part per empty point it has to fill; the
+    // budget keeps one estimate near 60 ms on 19 lines, far from the main thread's 100 ms.
+    constexpr int kBudget = 140000;
+    constexpr int kFixedPart = 120;
+    constexpr int kFewest = 256;
+    constexpr int kMost = 1024;
+    return std::clamp(kBudget / (position.EmptyCount() + kFixedPart), kFewest, kMost);
+}
+
+Territory EstimateTerritory(const Board& position, Color toMove, const TerritoryOptions& options) {
+    const int playouts = options.playouts > 0 ? options.playouts : DefaultPlayouts(position);
+    const PlayoutOwnership ownership(position, toMove, playouts, options.seed);
+    const StatusMap status = ClassifyStones(position, ownership);
+    Territory out;
+    AssignStones(position, status, out);
+    AssignOpenPoints(position, status, ownership, out);
+    return out;
+}
+
+}  // namespace igo

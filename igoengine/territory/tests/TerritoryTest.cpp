@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Diagram.h"
+#include "territory/Territory.h"
+
+namespace igo {
+namespace {
+
+using testing::Diagram;
+
+struct FinishedPosition {
+    std::string name;
+    Color toMove;
+    Diagram diagram;
+};
+
+std::string Joined(const Diagram& rows) {
+    std::string s;
+    for (const std::string& row : rows) s += "\n" + row;
+    return s;
+}
+
+class FinishedPositions : public ::testing::TestWithParam<FinishedPosition> {};
+
+TEST_P(FinishedPositions, OwnerOfEveryPoint) {
+    const FinishedPosition& c = GetParam();
+    const Board position = testing::PositionOf(c.diagram);
+    const Territory t = EstimateTerritory(position, c.toMove);
+    EXPECT_EQ(Joined(testing::DiagramOf(position, t.owner)), Joined(c.diagram));
+}
+
+TEST_P(FinishedPositions, DeadListHoldsExactlyTheStonesGivenToTheOtherColour) {
+    const FinishedPosition& c = GetParam();
+    const Board position = testing::PositionOf(c.diagram);
+    const Territory t = EstimateTerritory(position, c.toMove);
+    std::vector<Point> expected;
+    for (int y = 0; y < position.Size(); ++y) {
+        for (int x = 0; x < position.Size(); ++x) {
+            const char ch = c.diagram[size_t(y)][size_t(x)];
+            if (ch == 'x' || ch == 'o') expected.push_back(Board::At(x, y));
+        }
+    }
+    EXPECT_EQ(t.deadStones, expected);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<FinishedPosition>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Territory, FinishedPositions,
+    ::testing::Values(
+        // A dead stone in each territory and a column of dame between the walls.
+        FinishedPosition{"DeadStonesAndDame", kBlack,
+                         {"bbbX.Owww",
+                          "bbbX.Owxw",
+                          "bbbX.Owww",
+                          "bobX.Owww",
+                          "bbbX.Owww",
+                          "bbbX.Owww",
+                          "bbbX.Owww",
+                          "bbbX.Owww",
+                          "bbbX.Owww"}},
+        // Two groups sharing two liberties, neither with an eye: nobody's points, nobody dead.
+        FinishedPosition{"SekiWithoutEyes", kBlack,
+                         {"X.OXbbbbb",
+                          "X.OXbbbbb",
+                          "XXOXbbbbb",
+                          "OOXXbbbbb",
+                          "wOXbbbbbb",
+                          "wOXbbbbbb",
+                          "OOXbbbbbb",
+                          "wOXbbbbbb",
+                          "wOXbbbbbb"}},
+        // One eye each and a shared liberty: the eyes in seki are nobody's territory.
+        FinishedPosition{"SekiWithOneEyeEach", kWhite,
+                         {".X.O.OXbb",
+                          "XXXOOOXbb",
+                          "OOOXXXXbb",
+                          "wwOXbbbbb",
+                          "wwOXbbbbb",
+                          "OOOXbbbbb",
+                          "wwOXbbbbb",
+                          "wwOXbbbbb",
+                          "wwOXbbbbb"}},
+        // Top left: two eyes live inside white's side. Bottom left: one eye and a false eye
+        // (the stones beside it are in atari) die.
+        FinishedPosition{"TwoEyesLiveFalseEyeDies", kBlack,
+                         {"bXbXOwOXb",
+                          "XXXXOwOXb",
+                          "OOOOOwOXb",
+                          "wwwwwwOXb",
+                          "wwwwwwOXb",
+                          "wwwwwwOXb",
+                          "OOOOOwOXb",
+                          "xxxOOwOXb",
+                          "wxwxxOOXb"}},
+        // Seven stones around a two-point eye in the corner are dead.
+        FinishedPosition{"BigDeadGroupInCorner", kBlack,
+                         {"bbbbbbbbb",
+                          "bbbbbbbbb",
+                          "bbbbbbbbb",
+                          "XXXXXXXXX",
+                          "OOOOOOOOO",
+                          "wwwwwOOOO",
+                          "wwwwwOxxx",
+                          "wwwwwOxww",
+                          "wwwwwOxxx"}},
+        // Finished GNU Go self-play games, counted as GNU Go counts them.
+        FinishedPosition{"GnuGoGameWithDeadGroupsOnBothSides", kBlack,
+                         {"bbbXOXXXbbXXOwwwwww",
+                          "bbXXOOOXXbXOwwwwwww",
+                          "bbXbXOwOOXXOOwwOwww",
+                          "bbXXXOwOXXOOOOwwwww",
+                          "bbbXOwOOXXXXXOwOwww",
+                          "bbbXOwOXXOOXOOwwwww",
+                          "bbbXXOOOOOOXOxwOOww",
+                          "bbbXOOwOOOXXXOOwxOw",
+                          "bbXXOwOXXOOXbXXOOOO",
+                          "bbXOOOXXbXOXbXXXOXO",
+                          "bbXXXXXbbXXXbXOOOXX",
+                          "bbXOOOOXXbbbXbXXXbX",
+                          "bbXXOwwOOXbXXbXbXbb",
+                          "bbXOOwOxwOXXOXoXbbb",
+                          "bbXXOwwOwOOOOXbbbbb",
+                          "bbXOOwwxwxOwOOXbXbb",
+                          "bXXXOwxwOxxOOXXbbbb",
+                          "XXOXOOxxxwwOOXbbbbb",
+                          "OOOOOwxOOOwOXXbbbbb"}},
+        FinishedPosition{"GnuGoGameWithStonesLeftInTerritory", kBlack,
+                         {"bXOOOOwwwwwwOwwOOXb",
+                          "XbXOXOOwwwwwwOwOXXb",
+                          "bbXXXXOOOOOOOXOOXbb",
+                          "XXXOXOOXXOXXXXOXXbb",
+                          "XOOOOwOXXXbbbXXbbbb",
+                          "OwOwwwwOXXbXbbbbbbb",
+                          "wOxOOwOOOXbbbbbbbbb",
+                          "OOxxwwxOXobbXbbXbXb",
+                          "wxwwwOwOXbbobbbbbbX",
+                          "wwOwwwOOXbXbobbbXXO",
+                          "wwwwwwOXbbbobbbXXOO",
+                          "wOwwwwOXXbbbbbXOOOw",
+                          "OwwwwwwOXbbobbXOXOw",
+                          "XOOOOOOOXbXbbbbXXOw",
+                          "XXXOXXOOXbbXbXbbXOw",
+                          "bbXOOXXXbbXOXXXXXOw",
+                          "bbbXOXbbXXOOXOOOOww",
+                          "bbbXXXXXXOwOOwwwwww",
+                          "bbbbXOOOOOOwwwwwwww"}}),
+    CaseName);
+
+TEST(Territory, SekiStonesAreListedAndNoneIsDead) {
+    const Board position = testing::PositionOf({".X.O.OX..",
+                                                "XXXOOOX..",
+                                                "OOOXXXX..",
+                                                "..OX.....",
+                                                "..OX.....",
+                                                "OOOX.....",
+                                                "..OX.....",
+                                                "..OX.....",
+                                                "..OX....."});
+    const Territory t = EstimateTerritory(position, kWhite);
+    const std::vector<Point> seki = {Board::At(1, 0), Board::At(3, 0), Board::At(5, 0), Board::At(0, 1),
+                                     Board::At(1, 1), Board::At(2, 1), Board::At(3, 1), Board::At(4, 1),
+                                     Board::At(5, 1)};
+    EXPECT_EQ(t.sekiStones, seki);
+    EXPECT_TRUE(t.deadStones.empty());
+}
+
+TEST(Territory, SameSeedSameAnswerOtherPlayoutCountsAgreeOnAClearPosition) {
+    const Board position = testing::PositionOf({"...X.O...",
+                                                "...X.O.X.",
+                                                "...X.O...",
+                                                ".O.X.O...",
+                                                "...X.O...",
+                                                "...X.O...",
+                                                "...X.O...",
+                                                "...X.O...",
+                                                "...X.O..."});
+    const Territory first = EstimateTerritory(position, kBlack);
+    EXPECT_EQ(EstimateTerritory(position, kBlack).owner, first.owner);
+    EXPECT_EQ(EstimateTerritory(position, kBlack, {.playouts = 2000, .seed = 7}).owner, first.owner);
+}
+
+TEST(Territory, EmptyBoardBelongsToNobody) {
+    const Territory t = EstimateTerritory(Board(9), kBlack);
+    EXPECT_EQ(t.owner, BoardArray{});
+    EXPECT_TRUE(t.deadStones.empty());
+}
+
+TEST(Territory, PointsOutsideTheBoardStayEmpty) {
+    const Board position = testing::PositionOf({".X.O.", "XX.OO", ".....", ".....", "....."});
+    const Territory t = EstimateTerritory(position, kBlack);
+    for (int y = 0; y < kMaxSize; ++y) {
+        for (int x = 0; x < kMaxSize; ++x) {
+            if (x >= 5 || y >= 5) {
+                EXPECT_EQ(t.owner[x + kMaxSize * y], kEmpty) << x << "," << y;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace igo

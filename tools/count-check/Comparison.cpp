@@ -1,0 +1,85 @@
+#include "Comparison.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <set>
+
+namespace countcheck {
+
+namespace {
+
+std::string Names(const std::vector<Vertex>& vertices, int size) {
+    std::string s;
+    for (const Vertex& v : vertices) s += (s.empty() ? "" : " ") + VertexName(v, size);
+    return s.empty() ? "-" : s;
+}
+
+std::string Margin(int tenths) {
+    if (tenths == 0) return "0";
+    const int a = std::abs(tenths);
+    return std::string(tenths > 0 ? "W+" : "B+") + std::to_string(a / 10) + (a % 10 ? "." + std::to_string(a % 10) : "");
+}
+
+char StoneChar(uint8_t stone, bool dead) {
+    if (stone == 2) return dead ? 'x' : 'X';
+    if (stone == 1) return dead ? 'o' : 'O';
+    return '.';
+}
+
+// Three diagrams side by side: the position, our territory (b/w on owned empty points,
+// dead stones in lower case) and GNU Go's dead stones in lower case.
+void PrintBoards(std::ostream& out, const GameRecord& game, const EngineCount& ours) {
+    const std::set<Vertex> gnugoDead(game.dead.begin(), game.dead.end());
+    for (int y = 0; y < game.size; ++y) {
+        std::string position, territory, gnugo;
+        for (int x = 0; x < game.size; ++x) {
+            const uint8_t stone = ours.position[x + 19 * y];
+            const uint8_t owner = ours.area[x + 19 * y];
+            position += StoneChar(stone, false);
+            if (stone == 0) {
+                territory += owner == 2 ? 'b' : owner == 1 ? 'w' : '.';
+            } else {
+                territory += StoneChar(stone, owner != 0 && owner != stone);
+            }
+            gnugo += StoneChar(stone, gnugoDead.count(Vertex{x, y}) > 0);
+        }
+        out << "    " << std::setw(2) << game.size - y << " " << position << "   " << territory << "   " << gnugo << "\n";
+    }
+}
+
+}  // namespace
+
+GameComparison Compare(const GameRecord& game, int gnugoMargin, const EngineCount& ours) {
+    GameComparison c;
+    c.gnugoMargin = gnugoMargin;
+    c.sameResult = ours.margin == gnugoMargin;
+    std::vector<Vertex> theirs = game.dead;
+    std::vector<Vertex> mine = ours.dead;
+    std::sort(theirs.begin(), theirs.end());
+    std::sort(mine.begin(), mine.end());
+    std::set_difference(mine.begin(), mine.end(), theirs.begin(), theirs.end(), std::back_inserter(c.deadOnlyOurs));
+    std::set_difference(theirs.begin(), theirs.end(), mine.begin(), mine.end(), std::back_inserter(c.deadOnlyGnugo));
+    c.sameDead = c.deadOnlyOurs.empty() && c.deadOnlyGnugo.empty();
+    return c;
+}
+
+void PrintDisagreement(std::ostream& out, const GameRecord& game, const EngineCount& ours,
+                       const GameComparison& comparison, bool board) {
+    out << game.id << " level " << game.level << ": GNU Go " << Margin(comparison.gnugoMargin) << ", ours "
+        << Margin(ours.margin) << " (B " << ours.black << ", W " << ours.white << ")"
+        << (comparison.sameResult ? "" : "  RESULT DIFFERS") << "; dead only ours: "
+        << Names(comparison.deadOnlyOurs, game.size) << "; dead only GNU Go: "
+        << Names(comparison.deadOnlyGnugo, game.size) << "; GNU Go seki: " << Names(game.seki, game.size) << "\n";
+    if (board) PrintBoards(out, game, ours);
+}
+
+void PrintTallies(std::ostream& out, const std::map<int, Tally>& bySize) {
+    for (const auto& [size, t] : bySize) {
+        const auto percent = [&](int n) { return t.games > 0 ? 100.0 * n / t.games : 0.0; };
+        out << size << "x" << size << ": " << t.games << " games, same result " << t.sameResult << " ("
+            << std::fixed << std::setprecision(1) << percent(t.sameResult) << " %), same dead stones "
+            << t.sameDead << " (" << percent(t.sameDead) << " %), not counted " << t.notCounted << "\n";
+    }
+}
+
+}  // namespace countcheck

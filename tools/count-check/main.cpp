@@ -1,0 +1,78 @@
+// igo-count-check: replays finished GNU Go games into the engine through its C entry points
+// and compares the engine's count and dead stones with GNU Go's.
+//   igo-count-check [--boards] [--all] GAMES_FILE...
+// --all lists the agreeing games too, --boards adds the diagrams of every game listed.
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Comparison.h"
+#include "EngineCount.h"
+#include "GameRecord.h"
+
+using namespace countcheck;
+
+namespace {
+
+struct Options {
+    bool boards = false;
+    bool all = false;
+    std::vector<std::string> files;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--boards") {
+            o.boards = true;
+        } else if (a == "--all") {
+            o.all = true;
+        } else {
+            o.files.push_back(a);
+        }
+    }
+    return o;
+}
+
+void CheckGame(const GameRecord& game, const Options& options, Tally& tally) {
+    ++tally.games;
+    const std::optional<int> gnugoMargin = ParseScore(game.score);
+    std::string error;
+    const std::optional<EngineCount> ours = gnugoMargin ? CountWithEngine(game, error) : std::nullopt;
+    if (!ours) {
+        ++tally.notCounted;
+        std::cout << game.id << ": not counted: " << (gnugoMargin ? error : "GNU Go score '" + game.score + "'") << "\n";
+        return;
+    }
+    const GameComparison c = Compare(game, *gnugoMargin, *ours);
+    tally.sameResult += c.sameResult;
+    tally.sameDead += c.sameDead;
+    if (options.all || !c.sameResult || !c.sameDead) {
+        PrintDisagreement(std::cout, game, *ours, c, options.boards);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(argc, argv);
+    if (options.files.empty()) {
+        std::cerr << "usage: igo-count-check [--boards] [--all] GAMES_FILE...\n";
+        return 2;
+    }
+    std::map<int, Tally> bySize;
+    for (const std::string& file : options.files) {
+        std::ifstream in(file);
+        if (!in) {
+            std::cerr << "cannot open " << file << "\n";
+            return 2;
+        }
+        for (const GameRecord& game : ReadGames(in, std::cerr)) CheckGame(game, options, bySize[game.size]);
+    }
+    PrintTallies(std::cout, bySize);
+    return 0;
+}
