@@ -11,7 +11,7 @@
 #include "PLAY_SETTING.h"
 
 class GameEngineInterface {
-public:
+  public:
     GameEngineInterface() = delete;
 
     static constexpr std::string_view LIBRARY_NAME = "IgoEngine";

@@ -8,7 +8,9 @@ using igo::api::Locked;
 
 namespace {
 
-int32_t Encode(igo::Point p) { return (igo::Board::Y(p) << 8) | igo::Board::X(p); }
+int32_t Encode(igo::Point p) {
+    return (igo::Board::Y(p) << 8) | igo::Board::X(p);
+}
 
 void WriteList(const std::vector<int32_t>& moves, int32_t* count, int32_t* list80) {
     const int n = list80 != nullptr ? std::min<int>(int(moves.size()), IGO_MAX_CANDIDATES) : 0;
@@ -31,7 +33,8 @@ std::vector<int32_t> OwnCandidates(const IgoEngineInstance& e) {
 
 extern "C" {
 
-void SS_GetPJMoves(IgoEngineHandle ppe, int32_t* pCount, int32_t* pMoves80, int32_t* jCount, int32_t* jMoves80) {
+void SS_GetPJMoves(IgoEngineHandle ppe, int32_t* pCount, int32_t* pMoves80, int32_t* jCount,
+                   int32_t* jMoves80) {
     std::vector<int32_t> own;
     std::vector<int32_t> book;
     Locked(ppe, [&](IgoEngineInstance& e) {

@@ -19,14 +19,14 @@ struct SearchSnapshot {
     Board position;
     Color toMove = kBlack;
     Point lastMove = kPass;
-    int passCount = 0;         // passes in a row that led to the position
-    int capturedBlack = 0;     // black stones taken off the board so far
+    int passCount = 0;      // passes in a row that led to the position
+    int capturedBlack = 0;  // black stones taken off the board so far
     int capturedWhite = 0;
     int komiTenths = 0;
-    int level = 0;             // 0..7
+    int level = 0;  // 0..7
     bool strictTime = false;
-    std::vector<uint64_t> history;   // hashes of the earlier positions of the game
-    std::vector<Point> bookMoves;    // joseki continuations for the colour to move
+    std::vector<uint64_t> history;  // hashes of the earlier positions of the game
+    std::vector<Point> bookMoves;   // joseki continuations for the colour to move
 };
 
 struct SearchOutcome {
@@ -35,7 +35,7 @@ struct SearchOutcome {
 };
 
 class MoveSearcher {
-public:
+  public:
     virtual ~MoveSearcher() = default;
     // Blocks until done or stopped (then the best move so far).
     virtual SearchOutcome Search(const SearchSnapshot& snapshot) = 0;
@@ -44,7 +44,7 @@ public:
 };
 
 class TerritoryEstimator {
-public:
+  public:
     virtual ~TerritoryEstimator() = default;
     // Owner of every point: living stones their colour, dead stones the other colour,
     // territory its owner, seki and dame kEmpty.
@@ -52,7 +52,7 @@ public:
 };
 
 class BookLookup {
-public:
+  public:
     virtual ~BookLookup() = default;
     // Book continuations for the colour to move on a 19-line board, (y << 8) | x.
     virtual std::vector<int32_t> Continuations(const BoardArray& position, Color toMove) const = 0;

@@ -2,8 +2,8 @@
 
 #include "api/EngineInstance.h"
 
-using igo::api::Locked;
 using igo::RecordEntry;
+using igo::api::Locked;
 
 extern "C" {
 
@@ -24,7 +24,8 @@ int32_t SS_GetDeadCount(IgoEngineHandle ppe, int32_t moveNum) {
 }
 
 int32_t SS_GetDeadToNum(IgoEngineHandle ppe, int32_t moveNum, int32_t colour) {
-    return Locked(ppe, int32_t(0), [&](IgoEngineInstance& e) { return int32_t(e.game.DeadToNum(moveNum, colour)); });
+    return Locked(ppe, int32_t(0),
+                  [&](IgoEngineInstance& e) { return int32_t(e.game.DeadToNum(moveNum, colour)); });
 }
 
 int32_t SS_GetPassCount(IgoEngineHandle ppe) {
@@ -52,9 +53,8 @@ int32_t SS_GetKifuMove(IgoEngineHandle ppe, int32_t entry, int32_t* move6) {
 int32_t SS_SetKifuMove(IgoEngineHandle ppe, int32_t entry, const int32_t* move6) {
     if (move6 == nullptr) return -1;
     const RecordEntry move = RecordEntry::FromArray(move6);
-    return Locked(ppe, int32_t(-1), [&](IgoEngineInstance& e) {
-        return int32_t(e.game.WriteEntry(entry, move) ? 0 : -1);
-    });
+    return Locked(ppe, int32_t(-1),
+                  [&](IgoEngineInstance& e) { return int32_t(e.game.WriteEntry(entry, move) ? 0 : -1); });
 }
 
 int32_t SS_InitMoveKifu(IgoEngineHandle ppe, int32_t mode) {

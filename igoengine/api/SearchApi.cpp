@@ -31,7 +31,9 @@ SearchSnapshot SnapshotForSearch(const IgoEngineInstance& engine, Color colour) 
 
 namespace {
 
-int32_t MoveValue(igo::Point p) { return igo::Board::X(p) + IGO_BOARD_STRIDE * igo::Board::Y(p); }
+int32_t MoveValue(igo::Point p) {
+    return igo::Board::X(p) + IGO_BOARD_STRIDE * igo::Board::Y(p);
+}
 
 igo::Color SearchColour(const igo::Game& game, int32_t colour) {
     return colour == igo::kWhite || colour == igo::kBlack ? igo::Color(colour) : game.Turn();
@@ -44,9 +46,9 @@ extern "C" {
 int32_t HEngineFindMove(IgoEngineHandle ppe, int32_t colour) {
     if (ppe == nullptr || ppe->searcher == nullptr) return IGO_GAME_PASS;
     std::lock_guard oneSearch(ppe->searchMutex);
-    const igo::api::SearchSnapshot snapshot = Locked(ppe, igo::api::SearchSnapshot(), [&](IgoEngineInstance& e) {
-        return igo::api::SnapshotForSearch(e, SearchColour(e.game, colour));
-    });
+    const igo::api::SearchSnapshot snapshot = Locked(
+        ppe, igo::api::SearchSnapshot(),
+        [&](IgoEngineInstance& e) { return igo::api::SnapshotForSearch(e, SearchColour(e.game, colour)); });
     ppe->searching = true;
     const igo::api::SearchOutcome outcome = ppe->searcher->Search(snapshot);
     ppe->searching = false;
@@ -87,6 +89,8 @@ void SS_StopThink(IgoEngineHandle ppe) {
     if (ppe != nullptr && ppe->searcher != nullptr) ppe->searcher->Stop();
 }
 
-int32_t SS_StartThink(IgoEngineHandle ppe) { return ppe != nullptr && ppe->searching ? 1 : 0; }
+int32_t SS_StartThink(IgoEngineHandle ppe) {
+    return ppe != nullptr && ppe->searching ? 1 : 0;
+}
 
 }  // extern "C"

@@ -52,7 +52,8 @@ int32_t SS_GetCurrentPlayer(IgoEngineHandle ppe) {
 }
 
 int32_t SS_GetComColor(IgoEngineHandle ppe) {
-    return Locked(ppe, int32_t(IGO_SS_BLACK), [](IgoEngineInstance& e) { return int32_t(e.game.ComputerColor()); });
+    return Locked(ppe, int32_t(IGO_SS_BLACK),
+                  [](IgoEngineInstance& e) { return int32_t(e.game.ComputerColor()); });
 }
 
 int32_t SS_GetBoardSize(IgoEngineHandle ppe) {

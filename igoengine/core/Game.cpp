@@ -10,16 +10,23 @@ namespace {
 
 int32_t PlacementCode(PlayResult r) {
     switch (r) {
-        case PlayResult::kOk: return IGO_SS_OK;
-        case PlayResult::kOccupied: return IGO_SS_PRESTONE;
-        case PlayResult::kKo: return IGO_SS_PAEPOS;
-        case PlayResult::kSuicide: return IGO_SS_NOTPLACE;
-        case PlayResult::kOffBoard: return IGO_SS_OUTBOARD;
+        case PlayResult::kOk:
+            return IGO_SS_OK;
+        case PlayResult::kOccupied:
+            return IGO_SS_PRESTONE;
+        case PlayResult::kKo:
+            return IGO_SS_PAEPOS;
+        case PlayResult::kSuicide:
+            return IGO_SS_NOTPLACE;
+        case PlayResult::kOffBoard:
+            return IGO_SS_OUTBOARD;
     }
     return IGO_SS_NOTPLACE;
 }
 
-bool IsStoneColour(int32_t c) { return c == kWhite || c == kBlack; }
+bool IsStoneColour(int32_t c) {
+    return c == kWhite || c == kBlack;
+}
 
 // True when the stone at p leaves an opposing chain next to it with one liberty.
 bool GivesAtari(const Board& board, Point p, Color c) {

@@ -13,7 +13,7 @@
 namespace igo {
 
 class Game {
-public:
+  public:
     Game() { NewGame(PlaySettings{}); }
 
     // A new game: empty record, start position with the handicap stones, Black to move
@@ -69,7 +69,7 @@ public:
     // Board hashes of the positions before the current one (moves 0..current - 1).
     std::vector<uint64_t> EarlierPositionHashes() const;
 
-private:
+  private:
     // Checks and plays one move on the current position, filling in its capture count.
     int32_t PlayEntry(RecordEntry& move);
     void ResetToStart();

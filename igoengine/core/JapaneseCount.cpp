@@ -2,8 +2,8 @@
 
 namespace igo {
 
-CountResult JapaneseCount(const BoardArray& stones, const BoardArray& area, int size,
-                          int capturedByBlack, int capturedByWhite, int komiTenths) {
+CountResult JapaneseCount(const BoardArray& stones, const BoardArray& area, int size, int capturedByBlack,
+                          int capturedByWhite, int komiTenths) {
     int score[4] = {0, capturedByWhite, capturedByBlack, 0};  // indexed by colour
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

@@ -8,7 +8,7 @@
 namespace igo {
 
 struct CountResult {
-    int black = 0;   // whole points, komi not included
+    int black = 0;  // whole points, komi not included
     int white = 0;
     int margin = 0;  // tenths of a point: (white * 10 + komi) - black * 10, > 0 when White wins
 };
@@ -17,7 +17,7 @@ struct CountResult {
 // nobody). Each colour scores its empty points, two for each opposing stone on a point it
 // owns (the dead stone is a prisoner and its point territory), and the stones it captured
 // during play (`capturedBy*`).
-CountResult JapaneseCount(const BoardArray& stones, const BoardArray& area, int size,
-                          int capturedByBlack, int capturedByWhite, int komiTenths);
+CountResult JapaneseCount(const BoardArray& stones, const BoardArray& area, int size, int capturedByBlack,
+                          int capturedByWhite, int komiTenths);
 
 }  // namespace igo

@@ -29,7 +29,9 @@ void MoveRecord::Write(int n, const RecordEntry& entry) {
     if (n == 0) length_ = std::clamp(entry.stoneNum, 0, kCapacity);
 }
 
-void MoveRecord::Append(const RecordEntry& move) { entries_[++length_] = move; }
+void MoveRecord::Append(const RecordEntry& move) {
+    entries_[++length_] = move;
+}
 
 void MoveRecord::CutAfter(int n) {
     n = std::clamp(n, 0, kCapacity);

@@ -24,7 +24,7 @@ struct RecordEntry {
 };
 
 class MoveRecord {
-public:
+  public:
     static constexpr int kCapacity = IGO_KIFU_CAPACITY;
 
     static bool IsEntry(int n) { return n >= 0 && n <= kCapacity; }
@@ -47,7 +47,7 @@ public:
     // Empties the record, the head entry included.
     void Clear();
 
-private:
+  private:
     std::array<RecordEntry, kCapacity + 1> entries_{};
     int length_ = 0;
 };

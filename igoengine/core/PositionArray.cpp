@@ -6,7 +6,9 @@
 namespace igo {
 namespace {
 
-int Index(int x, int y) { return x + kMaxSize * y; }
+int Index(int x, int y) {
+    return x + kMaxSize * y;
+}
 
 // Flood-fills the chain at (x, y) of `stones`, marking it in `seen`; true when it touches an
 // empty point.
@@ -37,7 +39,9 @@ bool ChainHasLiberty(const BoardArray& stones, int size, int x, int y, std::vect
 
 }  // namespace
 
-int ValidBoardSize(int requested) { return requested >= 2 && requested <= kMaxSize ? requested : kMaxSize; }
+int ValidBoardSize(int requested) {
+    return requested >= 2 && requested <= kMaxSize ? requested : kMaxSize;
+}
 
 BoardArray NormalizedPosition(const BoardArray& stones, int size) {
     BoardArray kept{};

@@ -212,8 +212,8 @@ IGOENGINE_API int32_t SS_CalcResult(IgoEngineHandle ppe, int32_t* black, int32_t
 /* For the colour to move: *jCount / jMoves80 the joseki book's continuations in every
  * corner; *pCount / pMoves80 the engine's own top candidates for this position. At most
  * IGO_MAX_CANDIDATES each, encoded (y << 8) | x. */
-IGOENGINE_API void SS_GetPJMoves(IgoEngineHandle ppe, int32_t* pCount, int32_t* pMoves80,
-                                 int32_t* jCount, int32_t* jMoves80);
+IGOENGINE_API void SS_GetPJMoves(IgoEngineHandle ppe, int32_t* pCount, int32_t* pMoves80, int32_t* jCount,
+                                 int32_t* jMoves80);
 
 /* ---- Search ------------------------------------------------------------------------ */
 
@@ -229,13 +229,13 @@ IGOENGINE_API int32_t SS_GetThinkedMove(IgoEngineHandle ppe);
 /* Fills x and y of move6 from the stored result (x = y = -1 for a pass or no result);
  * the other fields are left as passed. Returns the stored value. */
 IGOENGINE_API int32_t SS_GetMove(IgoEngineHandle ppe, int32_t mode, int32_t* move6);
-/* 1: the next searches keep strictly to their level's time budget (no extension for an
- * unclear position); 0 (the default, set after every search by the game): they may extend. */
+/* 1: the next searches stop at half their level's time (a clock running short); 0, the
+ * default, which the game sets after every search: the level's full time. */
 IGOENGINE_API void SS_SetTimerFlag(IgoEngineHandle ppe, int32_t flag);
 /* Asks the search in progress to return its best move so far; no effect when none runs.
  * Safe from any thread. */
 IGOENGINE_API void SS_StopThink(IgoEngineHandle ppe);
-/* Withdraws a stop request made to the search in progress. Returns 1 when a search is in
+/* Starts nothing (a search starts with HEngineFindMove). Returns 1 while a search is in
  * progress, else 0. */
 IGOENGINE_API int32_t SS_StartThink(IgoEngineHandle ppe);
 

@@ -13,7 +13,7 @@ namespace {
 using GEI = GameEngineInterface;
 
 class EngineEnvironment : public testing::Environment {
-public:
+  public:
     void SetUp() override { GEI::DoConstructEngine({}); }
     void TearDown() override { GEI::DoDeleteEngine(); }
 };
@@ -32,7 +32,7 @@ MOVE Move(int num, int colour, int x, int y) {
 }
 
 class Binding : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GEI::DoSS_SetPlayInfo(Setting(9, 0), true);
         GEI::DoSS_SetStatus(IGO_SS_ST_PLAY);

@@ -14,7 +14,8 @@ namespace {
 // mover's own stones, so the board does not fill up with eyes filled).
 IgoEngineHandle RandomGame(int moves) {
     IgoEngineHandle h = ConstructEngine(nullptr, 0);
-    const int32_t settings[IGO_PLAY_SETTING_SIZE] = {0, 0, 0, 19, 0, 65, IGO_SS_RULE_JAPAN, 4, IGO_SS_ENGINE5_1};
+    const int32_t settings[IGO_PLAY_SETTING_SIZE] = {
+        0, 0, 0, 19, 0, 65, IGO_SS_RULE_JAPAN, 4, IGO_SS_ENGINE5_1};
     SS_SetPlayInfo(h, settings, 1);
     std::mt19937 rng(2024);
     std::uniform_int_distribution<int> coordinate(0, 18);
@@ -44,7 +45,8 @@ void BM_Replay(benchmark::State& state) {
     SS_GetBoard(h, board);
     int captured = SS_GetDeadToNum(h, -1, IGO_SS_BLACK) + SS_GetDeadToNum(h, -1, IGO_SS_WHITE);
     state.counters["captured"] = captured;
-    state.counters["moves/s"] = benchmark::Counter(double(moves), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(double(moves), benchmark::Counter::kIsIterationInvariantRate);
     DeleteEngine(h);
 }
 BENCHMARK(BM_Replay)->Arg(400)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@ namespace igo::api {
 namespace {
 
 class JosekiBookLookup final : public BookLookup {
-public:
+  public:
     explicit JosekiBookLookup(joseki::JosekiBook book) : book_(std::move(book)) {}
 
     std::vector<int32_t> Continuations(const BoardArray& position, Color toMove) const override {
@@ -16,7 +16,7 @@ public:
         return moves;
     }
 
-private:
+  private:
     joseki::JosekiBook book_;
 };
 

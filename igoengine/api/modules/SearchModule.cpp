@@ -16,7 +16,7 @@ LevelConfig HurriedConfig(int level) {
 }
 
 class SearchModule final : public MoveSearcher {
-public:
+  public:
     SearchOutcome Search(const SearchSnapshot& snapshot) override {
         SearchRequest request;
         request.board = snapshot.position;
@@ -43,12 +43,14 @@ public:
 
     void Stop() override { searcher_.Stop(); }
 
-private:
+  private:
     Searcher searcher_;
 };
 
 }  // namespace
 
-std::unique_ptr<MoveSearcher> MakeMoveSearcher() { return std::make_unique<SearchModule>(); }
+std::unique_ptr<MoveSearcher> MakeMoveSearcher() {
+    return std::make_unique<SearchModule>();
+}
 
 }  // namespace igo::api

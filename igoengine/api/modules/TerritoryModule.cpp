@@ -7,7 +7,7 @@ namespace igo::api {
 namespace {
 
 class TerritoryModule final : public TerritoryEstimator {
-public:
+  public:
     BoardArray Estimate(const Board& position, Color toMove) override {
         return EstimateTerritory(position, toMove).owner;
     }
@@ -15,6 +15,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<TerritoryEstimator> MakeTerritoryEstimator() { return std::make_unique<TerritoryModule>(); }
+std::unique_ptr<TerritoryEstimator> MakeTerritoryEstimator() {
+    return std::make_unique<TerritoryModule>();
+}
 
 }  // namespace igo::api

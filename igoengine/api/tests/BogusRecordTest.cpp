@@ -20,7 +20,9 @@ using Diagram = std::vector<std::string>;
 constexpr int32_t B = IGO_SS_BLACK;
 constexpr int32_t W = IGO_SS_WHITE;
 
-Move M(int n, int32_t colour, int32_t x, int32_t y) { return Move{n, colour, x, y, 0, 0}; }
+Move M(int n, int32_t colour, int32_t x, int32_t y) {
+    return Move{n, colour, x, y, 0, 0};
+}
 
 struct BogusRecord {
     const char* name;
@@ -40,7 +42,8 @@ int LoadRecord(EngineHarness& e, const BogusRecord& r) {
     const Board361 start = ParseBoard(r.start);
     SS_SetIniBoard(e.Handle(), start.data());
     SS_InitMoveKifu(e.Handle(), IGO_SS_INIT_KIFU);
-    for (size_t i = 0; i < r.entries.size(); ++i) SS_SetKifuMove(e.Handle(), int32_t(i + 1), r.entries[i].data());
+    for (size_t i = 0; i < r.entries.size(); ++i)
+        SS_SetKifuMove(e.Handle(), int32_t(i + 1), r.entries[i].data());
     const Move head{r.head, 0, 0, 0, 1, 0};
     SS_SetKifuMove(e.Handle(), 0, head.data());
     SS_SetStatus(e.Handle(), IGO_SS_ST_REPLAY);
@@ -69,40 +72,97 @@ TEST_P(BogusRecords, ReplayStopsAtTheFirstBadMoveAndCutsTheRecord) {
     EXPECT_EQ(SS_GetKifuSize(e.Handle()), r.expectedLength + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engine, BogusRecords, testing::Values(
-    BogusRecord{"Sound", kEmpty5, {M(1, B, 2, 2), M(2, W, 3, 3)}, 2, 2,
-                {".....", ".....", "..X..", "...O.", "....."}},
-    BogusRecord{"ColumnBeyondTheBoard", kEmpty5, {M(1, B, 2, 2), M(2, W, 25, 3), M(3, B, 0, 0)}, 3, 1,
-                {".....", ".....", "..X..", ".....", "....."}},
-    BogusRecord{"ColumnOfTheNextRow", kEmpty5, {M(1, B, 5, 0)}, 1, 0, kEmpty5},
-    BogusRecord{"NegativeRow", kEmpty5, {M(1, B, 2, 2), M(2, W, 3, -4)}, 2, 1,
-                {".....", ".....", "..X..", ".....", "....."}},
-    BogusRecord{"HugeCoordinates", kEmpty5, {M(1, B, INT_MAX, INT_MIN)}, 1, 0, kEmpty5},
-    BogusRecord{"ColourZero", kEmpty5, {M(1, B, 2, 2), M(2, 0, 3, 3)}, 2, 1,
-                {".....", ".....", "..X..", ".....", "....."}},
-    BogusRecord{"ColourSeven", kEmpty5, {M(1, 7, 2, 2)}, 1, 0, kEmpty5},
-    BogusRecord{"NegativeColour", kEmpty5, {M(1, -1, -1, -1)}, 1, 0, kEmpty5},
-    BogusRecord{"OntoAStone", kEmpty5, {M(1, B, 2, 2), M(2, W, 2, 2), M(3, B, 1, 1)}, 3, 1,
-                {".....", ".....", "..X..", ".....", "....."}},
-    BogusRecord{"OntoAStartStone", {"X....", ".....", ".....", ".....", "....."}, {M(1, W, 0, 0)}, 1, 0,
-                {"X....", ".....", ".....", ".....", "....."}},
-    BogusRecord{"Suicide", kEmpty5, {M(1, B, 1, 0), M(2, W, 3, 3), M(3, B, 0, 1), M(4, W, 0, 0)}, 4, 3,
-                {".X...", "X....", ".....", "...O.", "....."}},
-    BogusRecord{"KoRetakenAtOnce", {".XO..", "XO.O.", ".XO..", ".....", "....."},
-                {M(1, B, 2, 1), M(2, W, 1, 1)}, 2, 1, {".XO..", "X.XO.", ".XO..", ".....", "....."}},
-    BogusRecord{"PassWithAnyRow", kEmpty5, {M(1, B, -1, 77), M(2, W, 1, 1)}, 2, 2,
-                {".....", ".O...", ".....", ".....", "....."}},
-    BogusRecord{"HeadBeyondTheEntries", kEmpty5, {M(1, B, 2, 2), M(2, W, 3, 3)}, 50, 2,
-                {".....", ".....", "..X..", "...O.", "....."}},
-    BogusRecord{"HeadBeyondTheCapacity", kEmpty5, {M(1, B, 2, 2)}, 5000, 1,
-                {".....", ".....", "..X..", ".....", "....."}},
-    BogusRecord{"NegativeHead", kEmpty5, {M(1, B, 2, 2)}, -5, 0, kEmpty5},
-    BogusRecord{"HeadShorterThanTheEntries", kEmpty5, {M(1, B, 2, 2), M(2, W, 3, 3)}, 1, 1,
-                {".....", ".....", "..X..", ".....", "....."}},
-    BogusRecord{"WrongNumbersAreRenumbered", kEmpty5, {M(9, B, 2, 2), M(-4, W, 3, 3)}, 2, 2,
-                {".....", ".....", "..X..", "...O.", "....."}},
-    BogusRecord{"ColoursNeedNotAlternate", kEmpty5, {M(1, B, 2, 2), M(2, B, 3, 3)}, 2, 2,
-                {".....", ".....", "..X..", "...X.", "....."}}),
+INSTANTIATE_TEST_SUITE_P(
+    Engine, BogusRecords,
+    testing::Values(BogusRecord{"Sound",
+                                kEmpty5,
+                                {M(1, B, 2, 2), M(2, W, 3, 3)},
+                                2,
+                                2,
+                                {".....", ".....", "..X..", "...O.", "....."}},
+                    BogusRecord{"ColumnBeyondTheBoard",
+                                kEmpty5,
+                                {M(1, B, 2, 2), M(2, W, 25, 3), M(3, B, 0, 0)},
+                                3,
+                                1,
+                                {".....", ".....", "..X..", ".....", "....."}},
+                    BogusRecord{"ColumnOfTheNextRow", kEmpty5, {M(1, B, 5, 0)}, 1, 0, kEmpty5},
+                    BogusRecord{"NegativeRow",
+                                kEmpty5,
+                                {M(1, B, 2, 2), M(2, W, 3, -4)},
+                                2,
+                                1,
+                                {".....", ".....", "..X..", ".....", "....."}},
+                    BogusRecord{"HugeCoordinates", kEmpty5, {M(1, B, INT_MAX, INT_MIN)}, 1, 0, kEmpty5},
+                    BogusRecord{"ColourZero",
+                                kEmpty5,
+                                {M(1, B, 2, 2), M(2, 0, 3, 3)},
+                                2,
+                                1,
+                                {".....", ".....", "..X..", ".....", "....."}},
+                    BogusRecord{"ColourSeven", kEmpty5, {M(1, 7, 2, 2)}, 1, 0, kEmpty5},
+                    BogusRecord{"NegativeColour", kEmpty5, {M(1, -1, -1, -1)}, 1, 0, kEmpty5},
+                    BogusRecord{"OntoAStone",
+                                kEmpty5,
+                                {M(1, B, 2, 2), M(2, W, 2, 2), M(3, B, 1, 1)},
+                                3,
+                                1,
+                                {".....", ".....", "..X..", ".....", "....."}},
+                    BogusRecord{"OntoAStartStone",
+                                {"X....", ".....", ".....", ".....", "....."},
+                                {M(1, W, 0, 0)},
+                                1,
+                                0,
+                                {"X....", ".....", ".....", ".....", "....."}},
+                    BogusRecord{"Suicide",
+                                kEmpty5,
+                                {M(1, B, 1, 0), M(2, W, 3, 3), M(3, B, 0, 1), M(4, W, 0, 0)},
+                                4,
+                                3,
+                                {".X...", "X....", ".....", "...O.", "....."}},
+                    BogusRecord{"KoRetakenAtOnce",
+                                {".XO..", "XO.O.", ".XO..", ".....", "....."},
+                                {M(1, B, 2, 1), M(2, W, 1, 1)},
+                                2,
+                                1,
+                                {".XO..", "X.XO.", ".XO..", ".....", "....."}},
+                    BogusRecord{"PassWithAnyRow",
+                                kEmpty5,
+                                {M(1, B, -1, 77), M(2, W, 1, 1)},
+                                2,
+                                2,
+                                {".....", ".O...", ".....", ".....", "....."}},
+                    BogusRecord{"HeadBeyondTheEntries",
+                                kEmpty5,
+                                {M(1, B, 2, 2), M(2, W, 3, 3)},
+                                50,
+                                2,
+                                {".....", ".....", "..X..", "...O.", "....."}},
+                    BogusRecord{"HeadBeyondTheCapacity",
+                                kEmpty5,
+                                {M(1, B, 2, 2)},
+                                5000,
+                                1,
+                                {".....", ".....", "..X..", ".....", "....."}},
+                    BogusRecord{"NegativeHead", kEmpty5, {M(1, B, 2, 2)}, -5, 0, kEmpty5},
+                    BogusRecord{"HeadShorterThanTheEntries",
+                                kEmpty5,
+                                {M(1, B, 2, 2), M(2, W, 3, 3)},
+                                1,
+                                1,
+                                {".....", ".....", "..X..", ".....", "....."}},
+                    BogusRecord{"WrongNumbersAreRenumbered",
+                                kEmpty5,
+                                {M(9, B, 2, 2), M(-4, W, 3, 3)},
+                                2,
+                                2,
+                                {".....", ".....", "..X..", "...O.", "....."}},
+                    BogusRecord{"ColoursNeedNotAlternate",
+                                kEmpty5,
+                                {M(1, B, 2, 2), M(2, B, 3, 3)},
+                                2,
+                                2,
+                                {".....", ".....", "..X..", "...X.", "....."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BogusRecord, EntriesOutsideTheRecordAreRefused) {
@@ -136,7 +196,7 @@ TEST(BogusRecord, StartPositionKeepsOnlyStonesThatCanStand) {
     EngineHarness e;
     e.NewGame({.size = 5});
     Board361 start = ParseBoard({"OX...", "X....", ".....", ".....", "....."});
-    start[2 + 19 * 2] = 7;     // no colour
+    start[2 + 19 * 2] = 7;  // no colour
     start[3 + 19 * 3] = 255;
     start[6 + 19 * 1] = IGO_SS_BLACK;  // outside the 5 x 5 square
     SS_SetIniBoard(e.Handle(), start.data());

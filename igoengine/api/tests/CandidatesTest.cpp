@@ -43,7 +43,7 @@ Lists GetLists(IgoEngineHandle h) {
 }
 
 class Candidates : public testing::Test {
-protected:
+  protected:
     Candidates() : book_(ReadBook()), engine_(ConstructEngine(book_.data(), int32_t(book_.size()))) {}
     ~Candidates() override { DeleteEngine(engine_); }
 

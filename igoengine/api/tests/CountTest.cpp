@@ -19,7 +19,9 @@ Board361 ParseArea(const Diagram& rows) {
     Board361 area{};
     for (size_t y = 0; y < rows.size(); ++y)
         for (size_t x = 0; x < rows[y].size(); ++x)
-            area[x + 19 * y] = rows[y][x] == 'b' ? IGO_SS_BLACK : rows[y][x] == 'w' ? IGO_SS_WHITE : IGO_SS_EMPTY;
+            area[x + 19 * y] = rows[y][x] == 'b'   ? IGO_SS_BLACK
+                               : rows[y][x] == 'w' ? IGO_SS_WHITE
+                                                   : IGO_SS_EMPTY;
     return area;
 }
 
@@ -64,26 +66,39 @@ TEST_P(JapaneseCount, CountsTheTerritoryHandedOver) {
     EXPECT_EQ(CountWith(e, ParseArea(c.area)), c.expected);
 }
 
-const Diagram kWalls = {"..XO.",
-                        ".OXO.",
-                        "..XO.",
-                        "..XO.",
-                        "..XO."};
+const Diagram kWalls = {"..XO.", ".OXO.", "..XO.", "..XO.", "..XO."};
 
-INSTANTIATE_TEST_SUITE_P(Engine, JapaneseCount, testing::Values(
-    // Black: 9 empty points + the dead white stone (2) = 11; White: 5.
-    CountCase{"DeadStoneIsPrisonerAndPoint", kWalls, {"bb..w", "bb..w", "bb..w", "bb..w", "bb..w"}, 0, {11, 5, -60}},
-    // Living stones on their own colour's points add nothing, whichever way they are marked.
-    CountCase{"LivingStonesMarkedAsTheirOwn", kWalls, {"bbbww", "bbbww", "bbbww", "bbbww", "bbbww"}, 0, {11, 5, -60}},
-    CountCase{"KomiGoesToWhite", kWalls, {"bb..w", "bb..w", "bb..w", "bb..w", "bb..w"}, 65, {11, 5, 5}},
-    CountCase{"HalfPointWin", {"X.O", "X.O", "X.O"}, {"b.w", "b.w", "b.w"}, 5, {0, 0, 5}},
-    CountCase{"DrawWithoutKomi", {"X.O", "X.O", "X.O"}, {"...", "...", "..."}, 0, {0, 0, 0}},
-    // Dame, and a stone the territory leaves to nobody (seki), count for nobody.
-    CountCase{"DameCountsForNobody", kWalls, {"bb..w", "bb..w", "bb..w", "bb..w", "....w"}, 0, {9, 5, -40}},
-    CountCase{"StoneInSekiIsNoPrisoner", kWalls, {"bb..w", "b...w", "bb..w", "bb..w", "bb..w"}, 0, {9, 5, -40}},
-    // The player's correction: one more white stone marked dead is two more for Black.
-    CountCase{"CorrectedDeadStone", kWalls, {"bb..w", "bb..w", "bb..w", "bb..w", "bb.bw"}, 0, {13, 5, -80}},
-    CountCase{"WhiteStonesMarkedDead", kWalls, {"bb.bw", "bb.bw", "bb.bw", "bb.bw", "bb.bb"}, 0, {22, 4, -180}}),
+INSTANTIATE_TEST_SUITE_P(
+    Engine, JapaneseCount,
+    testing::Values(
+        // Black: 9 empty points + the dead white stone (2) = 11; White: 5.
+        CountCase{"DeadStoneIsPrisonerAndPoint",
+                  kWalls,
+                  {"bb..w", "bb..w", "bb..w", "bb..w", "bb..w"},
+                  0,
+                  {11, 5, -60}},
+        // Living stones on their own colour's points add nothing, whichever way they are marked.
+        CountCase{"LivingStonesMarkedAsTheirOwn",
+                  kWalls,
+                  {"bbbww", "bbbww", "bbbww", "bbbww", "bbbww"},
+                  0,
+                  {11, 5, -60}},
+        CountCase{"KomiGoesToWhite", kWalls, {"bb..w", "bb..w", "bb..w", "bb..w", "bb..w"}, 65, {11, 5, 5}},
+        CountCase{"HalfPointWin", {"X.O", "X.O", "X.O"}, {"b.w", "b.w", "b.w"}, 5, {0, 0, 5}},
+        CountCase{"DrawWithoutKomi", {"X.O", "X.O", "X.O"}, {"...", "...", "..."}, 0, {0, 0, 0}},
+        // Dame, and a stone the territory leaves to nobody (seki), count for nobody.
+        CountCase{
+            "DameCountsForNobody", kWalls, {"bb..w", "bb..w", "bb..w", "bb..w", "....w"}, 0, {9, 5, -40}},
+        CountCase{
+            "StoneInSekiIsNoPrisoner", kWalls, {"bb..w", "b...w", "bb..w", "bb..w", "bb..w"}, 0, {9, 5, -40}},
+        // The player's correction: one more white stone marked dead is two more for Black.
+        CountCase{
+            "CorrectedDeadStone", kWalls, {"bb..w", "bb..w", "bb..w", "bb..w", "bb.bw"}, 0, {13, 5, -80}},
+        CountCase{"WhiteStonesMarkedDead",
+                  kWalls,
+                  {"bb.bw", "bb.bw", "bb.bw", "bb.bw", "bb.bb"},
+                  0,
+                  {22, 4, -180}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JapaneseCount, PrisonersTakenInPlayCount) {

@@ -24,9 +24,12 @@ Board361 ParseBoard(const std::vector<std::string>& rows) {
         int x = 0;
         for (char ch : rows[y]) {
             if (ch == ' ') continue;
-            if (ch == 'X') board[x + IGO_BOARD_STRIDE * y] = IGO_SS_BLACK;
-            else if (ch == 'O') board[x + IGO_BOARD_STRIDE * y] = IGO_SS_WHITE;
-            else if (ch != '.') throw std::invalid_argument("bad diagram character");
+            if (ch == 'X')
+                board[x + IGO_BOARD_STRIDE * y] = IGO_SS_BLACK;
+            else if (ch == 'O')
+                board[x + IGO_BOARD_STRIDE * y] = IGO_SS_WHITE;
+            else if (ch != '.')
+                throw std::invalid_argument("bad diagram character");
             ++x;
         }
     }
@@ -47,7 +50,9 @@ std::vector<std::string> FormatBoard(const Board361& board, int size) {
 }
 
 EngineHarness::EngineHarness() : engine_(ConstructEngine(nullptr, 0)) {}
-EngineHarness::~EngineHarness() { DeleteEngine(engine_); }
+EngineHarness::~EngineHarness() {
+    DeleteEngine(engine_);
+}
 
 void EngineHarness::NewGame(const Settings& settings) {
     const auto a = SettingsArray(settings);
@@ -81,6 +86,8 @@ Board361 EngineHarness::Board() const {
     return board;
 }
 
-std::vector<std::string> EngineHarness::Diagram() const { return FormatBoard(Board(), Size()); }
+std::vector<std::string> EngineHarness::Diagram() const {
+    return FormatBoard(Board(), Size());
+}
 
 }  // namespace igo::test

@@ -28,7 +28,7 @@ Board361 ParseBoard(const std::vector<std::string>& rows);
 std::vector<std::string> FormatBoard(const Board361& board, int size);
 
 class EngineHarness {
-public:
+  public:
     EngineHarness();
     ~EngineHarness();
     EngineHarness(const EngineHarness&) = delete;
@@ -50,7 +50,7 @@ public:
     std::vector<std::string> Diagram() const;
     int Size() const { return SS_GetBoardSize(engine_); }
 
-private:
+  private:
     IgoEngineHandle engine_;
 };
 

@@ -17,7 +17,7 @@ struct PositionAfterMove {
 };
 
 class RandomGame {
-public:
+  public:
     RandomGame(EngineHarness& engine, unsigned seed, double passShare = 0.05);
 
     // Plays one random legal move (or a pass) for the colour to move and notes the position.
@@ -32,7 +32,7 @@ public:
     const std::vector<PositionAfterMove>& Positions() const { return positions_; }
     std::mt19937& Rng() { return rng_; }
 
-private:
+  private:
     PositionAfterMove Observe() const;
 
     EngineHarness& engine_;

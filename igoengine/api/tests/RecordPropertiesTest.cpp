@@ -19,7 +19,9 @@ struct GameShape {
     int games;
 };
 
-int32_t Opponent(int32_t colour) { return 3 - colour; }
+int32_t Opponent(int32_t colour) {
+    return 3 - colour;
+}
 
 void ExpectPosition(const EngineHarness& e, const PositionAfterMove& expected, int n) {
     const IgoEngineHandle h = e.Handle();
@@ -135,17 +137,20 @@ TEST_P(RecordProperties, ARecordCopiedIntoAnotherEngineReplaysTheSame) {
         ASSERT_EQ(SS_GetKifuSize(copy.Handle()), n);
         ASSERT_EQ(SS_Replay(copy.Handle(), n), n);
         ExpectPosition(copy, game.Positions().back(), n);
-        for (int k = 1; k <= n; ++k) EXPECT_EQ(SS_GetDeadCount(copy.Handle(), k), SS_GetDeadCount(source.Handle(), k));
+        for (int k = 1; k <= n; ++k)
+            EXPECT_EQ(SS_GetDeadCount(copy.Handle(), k), SS_GetDeadCount(source.Handle(), k));
         if (HasFailure()) return;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, RecordProperties,
-    testing::Values(GameShape{9, 0, 120, 1500}, GameShape{9, 4, 90, 300}, GameShape{13, 0, 200, 150},
-                    GameShape{19, 0, 330, 60}, GameShape{19, 9, 300, 30}),
-    [](const auto& info) {
-        return "Size" + std::to_string(info.param.size) + "Handicap" + std::to_string(info.param.handicap);
-    });
+                         testing::Values(GameShape{9, 0, 120, 1500}, GameShape{9, 4, 90, 300},
+                                         GameShape{13, 0, 200, 150}, GameShape{19, 0, 330, 60},
+                                         GameShape{19, 9, 300, 30}),
+                         [](const auto& info) {
+                             return "Size" + std::to_string(info.param.size) + "Handicap" +
+                                    std::to_string(info.param.handicap);
+                         });
 
 }  // namespace
 }  // namespace igo::test

@@ -17,17 +17,9 @@ using Diagram = std::vector<std::string>;
 
 TEST(Rules, CapturesOneStoneAndCountsIt) {
     EngineHarness e;
-    e.Load({".....",
-            "..X..",
-            ".XO..",
-            "..X..",
-            "....."});
+    e.Load({".....", "..X..", ".XO..", "..X..", "....."});
     EXPECT_EQ(e.Play(3, 2), IGO_SS_OK);
-    EXPECT_EQ(e.Diagram(), (Diagram{".....",
-                                    "..X..",
-                                    ".X.X.",
-                                    "..X..",
-                                    "....."}));
+    EXPECT_EQ(e.Diagram(), (Diagram{".....", "..X..", ".X.X.", "..X..", "....."}));
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), -1), 1);
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), 1), 1);
     EXPECT_EQ(SS_GetDeadToNum(e.Handle(), -1, IGO_SS_WHITE), 1);
@@ -36,27 +28,15 @@ TEST(Rules, CapturesOneStoneAndCountsIt) {
 
 TEST(Rules, CapturesAChainOfThreeOnTheEdge) {
     EngineHarness e;
-    e.Load({"OOO..",
-            "XXX..",
-            ".....",
-            ".....",
-            "....."});
+    e.Load({"OOO..", "XXX..", ".....", ".....", "....."});
     EXPECT_EQ(e.Play(3, 0), IGO_SS_OK);
-    EXPECT_EQ(e.Diagram(), (Diagram{"...X.",
-                                    "XXX..",
-                                    ".....",
-                                    ".....",
-                                    "....."}));
+    EXPECT_EQ(e.Diagram(), (Diagram{"...X.", "XXX..", ".....", ".....", "....."}));
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), -1), 3);
 }
 
 TEST(Rules, CapturesTwoChainsWithOneMove) {
     EngineHarness e;
-    e.Load({"XO.OX",
-            ".X.X.",
-            ".....",
-            ".....",
-            "....."});
+    e.Load({"XO.OX", ".X.X.", ".....", ".....", "....."});
     EXPECT_EQ(e.Play(2, 0), IGO_SS_OK);
     EXPECT_EQ(e.Diagram()[0], "X.X.X");
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), -1), 2);
@@ -64,11 +44,7 @@ TEST(Rules, CapturesTwoChainsWithOneMove) {
 }
 
 // Black takes the ko at (2,1), capturing (1,1); that also leaves (2,0) in atari.
-const Diagram kKo = {".XO..",
-                     "XO.O.",
-                     ".XO..",
-                     ".....",
-                     "....."};
+const Diagram kKo = {".XO..", "XO.O.", ".XO..", ".....", "....."};
 
 TEST(Rules, KoCannotBeRetakenAtOnce) {
     EngineHarness e;
@@ -86,8 +62,8 @@ TEST(Rules, KoCanBeRetakenAfterAnExchangeElsewhere) {
     EngineHarness e;
     e.Load(kKo);
     ASSERT_EQ(e.Play(2, 1), IGO_SS_DANSU);
-    ASSERT_EQ(e.Play(4, 4), IGO_SS_OK);  // ko threat
-    ASSERT_EQ(e.Play(3, 3), IGO_SS_OK);  // answered
+    ASSERT_EQ(e.Play(4, 4), IGO_SS_OK);     // ko threat
+    ASSERT_EQ(e.Play(3, 3), IGO_SS_OK);     // answered
     EXPECT_EQ(e.Play(1, 1), IGO_SS_DANSU);  // the retake leaves (1,0) in atari
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), -1), 1);
     EXPECT_EQ(e.Diagram()[1], "XO.O.");
@@ -104,11 +80,7 @@ TEST(Rules, PassesLiftTheKo) {
 
 TEST(Rules, SnapbackTakesTheWholeChain) {
     EngineHarness e;
-    e.Load({".....",
-            ".....",
-            "XXXXX",
-            "XO.OX",
-            "XO.OX"});
+    e.Load({".....", ".....", "XXXXX", "XO.OX", "XO.OX"});
     // The throw-in leaves both white pairs with one liberty.
     ASSERT_EQ(e.Play(2, 4), IGO_SS_DANSU);
     ASSERT_EQ(e.Play(2, 3), IGO_SS_OK);
@@ -116,11 +88,7 @@ TEST(Rules, SnapbackTakesTheWholeChain) {
     // Five stones, not a ko: Black takes back at once.
     ASSERT_EQ(e.Play(2, 4), IGO_SS_OK);
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), -1), 5);
-    EXPECT_EQ(e.Diagram(), (Diagram{".....",
-                                    ".....",
-                                    "XXXXX",
-                                    "X...X",
-                                    "X.X.X"}));
+    EXPECT_EQ(e.Diagram(), (Diagram{".....", ".....", "XXXXX", "X...X", "X.X.X"}));
     EXPECT_EQ(SS_GetDeadToNum(e.Handle(), -1, IGO_SS_WHITE), 5);
     EXPECT_EQ(SS_GetDeadToNum(e.Handle(), -1, IGO_SS_BLACK), 1);
 }
@@ -145,7 +113,8 @@ TEST_P(Suicide, IsRefusedAndChangesNothing) {
     EXPECT_EQ(SS_GetTurn(e.Handle()), IGO_SS_WHITE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, Suicide,
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Suicide,
     testing::Values(
         SuicideCase{"OneStoneInTheCorner", {".X...", "X....", ".....", ".....", "....."}, 0, 0},
         SuicideCase{"FillingTheLastLibertyOfOwnChain", {"OO.X.", "XXX..", ".....", ".....", "....."}, 2, 0},
@@ -154,11 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Suicide,
 
 TEST(Rules, AMoveWithoutLibertiesThatCapturesIsNoSuicide) {
     EngineHarness e;
-    e.Load({".XO..",
-            "XO...",
-            "O....",
-            ".....",
-            "....."}, IGO_SS_WHITE);
+    e.Load({".XO..", "XO...", "O....", ".....", "....."}, IGO_SS_WHITE);
     EXPECT_EQ(e.Play(0, 0), IGO_SS_OK);
     EXPECT_EQ(SS_GetDeadCount(e.Handle(), -1), 2);
     EXPECT_EQ(e.Diagram()[0], "O.O..");
@@ -182,8 +147,9 @@ TEST_P(OffBoard, IsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, OffBoard,
-    testing::Values(std::pair{9, 0}, std::pair{0, 9}, std::pair{-2, 3}, std::pair{3, -1},
-                    std::pair{18, 18}, std::pair{19, 0}, std::pair{INT_MAX, 0}, std::pair{0, INT_MIN}));
+                         testing::Values(std::pair{9, 0}, std::pair{0, 9}, std::pair{-2, 3}, std::pair{3, -1},
+                                         std::pair{18, 18}, std::pair{19, 0}, std::pair{INT_MAX, 0},
+                                         std::pair{0, INT_MIN}));
 
 TEST(Rules, XMinusOneIsAPassWhateverY) {
     EngineHarness e;
@@ -206,14 +172,10 @@ TEST(Rules, ColourMustBeWhiteOrBlack) {
 
 TEST(Rules, AtariOnAnOpposingChainIsReported) {
     EngineHarness e;
-    e.Load({"O....",
-            ".....",
-            "..XO.",
-            ".....",
-            "....."});
+    e.Load({"O....", ".....", "..XO.", ".....", "....."});
     EXPECT_EQ(e.Play(1, 0), IGO_SS_DANSU);  // the corner stone keeps only (0,1)
     EXPECT_EQ(e.Play(4, 4), IGO_SS_OK);
-    EXPECT_EQ(e.Play(3, 3), IGO_SS_OK);     // (3,2) keeps two liberties
+    EXPECT_EQ(e.Play(3, 3), IGO_SS_OK);  // (3,2) keeps two liberties
 }
 
 TEST(Rules, PutStoneRecordsWithoutPassingTheTurn) {
@@ -316,30 +278,24 @@ TEST_P(Handicap, StonesStandOnTheFixedPointsAndWhiteMovesFirst) {
     EXPECT_EQ(settings[IGO_PS_HANDICAP], c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, Handicap, testing::Values(
-    HandicapCase{19, 0, {}},
-    HandicapCase{19, 1, {}},
-    HandicapCase{19, 2, {"Q16", "D4"}},
-    HandicapCase{19, 3, {"D16", "Q16", "D4"}},
-    HandicapCase{19, 4, {"D16", "Q16", "D4", "Q4"}},
-    HandicapCase{19, 5, {"D16", "Q16", "K10", "D4", "Q4"}},
-    HandicapCase{19, 6, {"D16", "Q16", "D10", "Q10", "D4", "Q4"}},
-    HandicapCase{19, 7, {"D16", "Q16", "D10", "K10", "Q10", "D4", "Q4"}},
-    HandicapCase{19, 8, {"D16", "K16", "Q16", "D10", "Q10", "D4", "K4", "Q4"}},
-    HandicapCase{19, 9, {"D16", "K16", "Q16", "D10", "K10", "Q10", "D4", "K4", "Q4"}},
-    HandicapCase{13, 0, {}},
-    HandicapCase{13, 2, {"K10", "D4"}},
-    HandicapCase{13, 3, {"D10", "K10", "D4"}},
-    HandicapCase{13, 4, {"D10", "K10", "D4", "K4"}},
-    HandicapCase{9, 0, {}},
-    HandicapCase{9, 2, {"G7", "C3"}},
-    HandicapCase{9, 3, {"C7", "G7", "C3"}},
-    HandicapCase{9, 4, {"C7", "G7", "C3", "G3"}},
-    HandicapCase{9, 5, {"C7", "G7", "E5", "C3", "G3"}},
-    HandicapCase{9, 9, {"C7", "E7", "G7", "C5", "E5", "G5", "C3", "E3", "G3"}},
-    HandicapCase{8, 4, {"C6", "F6", "C3", "F3"}},
-    HandicapCase{8, 5, {"C6", "F6", "C3", "F3"}},     // more than an even board takes
-    HandicapCase{6, 2, {}}),                            // too small for a handicap
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Handicap,
+    testing::Values(
+        HandicapCase{19, 0, {}}, HandicapCase{19, 1, {}}, HandicapCase{19, 2, {"Q16", "D4"}},
+        HandicapCase{19, 3, {"D16", "Q16", "D4"}}, HandicapCase{19, 4, {"D16", "Q16", "D4", "Q4"}},
+        HandicapCase{19, 5, {"D16", "Q16", "K10", "D4", "Q4"}},
+        HandicapCase{19, 6, {"D16", "Q16", "D10", "Q10", "D4", "Q4"}},
+        HandicapCase{19, 7, {"D16", "Q16", "D10", "K10", "Q10", "D4", "Q4"}},
+        HandicapCase{19, 8, {"D16", "K16", "Q16", "D10", "Q10", "D4", "K4", "Q4"}},
+        HandicapCase{19, 9, {"D16", "K16", "Q16", "D10", "K10", "Q10", "D4", "K4", "Q4"}},
+        HandicapCase{13, 0, {}}, HandicapCase{13, 2, {"K10", "D4"}},
+        HandicapCase{13, 3, {"D10", "K10", "D4"}}, HandicapCase{13, 4, {"D10", "K10", "D4", "K4"}},
+        HandicapCase{9, 0, {}}, HandicapCase{9, 2, {"G7", "C3"}}, HandicapCase{9, 3, {"C7", "G7", "C3"}},
+        HandicapCase{9, 4, {"C7", "G7", "C3", "G3"}}, HandicapCase{9, 5, {"C7", "G7", "E5", "C3", "G3"}},
+        HandicapCase{9, 9, {"C7", "E7", "G7", "C5", "E5", "G5", "C3", "E3", "G3"}},
+        HandicapCase{8, 4, {"C6", "F6", "C3", "F3"}},
+        HandicapCase{8, 5, {"C6", "F6", "C3", "F3"}},  // more than an even board takes
+        HandicapCase{6, 2, {}}),                       // too small for a handicap
     [](const auto& info) {
         return "Size" + std::to_string(info.param.size) + "Stones" + std::to_string(info.param.count);
     });

@@ -10,7 +10,7 @@
 namespace {
 
 class Input {
-public:
+  public:
     Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     bool Empty() const { return pos_ >= size_; }
     uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
@@ -19,10 +19,11 @@ public:
         const uint8_t kind = Byte();
         if (kind < 200) return int32_t(kind % 26) - 3;
         if (kind < 240) return int32_t(int16_t(Byte() | (Byte() << 8)));
-        return int32_t(uint32_t(Byte()) | uint32_t(Byte()) << 8 | uint32_t(Byte()) << 16 | uint32_t(Byte()) << 24);
+        return int32_t(uint32_t(Byte()) | uint32_t(Byte()) << 8 | uint32_t(Byte()) << 16 |
+                       uint32_t(Byte()) << 24);
     }
 
-private:
+  private:
     const uint8_t* data_;
     size_t size_;
     size_t pos_ = 0;
