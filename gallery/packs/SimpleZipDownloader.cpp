@@ -3,9 +3,9 @@
 #include "PackAddress.h"
 #include "PackFolders.h"
 #include "PackList.h"
+#include "PictureLoader.h"
 
 #include "igo/archive/ZipExtractor.h"
-#include "platform/sdl/PngCodec.h"
 
 #include <system_error>
 
@@ -195,28 +195,41 @@ SimpleZipDownloader::PictureArray& SimpleZipDownloader::PictureArrayFor(std::siz
     return *arrays[picture];
 }
 
+fs::path SimpleZipDownloader::PicturePath(int character, std::size_t picture) const {
+    return PackFolder() / CharacterFolderName(character + 1) / PICTURE_FILES[picture];
+}
+
 void SimpleZipDownloader::LoadCharacters() {
     if (initDownloaded != 0) {
+        const int characters = std::max(galChaTotalNum, 0);
+        std::vector<fs::path> paths;
         for (std::size_t picture = 0; picture < PICTURE_FILES.size(); ++picture) {
-            PictureArray loaded(static_cast<std::size_t>(std::max(galChaTotalNum, 0)));
-            for (std::size_t i = 0; i < loaded.size(); ++i) {
-                loaded[i] = LoadPNG(PackFolder() / CharacterFolderName(static_cast<int>(i) + 1) / PICTURE_FILES[picture]);
+            for (int i = 0; i < characters; ++i) {
+                paths.push_back(PicturePath(i, picture));
             }
-            PictureArrayFor(picture) = std::move(loaded);
+        }
+        const std::vector<LoadedPicture> loaded = LoadPictureFiles(paths);
+        for (std::size_t picture = 0; picture < PICTURE_FILES.size(); ++picture) {
+            PictureArray array(static_cast<std::size_t>(characters));
+            for (std::size_t i = 0; i < array.size(); ++i) {
+                const std::size_t job = picture * array.size() + i;
+                ReportUnreadable(loaded[job], paths[job]);
+                array[i] = loaded[job].texture;
+            }
+            PictureArrayFor(picture) = std::move(array);
         }
     }
     m_loadingPanel.Hide();
 }
 
-Lumo::TexturePtr SimpleZipDownloader::LoadPNG(const fs::path& filePath) {
-    std::error_code ec;
-    if (!fs::is_regular_file(filePath, ec)) {
-        return nullptr;
-    }
-    const auto image = Platform::LoadPngFile(filePath.string());
-    if (!image) {
+void SimpleZipDownloader::ReportUnreadable(const LoadedPicture& picture, const fs::path& filePath) {
+    if (picture.unreadable) {
         m_log.LogError("not a readable PNG picture: " + filePath.string());
-        return nullptr;
     }
-    return Lumo::Texture::FromRgba(image->width, image->height, image->pixels);
+}
+
+Lumo::TexturePtr SimpleZipDownloader::LoadPNG(const fs::path& filePath) {
+    const LoadedPicture picture = LoadPictureFile(filePath);
+    ReportUnreadable(picture, filePath);
+    return picture.texture;
 }

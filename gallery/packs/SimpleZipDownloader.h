@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+struct LoadedPicture;
+
 // The character pack loader. At start it fetches the list file, downloads and
 // unpacks a newer pack when the list names one, and loads every character's
 // pictures for the other screens, while the loading panel covers the screen.
@@ -88,6 +90,8 @@ private:
     bool InstallStagedPack();
     void RemoveStagingFolder() const;
     PictureArray& PictureArrayFor(std::size_t picture);
+    std::filesystem::path PicturePath(int character, std::size_t picture) const;
+    void ReportUnreadable(const LoadedPicture& picture, const std::filesystem::path& filePath);
 
     PackSettings m_settings;
     igo::prefs::Preferences& m_preferences;

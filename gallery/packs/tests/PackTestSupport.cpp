@@ -25,8 +25,6 @@ Lumo::Color32 PictureColour(int number, int picture, int packVersion) {
             static_cast<std::uint8_t>(packVersion * 50), 255};
 }
 
-namespace {
-
 std::vector<std::uint8_t> SolidPng(Lumo::Color32 colour) {
     Platform::RgbaImage image(3, 2);
     for (int y = 0; y < image.height; ++y) {
@@ -40,8 +38,6 @@ std::vector<std::uint8_t> SolidPng(Lumo::Color32 colour) {
     }
     return Platform::EncodePng(image);
 }
-
-} // namespace
 
 std::vector<std::uint8_t> MakePackArchive(const std::vector<int>& folderNumbers, int packVersion) {
     igo::archive::ZipWriter zip;

@@ -38,6 +38,9 @@ public:
 // The colour of picture `picture` (0-7) of character number `number` in a test pack.
 Lumo::Color32 PictureColour(int number, int picture, int packVersion);
 
+// A small PNG of one colour.
+std::vector<std::uint8_t> SolidPng(Lumo::Color32 colour);
+
 // A pack archive with the eight pictures (small solid squares) in each of the
 // given character folder numbers.
 std::vector<std::uint8_t> MakePackArchive(const std::vector<int>& folderNumbers, int packVersion);

@@ -1,6 +1,7 @@
 #include "CharacterPictures.h"
 
 #include "Canvas.h"
+#include "OpaquePng.h"
 #include "Picture.h"
 #include "Plates.h"
 
@@ -29,10 +30,10 @@ std::array<std::vector<std::uint8_t>, 8> DrawCharacterFiles(const CharacterDesig
     return {
         Platform::EncodePng(PaintGridButton(design, false)),
         Platform::EncodePng(PaintGridButton(design, true)),
-        Platform::EncodePng(DrawCover(design)),
-        Platform::EncodePng(DrawPicture(design, Mood::Ordinary, kPictureSide)),
-        Platform::EncodePng(DrawPicture(design, Mood::Evening, kThirdPictureSide)),
-        Platform::EncodePng(DrawPicture(design, Mood::Complete, kPictureSide)),
+        EncodeOpaquePng(DrawCover(design)),
+        EncodeOpaquePng(DrawPicture(design, Mood::Ordinary, kPictureSide)),
+        EncodeOpaquePng(DrawPicture(design, Mood::Evening, kThirdPictureSide)),
+        EncodeOpaquePng(DrawPicture(design, Mood::Complete, kPictureSide)),
         Platform::EncodePng(PaintGalleryNamePlate(design, names.gallery)),
         Platform::EncodePng(PaintBoardNamePlate(design, names.board)),
     };

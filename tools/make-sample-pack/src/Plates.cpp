@@ -34,12 +34,12 @@ void PaintName(Canvas& canvas, const Platform::RgbaImage& name, float cx, float 
 
 Platform::RgbaImage PaintGridButton(const CharacterDesign& design, bool pressed) {
     Canvas canvas(200, 200);
-    PaintFace(canvas, design, 240, 205, 520);
+    PaintFace(canvas, design, 195, 175, 610);
     const auto frame = [](Vec2 p) { return sdf::RoundBox(p, {100, 100}, 96, 96, 26); };
     canvas.KeepInside(frame);
     const Box all{0, 0, 200, 200};
     if (pressed) {
-        canvas.Fill(all, frame, Colour{1, 1, 0.9f, 0.28f});
+        canvas.Fill(all, frame, Colour{0.15f, 0.05f, 0.1f, 0.22f});
         canvas.Fill(all, [&](Vec2 p) { return std::abs(frame(p) + 5) - 5; }, Colour::Hex(0xffd24a));
         canvas.Fill(all, [&](Vec2 p) { return std::abs(frame(p) + 11) - 1.2f; }, kWhite);
     } else {
