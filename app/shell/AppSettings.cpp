@@ -63,6 +63,10 @@ ParseResult ParseAppSettings(const std::vector<std::string>& args, const EnvLook
             s.failAds = true;
             continue;
         }
+        if (arg == "--headless") {
+            s.headless = true;
+            continue;
+        }
         const bool needsValue = arg == "--screenshot-delay" ||
                                 std::any_of(std::begin(kStringOptions), std::end(kStringOptions),
                                             [&](const StringOption& o) { return arg == o.flag; });
@@ -102,7 +106,8 @@ std::string UsageText() {
         text += "  " + std::string(o.flag) + " VALUE   (environment " + o.env + ")\n";
     }
     text += "  --fail-ads   house ads fail to load (environment IGO_FAIL_ADS=1)\n";
-    text += "  --screenshot-delay SECONDS   game time before the screenshot frame\n";
+    text += "  --headless   no window (dummy video and audio drivers)\n";
+    text += "  --screenshot-delay SECONDS   time before the screenshot frame\n";
     return text;
 }
 

@@ -18,6 +18,7 @@ struct AppSettings {
     std::string defaultPackUrl;  // the pack used when the list names none
     std::string dataDir;         // empty: the platform's data folder
     bool failAds = false;        // house ads fail to load (tests the failure path)
+    bool headless = false;       // no window: SDL's dummy drivers and an offscreen canvas
     std::string screenshotPath;  // write one frame there and quit
     double screenshotDelay = 0;  // seconds of game time before that frame
 };

@@ -3,6 +3,7 @@
 #include "GameEngineInterface.h"
 #include "Global.h"
 #include "Lumo/Node.h"
+#include "Lumo/Scene.h"
 #include "WndPanelManager.h"
 
 namespace app {
@@ -21,7 +22,7 @@ PanelManager::~PanelManager() {
 }
 
 void PanelManager::StartUp(const std::vector<std::uint8_t>& josekiBook) {
-    GameEngineInterface::DoConstructEngine(josekiBook.data(), static_cast<std::int32_t>(josekiBook.size()));
+    GameEngineInterface::DoConstructEngine(josekiBook);
     m_engineConstructed = true;
     Global::AutoLoadSysProc();
     InitializeAds();
@@ -29,14 +30,13 @@ void PanelManager::StartUp(const std::vector<std::uint8_t>& josekiBook) {
 
 void PanelManager::InitializeAds() {
     m_adService.SetPauseWhileFullScreen(true);
-    // The SDK may call back on any thread: only hand the requests to the main thread.
-    m_adService.Initialize([queue = std::weak_ptr<MainThreadQueue>(m_mainThread), this] {
-        if (auto q = queue.lock()) {
-            q->Post([this] {
-                RequestBannerAd();
-                RequestAndLoadInterstitialAd();
-            });
-        }
+    // The SDK may call back on any thread: the requests are only handed to the main thread.
+    // (The ad service outlives no scene: it is torn down first.)
+    m_adService.Initialize([scene = GetScene(), this] {
+        scene->RunOnMainThread([this] {
+            RequestBannerAd();
+            RequestAndLoadInterstitialAd();
+        });
     });
 }
 
@@ -107,7 +107,5 @@ void PanelManager::DestroyInterstitialAd() {
     interstitialAd->Destroy();
     interstitialAd.reset();
 }
-
-void PanelManager::OnUpdate(const Lumo::FrameTime&) { m_mainThread->RunPending(); }
 
 }  // namespace app

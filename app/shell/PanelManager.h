@@ -12,7 +12,6 @@
 #include "IgoGameEnums.h"
 #include "Lumo/Behaviour.h"
 #include "Lumo/Signal.h"
-#include "MainThreadQueue.h"
 #include "ads/AdService.h"
 
 namespace app {
@@ -62,9 +61,6 @@ public:
     void DestroyInterstitialAd();
     void HandleInterstitialClosed();
 
-protected:
-    void OnUpdate(const Lumo::FrameTime& time) override;
-
 private:
     std::array<Lumo::Node*, 9> Panels() const;
     WndPanelManager* Controller(Lumo::Node* panel) const;
@@ -74,7 +70,6 @@ private:
     std::string m_bannerAdUnitId;
     std::string m_interstitialAdUnitId;
     bool m_engineConstructed = false;
-    std::shared_ptr<MainThreadQueue> m_mainThread = std::make_shared<MainThreadQueue>();
 };
 
 }  // namespace app

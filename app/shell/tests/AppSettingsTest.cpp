@@ -34,6 +34,7 @@ TEST(AppSettings, FlagBeatsEnvironmentBeatsBuildDefault) {
 struct BadArgs {
     std::vector<std::string> args;
     std::string error;
+    friend void PrintTo(const BadArgs& c, std::ostream* os) { *os << c.error; }
 };
 
 class AppSettingsErrors : public ::testing::TestWithParam<BadArgs> {};

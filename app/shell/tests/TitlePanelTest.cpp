@@ -51,6 +51,7 @@ TEST(TitlePanel, GameButtonMakesAGameAgainstTheComputer) {
 struct ButtonCase {
     const char* path;
     int screen;
+    friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.path; }
 };
 
 class TitleButtons : public ::testing::TestWithParam<ButtonCase> {};

@@ -31,34 +31,6 @@ float RoundedCoverage(float px, float py, float w, float h, float radius) {
     return std::clamp(0.5f - outside, 0.0f, 1.0f);
 }
 
-// A filled rounded rectangle with a darker rim, drawn once per size and kept.
-Lumo::TexturePtr RoundedPanel(int w, int h, Lumo::Color fill, Lumo::Color rim) {
-    using Key = std::tuple<int, int, std::uint32_t, std::uint32_t>;
-    static std::map<Key, Lumo::TexturePtr> cache;
-    const auto pack = [](Lumo::Color c) {
-        const Lumo::Color32 p = ToColor32(c);
-        return std::uint32_t(p.r) << 24 | std::uint32_t(p.g) << 16 | std::uint32_t(p.b) << 8 | p.a;
-    };
-    const Key key{w, h, pack(fill), pack(rim)};
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto tex = Lumo::Texture::Create(w, h);
-    Lumo::Color32* px = tex->MutableTopDownPixels();
-    const float radius = std::min(28.0f, std::min(w, h) / 2.0f);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float cx = x + 0.5f, cy = y + 0.5f;
-            const float outer = RoundedCoverage(cx, cy, float(w), float(h), radius);
-            const float inner = RoundedCoverage(cx - 4, cy - 4, float(w - 8), float(h - 8), radius - 4);
-            const float shade = 1.0f - 0.08f * (cy / h);  // a little darker toward the bottom
-            Lumo::Color c = inner > 0 ? Lumo::Color{fill.r * shade, fill.g * shade, fill.b * shade, 1} : rim;
-            px[y * w + x] = ToColor32(c, outer);
-        }
-    }
-    tex->MarkChanged();
-    cache[key] = tex;
-    return tex;
-}
-
 Lumo::TexturePtr Arrow(bool pointsRight) {
     static Lumo::TexturePtr textures[2];
     Lumo::TexturePtr& tex = textures[pointsRight ? 1 : 0];
@@ -86,6 +58,33 @@ Lumo::Node* AddTappable(Lumo::Node* node, Lumo::Vec2 size) {
 }
 
 }  // namespace
+
+Lumo::TexturePtr RoundedPanel(int w, int h, Lumo::Color fill, Lumo::Color rim) {
+    using Key = std::tuple<int, int, std::uint32_t, std::uint32_t>;
+    static std::map<Key, Lumo::TexturePtr> cache;
+    const auto pack = [](Lumo::Color c) {
+        const Lumo::Color32 p = ToColor32(c);
+        return std::uint32_t(p.r) << 24 | std::uint32_t(p.g) << 16 | std::uint32_t(p.b) << 8 | p.a;
+    };
+    const Key key{w, h, pack(fill), pack(rim)};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto tex = Lumo::Texture::Create(w, h);
+    Lumo::Color32* px = tex->MutableTopDownPixels();
+    const float radius = std::min(28.0f, std::min(w, h) / 2.0f);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float cx = x + 0.5f, cy = y + 0.5f;
+            const float outer = RoundedCoverage(cx, cy, float(w), float(h), radius);
+            const float inner = RoundedCoverage(cx - 4, cy - 4, float(w - 8), float(h - 8), radius - 4);
+            const float shade = 1.0f - 0.08f * (cy / h);  // a little darker toward the bottom
+            Lumo::Color c = inner > 0 ? Lumo::Color{fill.r * shade, fill.g * shade, fill.b * shade, 1} : rim;
+            px[y * w + x] = ToColor32(c, outer);
+        }
+    }
+    tex->MarkChanged();
+    cache[key] = tex;
+    return tex;
+}
 
 Lumo::TexturePtr VerticalGradient(Lumo::Color top, Lumo::Color bottom) {
     constexpr int kHeight = 256;

@@ -28,6 +28,8 @@ inline constexpr float kHeaderHeight = 120;
 
 // A top-to-bottom colour ramp, stretched over an image.
 Lumo::TexturePtr VerticalGradient(Lumo::Color top, Lumo::Color bottom);
+// A filled rounded rectangle of w x h pixels with a darker rim, drawn once per size and colours.
+Lumo::TexturePtr RoundedPanel(int w, int h, Lumo::Color fill, Lumo::Color rim);
 
 // A full-canvas screen: CanvasGroup (for its fade), a background image "bg", hidden.
 Lumo::Node* AddPanel(Lumo::Node* parent, const std::string& name);

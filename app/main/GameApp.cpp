@@ -1,0 +1,104 @@
+#include "GameApp.h"
+
+#include <iostream>
+
+#include "Lumo/Behaviour.h"
+#include "Lumo/CanvasGroup.h"
+#include "NodeLoadingPanel.h"
+#include "PackLog.h"
+#include "PanelManager.h"
+#include "ResourceFolder.h"
+#include "SimpleZipDownloader.h"
+#include "TitlePanelManager.h"
+#include "ads/HouseAdService.h"
+#include "igo/prefs/Preferences.h"
+#include "igo/system/DataFolder.h"
+#include "scenes/layouts/LoadingLayout.h"
+#include "scenes/layouts/TitleLayout.h"
+#include "scenes/layouts/UiKit.h"
+
+namespace app {
+
+struct GameApp::Parts {
+    Parts(Lumo::Scene& s, const AppSettings& a, platform::DeviceServices& d, platform::SoundEffect& sound,
+          std::filesystem::path r)
+        : scene(s), settings(a), device(d), stoneSound(sound), resources(std::move(r)) {}
+
+    Lumo::Scene& scene;
+    AppSettings settings;
+    platform::DeviceServices& device;
+    platform::SoundEffect& stoneSound;
+    std::filesystem::path resources;
+
+    Lumo::Node* ui = nullptr;
+    Lumo::Node* adLayer = nullptr;
+    Lumo::Node* loadingLayer = nullptr;
+    std::unique_ptr<ads::HouseAdService> ads;
+    PanelManager* manager = nullptr;
+
+    std::unique_ptr<igo::prefs::Preferences> preferences;
+    ConsolePackLog packLog;
+    std::unique_ptr<NodeLoadingPanel> loadingPanel;
+    std::unique_ptr<SimpleZipDownloader> packs;
+};
+
+namespace {
+
+std::string ListUrl(const AppSettings& settings, const std::filesystem::path& resources) {
+    if (!settings.listUrl.empty()) return settings.listUrl;
+    return "file://" + (resources / "sample-pack" / "urlset.txt").string();
+}
+
+}  // namespace
+
+GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::DeviceServices& device,
+                 platform::SoundEffect& stoneSound, std::filesystem::path resourceFolder)
+    : m_parts(new Parts{scene, settings, device, stoneSound, std::move(resourceFolder)}) {
+    Parts& p = *m_parts;
+    Lumo::Node* root = scene.Root();
+    p.ui = root->AddChild("UIManager");
+    p.adLayer = root->AddChild("AdLayer");
+    p.loadingLayer = root->AddChild("LoadingLayer");
+    p.ads = std::make_unique<ads::HouseAdService>(p.adLayer, ads::HouseAdOptions{settings.failAds});
+    p.manager = p.ui->AddComponent<PanelManager>(*p.ads, settings.bannerAdUnitId, settings.interstitialAdUnitId);
+
+    Lumo::Node* title = Scenes::BuildTitlePanel(p.ui);
+    auto* titleController = title->AddComponent<TitlePanelManager>(device, settings.rateUrl, settings.infoUrl);
+    titleController->UIManager = p.ui;
+    titleController->BindControls();
+    p.manager->titlePanel = title;
+    // The scene leaves the title screen showing; every other panel starts hidden.
+    title->SetActive(true);
+
+    const std::filesystem::path dataFolder = igo::system::PersistentDataPath();
+    p.preferences = std::make_unique<igo::prefs::Preferences>(dataFolder / "preferences.json");
+    p.loadingPanel = std::make_unique<NodeLoadingPanel>(Scenes::BuildLoadingPanel(p.loadingLayer));
+    PackSettings packSettings;
+    packSettings.versionUrl = ListUrl(settings, p.resources);
+    packSettings.dataFolder = dataFolder;
+    p.packs = std::make_unique<SimpleZipDownloader>(packSettings, *p.preferences, *p.loadingPanel, p.packLog);
+    p.loadingLayer->AddComponent<Lumo::UpdateCallback>([packs = p.packs.get()](const Lumo::FrameTime&) {
+        packs->Update();
+    });
+}
+
+GameApp::~GameApp() {
+    // The screens go first (their controller deletes the engine), while the ads and the pack
+    // loader they refer to still exist.
+    Lumo::Node::Destroy(m_parts->ui);
+    m_parts->packs.reset();
+}
+
+bool GameApp::Start() {
+    Parts& p = *m_parts;
+    const auto joseki = ReadResource(p.resources, "Joseki");
+    if (!joseki) {
+        std::cerr << "igo: the joseki book is missing: " << (p.resources / "Joseki").string() << "\n";
+        return false;
+    }
+    p.manager->StartUp(*joseki);
+    p.packs->Start();
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,99 @@
+// The game: a portrait window (or, for tests, an offscreen canvas) running the screens.
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "AppSettings.h"
+#include "GameApp.h"
+#include "Lumo/Clock.h"
+#include "Lumo/Scene.h"
+#include "Lumo/Sprite.h"
+#include "ResourceFolder.h"
+#include "SdlDevice.h"
+#include "platform/sdl/FontFace.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/FrameLoop.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/NodeRenderer.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/SoundPlayer.h"
+#include "scenes/Artwork.h"
+#include "scenes/StoneClickSound.h"
+
+namespace {
+
+std::unique_ptr<Platform::DrawTarget> MakeTarget(const app::AppSettings& settings) {
+    if (settings.headless) return std::make_unique<Platform::OffscreenCanvas>();
+    return std::make_unique<Platform::GameWindow>();
+}
+
+std::pair<int, int> DisplaySize(const Platform::DrawTarget& target) {
+    if (auto* window = dynamic_cast<const Platform::GameWindow*>(&target)) {
+        const auto size = window->DisplayPixelSize();
+        return {size.width, size.height};
+    }
+    const auto size = target.OutputPixelSize();
+    return {size.width, size.height};
+}
+
+// Runs the game; with a screenshot path, writes one frame after the delay and ends.
+int Run(const app::AppSettings& settings) {
+    Platform::SdlRuntime runtime({.headless = settings.headless, .audio = true});
+    auto target = MakeTarget(settings);
+    Platform::FontFace font(Platform::FindJapaneseFontFile());
+    const float pixelsPerUnit = target->CanvasLetterbox().scale;
+    Scenes::RegisterArtwork(Lumo::SpriteRegistry::Shared(), pixelsPerUnit);
+
+    Lumo::SteadyClock clock;
+    Lumo::Scene scene(clock);
+    Platform::NodeRenderer renderer(target->Renderer(), font);
+    Platform::FrameLoop loop(*target, scene, renderer);
+
+    Platform::SoundPlayer player;
+    const auto clickSamples = Scenes::SynthesiseStoneClick();
+    Platform::PcmSound click{Scenes::kStoneClickSampleRate, clickSamples};
+    app::SdlSoundEffect stoneSound(player, player.Load(click));
+    app::SdlDevice device([&loop] { loop.RequestQuit(); }, [&target] { return DisplaySize(*target); });
+
+    app::GameApp game(scene, settings, device, stoneSound, app::DefaultResourceFolder());
+    if (!game.Start()) return 1;
+
+    if (settings.screenshotPath.empty()) {
+        loop.Run();
+        return 0;
+    }
+    const double start = clock.Now();
+    while (clock.Now() - start < settings.screenshotDelay && loop.Step()) {
+    }
+    loop.RequestScreenshot(settings.screenshotPath);
+    loop.Step();
+    if (!loop.LastScreenshotWritten()) {
+        std::cerr << "igo: could not write the screenshot " << settings.screenshotPath << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = app::ParseAppSettings({argv + 1, argv + argc}, app::ProcessEnvironment);
+    if (parsed.helpRequested) {
+        std::cout << app::UsageText();
+        return 0;
+    }
+    if (!parsed.settings) {
+        std::cerr << "igo: " << parsed.error << "\n" << app::UsageText();
+        return 2;
+    }
+    // The data folder is found through the environment by every part of the game.
+    if (!parsed.settings->dataDir.empty()) setenv("IGO_DATA_DIR", parsed.settings->dataDir.c_str(), 1);
+    try {
+        return Run(*parsed.settings);
+    } catch (const std::exception& e) {
+        std::cerr << "igo: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,33 @@
+#include "scenes/layouts/OptionLayout.h"
+
+#include "scenes/Artwork.h"
+#include "scenes/layouts/SettingRow.h"
+#include "scenes/layouts/UiKit.h"
+
+namespace Scenes {
+
+using namespace Ui;
+
+namespace {
+
+constexpr Lumo::Color kOff{0.48f, 0.44f, 0.40f, 1};
+
+std::vector<ValuePicture> OffOnPictures() { return {{"オフ", "", kOff}, {"オン", "", Palette::kAccent}}; }
+
+}  // namespace
+
+Lumo::Node* BuildOptionPanel(Lumo::Node* parent) {
+    Lumo::Node* panel = AddPanel(parent, "OptionPanel");
+    AddSetupHeader(panel, "設定");
+    AddSettingRow(panel, "SoundEffRow", "効果音", {0, SettingRowY(0)}, "SoundEffObj", OffOnPictures());
+    AddSettingRow(panel, "LastMoveRow", "最後の一手の表示", {0, SettingRowY(1)}, "LastMoveObj",
+                  {{"なし", "", kOff}, {"手数", ""}, {"枠", std::string(SpriteNames::kLastMoveRect)}});
+    AddSettingRow(panel, "JosekiRow", "定石の表示", {0, SettingRowY(2)}, "JosekiObj", OffOnPictures());
+    AddSettingRow(panel, "ZoomRow", "盤の拡大", {0, SettingRowY(3)}, "ZoomObj",
+                  {{"なし", "", kOff}, {"自動", ""}, {"ピンチ", ""}});
+    AddSettingRow(panel, "ControlRow", "操作方法（タップで切替）", {0, SettingRowY(4)}, "ControlObj",
+                  {{"タッチ", ""}, {"カーソル", ""}, {"マニュアル", ""}}, RowControl::TapTheValue);
+    return panel;
+}
+
+}  // namespace Scenes

@@ -1,0 +1,92 @@
+#include "scenes/layouts/SettingRow.h"
+
+#include "Lumo/Button.h"
+#include "Lumo/Collider.h"
+#include "Lumo/Image.h"
+
+namespace Scenes::Ui {
+namespace {
+
+constexpr Lumo::Vec2 kCardSize{640, 148};
+constexpr Lumo::Vec2 kValueBoxSize{340, 84};
+constexpr float kValueFontSize = 40;
+constexpr float kIconSize = 56;
+constexpr float kIconGap = 14;
+constexpr float kControlsY = -18;
+constexpr float kArrowX = 244;
+
+constexpr Lumo::Color kCardFill{1.0f, 0.98f, 0.93f, 1};
+constexpr Lumo::Color kCardRim{0.80f, 0.68f, 0.50f, 1};
+constexpr Lumo::Color kValueFill{1.0f, 1.0f, 0.98f, 1};
+
+// Roughly how wide a line of text is set: full-width for Japanese, about half for Latin and
+// digits. Enough to centre an icon and its text as one group.
+float EstimatedTextWidth(const std::string& text, float fontSize) {
+    float width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length == 1 ? 0.56f * fontSize : fontSize;
+        i += length;
+    }
+    return width;
+}
+
+void AddPicture(Lumo::Node* box, int index, const ValuePicture& picture) {
+    Lumo::Node* node = box->AddChild(std::to_string(index));
+    float textX = 0;
+    if (!picture.icon.empty()) {
+        const float group = kIconSize + kIconGap + EstimatedTextWidth(picture.text, kValueFontSize);
+        AddImage(node, "Icon", picture.icon, {-group / 2 + kIconSize / 2, 0}, {kIconSize, kIconSize});
+        textX = group / 2 - EstimatedTextWidth(picture.text, kValueFontSize) / 2;
+    }
+    AddLabel(node, "Text", picture.text, kValueFontSize, {textX, 0}, picture.color);
+    node->SetActive(false);
+}
+
+}  // namespace
+
+float SettingRowY(int index) { return 380 - 164.0f * index; }
+
+Lumo::Node* AddSetupHeader(Lumo::Node* panel, const std::string& title) {
+    Lumo::Node* header = AddHeader(panel, title);
+    AddButton(header, "BackBtn", "戻る", {-278, 0}, {136, 72});
+    return header;
+}
+
+Lumo::Node* AddValueBox(Lumo::Node* parent, const std::string& name, Lumo::Vec2 position,
+                        const std::vector<ValuePicture>& pictures) {
+    Lumo::Node* box = parent->AddChild(name);
+    box->SetLocalPosition(position.x, position.y);
+    auto* frame = box->AddComponent<Lumo::Image>();
+    frame->SetTexture(RoundedPanel(int(kValueBoxSize.x), int(kValueBoxSize.y), kValueFill, Palette::kWood));
+    frame->SetSize(kValueBoxSize.x, kValueBoxSize.y);
+    for (std::size_t i = 0; i < pictures.size(); ++i) AddPicture(box, int(i), pictures[i]);
+    return box;
+}
+
+Lumo::Node* AddSettingRow(Lumo::Node* panel, const std::string& name, const std::string& title,
+                          Lumo::Vec2 position, const std::string& valueName,
+                          const std::vector<ValuePicture>& pictures, RowControl control) {
+    Lumo::Node* row = panel->AddChild(name);
+    row->SetLocalPosition(position.x, position.y);
+    auto* card = row->AddComponent<Lumo::Image>();
+    card->SetTexture(RoundedPanel(int(kCardSize.x), int(kCardSize.y), kCardFill, kCardRim));
+    card->SetSize(kCardSize.x, kCardSize.y);
+    AddLabel(row, "Title", title, 30, {0, 46}, Palette::kWood);
+
+    Lumo::Node* box = AddValueBox(row, valueName, {0, kControlsY}, pictures);
+    if (control == RowControl::Arrows) {
+        AddArrowButton(row, "LeftBtn", false, {-kArrowX, kControlsY});
+        AddArrowButton(row, "RightBtn", true, {kArrowX, kControlsY});
+    } else {
+        // Drawn as a button, so it reads as one.
+        box->GetComponent<Lumo::Image>()->SetTexture(
+            RoundedPanel(int(kValueBoxSize.x), int(kValueBoxSize.y), Palette::kButton, Palette::kWood));
+        box->AddComponent<Lumo::Collider>(kValueBoxSize.x, kValueBoxSize.y);
+        box->AddComponent<Lumo::Button>();
+    }
+    return row;
+}
+
+}  // namespace Scenes::Ui
