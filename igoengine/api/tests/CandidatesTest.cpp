@@ -44,29 +44,20 @@ Lists GetLists(IgoEngineHandle h) {
 
 class Candidates : public testing::Test {
   protected:
-    Candidates() : book_(ReadBook()), engine_(ConstructEngine(book_.data(), int32_t(book_.size()))) {}
-    ~Candidates() override { DeleteEngine(engine_); }
+    Candidates() : book_(ReadBook()), engine_(book_) {}
 
-    void NewGame(int size) {
-        const auto s = SettingsArray({.size = size});
-        SS_SetPlayInfo(engine_, s.data(), 1);
-        SS_SetStatus(engine_, IGO_SS_ST_PLAY);
-    }
-    int32_t Play(int x, int y) {
-        const int32_t move[IGO_MOVE_SIZE] = {SS_GetCurrentNum(engine_) + 1, SS_GetTurn(engine_), x, y, 0, 0};
-        const int32_t r = SS_PutStone(engine_, move, 0);
-        if (r >= 0) SS_NextTurn(engine_);
-        return r;
-    }
+    void NewGame(int size) { engine_.NewGame({.size = size}); }
+    int32_t Play(int x, int y) { return engine_.Play(x, y); }
+    Lists CurrentLists() { return GetLists(engine_.Handle()); }
 
     std::vector<uint8_t> book_;
-    IgoEngineHandle engine_;
+    EngineHarness engine_;
 };
 
 TEST_F(Candidates, BookOffersOpeningMovesOnEmptyPoints) {
     ASSERT_FALSE(book_.empty()) << "the packed book resource is missing";
     NewGame(19);
-    const Lists lists = GetLists(engine_);
+    const Lists lists = CurrentLists();
     ASSERT_FALSE(lists.book.empty());
     for (const auto& [x, y] : lists.book) {
         EXPECT_TRUE(x >= 0 && x < 19 && y >= 0 && y < 19) << x << "," << y;
@@ -75,33 +66,33 @@ TEST_F(Candidates, BookOffersOpeningMovesOnEmptyPoints) {
 
 TEST_F(Candidates, MirroredOpeningFindsMirroredContinuations) {
     NewGame(19);
-    const auto first = *GetLists(engine_).book.begin();
+    const auto first = *CurrentLists().book.begin();
     ASSERT_GE(Play(first.first, first.second), 0);
-    const Points answers = GetLists(engine_).book;
+    const Points answers = CurrentLists().book;
     ASSERT_FALSE(answers.empty());
 
     NewGame(19);
     ASSERT_GE(Play(18 - first.first, first.second), 0);
     Points mirrored;
     for (const auto& [x, y] : answers) mirrored.emplace(18 - x, y);
-    EXPECT_EQ(GetLists(engine_).book, mirrored);
+    EXPECT_EQ(CurrentLists().book, mirrored);
 }
 
 TEST_F(Candidates, SmallBoardsHaveNoBookMoves) {
     NewGame(9);
-    EXPECT_TRUE(GetLists(engine_).book.empty());
+    EXPECT_TRUE(CurrentLists().book.empty());
 }
 
 TEST_F(Candidates, OwnCandidatesBelongToTheSearchedPosition) {
     NewGame(9);
     ASSERT_GE(Play(4, 4), 0);
-    EXPECT_TRUE(GetLists(engine_).own.empty());  // nothing searched yet
-    HEngineFindMove(engine_, SS_GetTurn(engine_));
-    const Points own = GetLists(engine_).own;
+    EXPECT_TRUE(CurrentLists().own.empty());  // nothing searched yet
+    HEngineFindMove(engine_.Handle(), SS_GetTurn(engine_.Handle()));
+    const Points own = CurrentLists().own;
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(own.count({4, 4}), 0u);
     ASSERT_GE(Play(2, 2), 0);
-    EXPECT_TRUE(GetLists(engine_).own.empty());
+    EXPECT_TRUE(CurrentLists().own.empty());
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ std::vector<std::string> FormatBoard(const Board361& board, int size) {
 }
 
 EngineHarness::EngineHarness() : engine_(ConstructEngine(nullptr, 0)) {}
+EngineHarness::EngineHarness(const std::vector<uint8_t>& josekiBook)
+    : engine_(ConstructEngine(josekiBook.data(), int32_t(josekiBook.size()))) {}
 EngineHarness::~EngineHarness() {
     DeleteEngine(engine_);
 }

@@ -30,6 +30,8 @@ std::vector<std::string> FormatBoard(const Board361& board, int size);
 class EngineHarness {
   public:
     EngineHarness();
+    // An engine with a packed joseki book.
+    explicit EngineHarness(const std::vector<uint8_t>& josekiBook);
     ~EngineHarness();
     EngineHarness(const EngineHarness&) = delete;
     EngineHarness& operator=(const EngineHarness&) = delete;
