@@ -4,11 +4,41 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "search/Ladder.h"
 #include "search/Shape3x3.h"
 #include "search/Tactics.h"
 
 namespace igo {
 namespace {
+
+// Extending to two liberties only helps when the ladder that follows fails.
+void AddLadderEscape(const Board& board, Point p, Color c, Prior& prior) {
+    Board after = board;
+    after.PlayLegal(p, c);
+    if (LadderCaptures(after, p)) {
+        prior.Add(30, 0.1);
+        prior.discouraged = true;
+    } else {
+        prior.Add(20, 0.75);
+    }
+}
+
+// An atari that the opponent cannot escape captures; one that runs him out is mostly waste.
+void AddAtari(const Board& board, Point p, Color c, Prior& prior) {
+    const Color opp = Opponent(c);
+    bool ataris = false;
+    board.ForEachNeighbour(p, [&](Point q) {
+        if (board[q] == opp && board.Liberties(q, 3) == 2) ataris = true;
+    });
+    if (!ataris) return;
+    bool wins = false;
+    Board after = board;
+    after.PlayLegal(p, c);
+    after.ForEachNeighbour(p, [&](Point q) {
+        if (after[q] == opp && after.InAtari(q) && !EscapesAtari(after, q)) wins = true;
+    });
+    prior.Add(wins ? 20 : 5, wins ? 0.8 : 0.55);
+}
 
 void AddTactics(const Board& board, Point p, Color c, Prior& prior) {
     int captured = 0;
@@ -21,7 +51,8 @@ void AddTactics(const Board& board, Point p, Color c, Prior& prior) {
     });
     const int libs = LibertiesAfter(board, p, c, 3);
     if (savesChain && libs >= 3) prior.Add(20, 0.8);
-    if (savesChain && libs == 2) prior.Add(10, 0.6);
+    if (savesChain && libs == 2) AddLadderEscape(board, p, c, prior);
+    if (!captures && libs >= 2) AddAtari(board, p, c, prior);
 
     if (libs <= 1 && !captures) {
         if (ChainSizeAfter(board, p, c) >= 2) {

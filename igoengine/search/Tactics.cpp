@@ -48,14 +48,16 @@ int LibertiesAfter(const Board& board, Point p, Color c, int limit) {
     board.ForEachNeighbour(p, [&](Point q) {
         if (board[q] == kEmpty || (board[q] == opp && board.InAtari(q))) add(q);
     });
+    if (n >= limit) return n;
     Point chains[4];
     const int count = OwnNeighbourChains(board, p, c, chains);
     for (int i = 0; i < count && n < limit; ++i) {
-        board.ForEachStone(chains[i], [&](Point s) {
-            board.ForEachNeighbour(s, [&](Point q) {
-                if (board[q] == kEmpty) add(q);
-            });
-        });
+        Point s = chains[i];
+        do {  // stops as soon as the limit is reached: chains can be long
+            for (int d : kNeighbourOffsets)
+                if (board[s + d] == kEmpty) add(s + d);
+            s = board.NextInChain(s);
+        } while (s != chains[i] && n < limit);
     }
     return n;
 }

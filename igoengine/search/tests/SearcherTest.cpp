@@ -28,15 +28,16 @@ SearchRequest RequestFor(const Board& board, Color toMove, int playouts, uint64_
     return r;
 }
 
-// A white chain of four in atari at (5,4) that cuts into black's side; white's wall below.
+// A white chain of four in atari at (5,4). Capturing it is black's only good move: if white
+// connects there to its wall, black's three stones below the chain die instead.
 const std::vector<std::string> kChainInAtari = {
     ".........",
     ".........",
     "..XXXX...",
     ".XOOOOX..",
     "..XXX....",
-    ".........",
     "OOOOOOOOO",
+    ".........",
     ".........",
     ".........",
 };
