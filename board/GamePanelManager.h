@@ -1,0 +1,349 @@
+#pragma once
+// The game board screen: one board of 9, 13 or 19 lines and everything played on it.
+//
+// The class is one screen controller, but its operations live in one file per concern:
+//   GameFlow.cpp         entry, the turn cycle, the computer's move on a worker thread, pass,
+//                        resignation, take-back, game over
+//   BoardDrawing.cpp     the full redraw from the engine and the last-move markers
+//   TerritoryResult.cpp  territory preview, end-of-game territory, correction, the result window
+//   Replay.cpp           the move counter, stepping through the record, continuing play
+//   Toolbars.cpp         toolbar layouts and enabled states, turn indicators, player panels
+//   ZoomControls.cpp     zoom, pinch, the touch-down target, the cursor, the screen-size adjustment
+//   HintsJoseki.cpp      the hint search and its blinking stone, joseki marks
+//   AlertsMenus.cpp      the alert window, the two menus, the back key, leaving the screen
+//   gallery/progress     uncovering the opponent's picture (beside the gallery code)
+// All of them share the one state below; the engine is the only record of the game.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "IgoGameEnums.h"
+#include "Lumo/Math.h"
+#include "Lumo/Node.h"
+#include "Lumo/Ref.h"
+#include "Lumo/Routine.h"
+#include "Lumo/Texture.h"
+#include "PLAY_SETTING.h"
+#include "WndPanelManager.h"
+#include "platform/DeviceServices.h"
+
+namespace Lumo {
+class Button;
+class Image;
+class Label;
+}  // namespace Lumo
+
+class GameGalleryData;
+
+namespace board {
+
+inline constexpr int kBoardCells = 361;  // 19 x 19 for every board size, index y * 19 + x
+inline constexpr int kBoardStride = 19;
+using BoardArray = std::array<std::uint8_t, kBoardCells>;
+
+// A picture an image can show: a sprite of the artwork by name, or a texture of its own.
+struct BoardPicture {
+    std::string sprite;
+    Lumo::TexturePtr texture;
+};
+
+// The effect sound source of the screen: the stone click at the screen's effect volume.
+struct EffectAudioSource {
+    platform::SoundEffect* clip = nullptr;
+    float volume = 1;
+    void PlayOneShot(platform::SoundEffect& sound) const { sound.PlayOneShot(volume); }
+};
+
+// Everything the board screen holds between two of its operations.
+struct GameBoardState {
+    // ---- play (game flow) ------------------------------------------------------------------
+    int m_nBoardSize = 19;
+    BoardArray byBoard{};
+    BoardArray m_byArea{};
+    BoardArray m_byMarkBoard{};
+    // Search hand-over: written last by the worker (release), polled by the busy overlay (acquire).
+    std::atomic<int> m_bThink{0};
+    std::atomic<int> m_bHintThink{0};
+    std::atomic<bool> m_bThinkEngine{false};  // the worker is inside the engine's search
+    std::atomic<bool> m_bShowHint{false};     // set by the hint worker
+    bool m_bDisplayHint = false;
+    int m_nHintX = -1;
+    int m_nHintY = -1;
+    int m_nCursorPosX = -1;
+    int m_nCursorPosY = -1;
+    PLAY_SETTING m_oldSet;  // written by the hint worker before it searches
+    bool m_bZoom = false;
+    bool isStoneDragStart = false;
+    Lumo::Ref<Lumo::Node> ZoomStone;
+    Lumo::Vec3 BoardPanelPosition{};
+    Lumo::Vec2 BoardPanelOffset{};
+    int nAlertType = -1;
+    int nAlertcallBackType = -1;
+
+    // Views of the screen (from the layout; found by BindControls).
+    Lumo::Node* Board9Obj = nullptr;
+    Lumo::Node* Board13Obj = nullptr;
+    Lumo::Node* Board19Obj = nullptr;
+    Lumo::Node* CurrentBoardObj = nullptr;
+    Lumo::Node* LockViewObj = nullptr;
+    Lumo::Image* LockMarkObj = nullptr;
+    std::array<std::string, 9> texLockMarks;
+    EffectAudioSource gameAudioSource;
+    platform::SoundEffect* stoneAudioClip = nullptr;
+    Lumo::Node* TouchMask = nullptr;
+    Lumo::RoutineHandle lockViewRoutine;
+
+    // ---- board drawing: marker templates, copied under a point view --------------------------
+    Lumo::Node* stoneNumber9 = nullptr;
+    Lumo::Node* stoneNumber13 = nullptr;
+    Lumo::Node* stoneNumber19 = nullptr;
+    Lumo::Node* stoneRect9 = nullptr;
+    Lumo::Node* stoneRect13 = nullptr;
+    Lumo::Node* stoneRect19 = nullptr;
+    Lumo::Node* area9Obj = nullptr;
+    Lumo::Node* area13Obj = nullptr;
+    Lumo::Node* area19Obj = nullptr;
+    Lumo::Node* jongsok19 = nullptr;
+
+    // ---- territory and result ----------------------------------------------------------------
+    Lumo::Node* GameResultWnd = nullptr;
+    Lumo::Label* GameResultLb1 = nullptr;
+    Lumo::Label* GameResultLb2 = nullptr;
+    Lumo::Node* GameJiaiWnd = nullptr;
+    Lumo::Label* GameJiaiBLb = nullptr;
+    Lumo::Label* GameJiaiWLb = nullptr;
+    Lumo::Node* GalInfoObj = nullptr;  // children "name" (image), "PercentageNum" (label)
+
+    // ---- replay ------------------------------------------------------------------------------
+    Lumo::Node* KifuStepWnd = nullptr;
+    Lumo::Label* KifuStepLB = nullptr;
+    Lumo::Label* KifuStepTotalLB = nullptr;
+
+    // ---- toolbars and player panels ------------------------------------------------------------
+    Lumo::Node* PlayToolbar = nullptr;  // its CanvasGroup alpha shows a disabled toolbar
+    Lumo::Button* itemMenu = nullptr;
+    Lumo::Button* itemPass = nullptr;
+    Lumo::Button* itemResign = nullptr;
+    Lumo::Button* itemMata = nullptr;
+    Lumo::Button* itemHint = nullptr;
+    Lumo::Button* itemArea = nullptr;
+    Lumo::Button* itemFirst = nullptr;
+    Lumo::Button* itemPrev = nullptr;
+    Lumo::Button* itemNext = nullptr;
+    Lumo::Button* itemLast = nullptr;
+    Lumo::Button* itemResultArea = nullptr;
+    Lumo::Button* itemResultAreaEnd = nullptr;
+    Lumo::Image* OrderTopItem = nullptr;
+    Lumo::Image* OrderBottomItem = nullptr;
+    Lumo::Node* PocketTopItem1 = nullptr;  // children "DeadLb", "1p2p", "ComLv"
+    Lumo::Node* PocketBottomItem1 = nullptr;
+    std::array<BoardPicture, 2> PocketBg;  // [0] the human's panel, [1] the computer's
+    std::array<BoardPicture, 8> PocketLv;  // one per computer level
+
+    // ---- zoom and board controls ---------------------------------------------------------------
+    Lumo::Node* LineTouchArea9 = nullptr;
+    Lumo::Node* LineTouchArea13 = nullptr;
+    Lumo::Node* LineTouchArea19 = nullptr;
+    Lumo::Node* HLine9 = nullptr;
+    Lumo::Node* HLine13 = nullptr;
+    Lumo::Node* HLine19 = nullptr;
+    Lumo::Node* VLine9 = nullptr;
+    Lumo::Node* VLine13 = nullptr;
+    Lumo::Node* VLine19 = nullptr;
+    std::vector<Lumo::Node*> HLine9Pos, VLine9Pos;  // N anchors: row (H) or column (V) 0 .. N-1
+    std::vector<Lumo::Node*> HLine13Pos, VLine13Pos;
+    std::vector<Lumo::Node*> HLine19Pos, VLine19Pos;
+    Lumo::Node* ScaleObj = nullptr;  // the screen's root, moved up on some displays
+
+    // ---- alerts and menus ----------------------------------------------------------------------
+    Lumo::Node* AlertWndObj = nullptr;
+    Lumo::Label* AlertMsgLb = nullptr;
+    Lumo::Node* AlertYesBtnObj = nullptr;
+    Lumo::Node* AlertNoBtnObj = nullptr;
+    Lumo::Node* AlertOkBtnObj = nullptr;
+    Lumo::Node* PlayMenuObj = nullptr;
+    Lumo::Node* RePlayMenuObj = nullptr;
+
+    // ---- gallery progress ------------------------------------------------------------------------
+    Lumo::TexturePtr TransTexture;
+    std::vector<std::uint8_t> GalleryMaskTable;  // 1280 x 1280, rebuilt by each operation
+    std::shared_ptr<GameGalleryData> galleryLoadedData;
+};
+
+class GamePanelManager : public app::WndPanelManager, public GameBoardState {
+public:
+    GamePanelManager(platform::DeviceServices& device, platform::SoundEffect& stoneSound);
+    ~GamePanelManager() override;
+
+    // Finds the views of the layout (Scenes::BuildGamePanel) and binds the controls' handlers.
+    void BindControls();
+    // Stops a running search and waits for its worker; the engine must still exist.
+    // Runs when the screen leaves the active tree (destroyed with the scene or hidden) and may be
+    // called by the owner before the engine is deleted.
+    void ShutdownSearch();
+
+    // ---- game flow -------------------------------------------------------------------------------
+    void showWindow(IgoGame::WND_LIST prevWndID, bool isBackReq) override;
+    void initValues();
+    void initWindow();
+    void startWindow();
+    void onClickStone(Lumo::Node* obj);
+    void onClickPassBtn();
+    void onClickGiveupBtn();
+    void onClickRetractBtn();
+    void onClicked(int x, int y);
+    bool placeStone(int x, int y);
+    void startEngine();
+    void comThink();  // worker thread
+    bool isOrderComputer();
+    void procGameOver();
+    void retractStone();
+    void delLastStone();
+    void lockView();
+    void unlockView();
+    Lumo::Routine lockViewAction();
+    void isDoneComThink();
+    void comPlaceStone();
+
+    // ---- board drawing ---------------------------------------------------------------------------
+    void drawStones();
+    Lumo::Node* addNumberObjInStone(Lumo::Node* stone, int BoardSize);
+    Lumo::Node* addRectObjInStone(Lumo::Node* stone, int BoardSize);
+    Lumo::Node* findNumberObjInStone(Lumo::Node* stone, int BoardSize);
+    Lumo::Node* findRectObjInStone(Lumo::Node* stone, int BoardSize);
+    void removeAllNumberObj();
+    void removeAllRectObj();
+    // Point view (x, y) of the current board: child x of child y of "bg/Grid".
+    Lumo::Node* PointView(int x, int y) const;
+    // The "stone" sprite of point (x, y).
+    Lumo::Image* StoneImage(int x, int y) const;
+
+    // ---- territory and result --------------------------------------------------------------------
+    void onClickAreaBtn();
+    void GetArea();
+    void drawArea();
+    void removeArea();
+    Lumo::Node* findAreaObjInStone(Lumo::Node* stone, int BoardSize);
+    Lumo::Node* addAreaObjInStone(Lumo::Node* stone, int BoardSize);
+    void onEditArea(int x, int y);
+    void ShowResultScore();
+    void HideResultScore();
+    void onClickResultAreaBtn();
+    void onClickResultAreaEndBtn();
+    void setPlayStatus();
+    void setReplayStatus();
+
+    // ---- replay ----------------------------------------------------------------------------------
+    void clickFirst();
+    void clickPrev();
+    void clickNext();
+    void clickLast();
+    void gotoNum(int nNum);
+    void initKifuStepWnd();
+    void updateKifuStepWnd();
+    void DisableKifuStepWnd();
+    void onReopen();
+
+    // ---- toolbars and player panels ----------------------------------------------------------------
+    void setPlayToolbarItems();
+    void setReplayToolbar();
+    void setResultAreaToolBar();
+    void updateToolbar();
+    void disableToolbar();
+    void initOrderItems();
+    void updateOrderItems();
+    void disableOrderItems();
+    void initPocketItems();
+    void updatePocketItems();
+    // The gallery overlay ("bg/Gallery" of the current board) with the info panel, which takes the
+    // place of the two player panels while it shows.
+    bool IsGalleryOverlayShown() const;
+    void ShowGalleryOverlay();
+    void HideGalleryOverlay();
+
+    // ---- zoom and board controls ---------------------------------------------------------------------
+    void BoardZoomOut(int x, int y, float stoneSize);
+    void BoardZoomIn(int x, int y, float stoneSize);
+    Lumo::Routine FocusStoneZoomOut(int x, int y, float stoneSize);
+    Lumo::Routine FocusStoneZoomIn(int x, int y, float stoneSize);
+    void On_TouchStart2Fingers();
+    void On_PinchIn();
+    void On_PinchOut();
+    void On_PinchEnd();
+    void onDragStoneStart(Lumo::Node* obj);
+    void onDragStoneOver(Lumo::Node* obj);
+    void onDragStoneOut(Lumo::Node* obj);
+    void onDragStoneEnd(Lumo::Node* obj);
+    void onDoubleClickStone(Lumo::Node* obj);
+    void SubscribeEvent();
+    void UnsubscribeEvent();
+    // Per frame: the point view under a touch-down becomes ZoomStone (manual zoom only).
+    void UpdateTouchDownTarget();
+    // Once, when the screen first starts: moves ScaleObj up on some display sizes.
+    void AdjustToScreenSize();
+
+    // ---- hints and joseki marks ------------------------------------------------------------------------
+    void onClickHintBtn();
+    void startHintEngine();
+    void thinkHint();  // worker thread
+    void isDoneHintThink();
+    void drawHintStones();
+    void StopHint();
+    void DrawPJMark();
+    void GetPJMark();
+    void GetMarkBoard(int PCount, const std::int32_t* pwPMoves, int JCount, const std::int32_t* pwJMoves);
+    void removeAllJonsokObj();
+    Lumo::Node* findJonsokObjInStone(Lumo::Node* stone, int BoardSize);
+    Lumo::Node* addJonsokObjInStone(Lumo::Node* stone, int BoardSize);
+
+    // ---- alerts and menus --------------------------------------------------------------------------------
+    void showAlertWnd(int AlertType, const std::string& content, int callBackType);
+    void onAlertYes();
+    void onAlertNo();
+    void onAlertOK();
+    void onClickMenuBtn();
+    void clickExit();
+    void clickSave();
+    void clickPause();
+    void clickCancel();
+    void clickKifuExit();
+    void clickNewGame();
+    void clickReplay();
+    // Raises the touch mask, then asks the screen controller for the next screen.
+    Lumo::Routine destoryWndAction(IgoGame::WND_LIST nextWnd, bool isBackReq);
+
+    // ---- gallery progress --------------------------------------------------------------------------------
+    void addGalleryMask();
+    void addGalleryMask_Gamining();
+    void addGalleryMask_GameOver();
+    bool SaveGalleryData(int slot, int boardSize, const BoardArray& board);
+    bool LoadGalleryData(int slot);
+    bool IsExistGalleryData(int slot);
+    void setMaskBytes(int startX, int startY, int width, int height);
+    void removeGalleryMask();
+    void onClickGalleryBack();
+
+protected:
+    IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_GAME; }
+    void OnStart() override;
+    void OnBecameActive() override;
+    void OnBecameInactive() override;
+    void OnUpdate(const Lumo::FrameTime& time) override;
+
+private:
+    // Runs one search (comThink or thinkHint) on a fresh worker thread.
+    void startWorker(void (GamePanelManager::*search)());
+    void leaveBoard(IgoGame::WND_LIST nextWnd, bool isBackReq);
+    void playStoneSound();
+    bool isSearching() const;
+
+    platform::DeviceServices& m_device;
+    std::thread m_worker;
+};
+
+}  // namespace board

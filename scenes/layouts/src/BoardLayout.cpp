@@ -1,0 +1,178 @@
+#include "scenes/layouts/BoardLayout.h"
+
+#include <string>
+
+#include "BoardLayoutParts.h"
+#include "Lumo/Button.h"
+#include "Lumo/Canvas.h"
+#include "Lumo/CanvasGroup.h"
+#include "Lumo/Collider.h"
+#include "Lumo/EventListener.h"
+#include "Lumo/Image.h"
+#include "Lumo/Label.h"
+#include "Lumo/Tween.h"
+#include "scenes/Artwork.h"
+#include "scenes/BoardViewLayout.h"
+#include "scenes/layouts/UiKit.h"
+
+namespace Scenes {
+
+using namespace Ui;
+using namespace BoardParts;
+
+namespace {
+
+constexpr Lumo::Color kTableTop{0.23f, 0.17f, 0.12f, 1};
+constexpr Lumo::Color kTableBottom{0.12f, 0.09f, 0.07f, 1};
+constexpr Lumo::Color kCursorLine{0.86f, 0.16f, 0.12f, 0.9f};
+constexpr float kIndicatorX = -292;
+constexpr float kPlayerPanelX = -60;
+
+void AddZoomTween(Lumo::Node* bg) {
+    auto* zoom = bg->AddComponent<Lumo::TweenScale>();
+    zoom->startValue = Lumo::Vec3::One();
+    zoom->endValue = {2, 2, 2};
+    zoom->playTime = 0.3f;
+    zoom->SetEnabled(false);
+}
+
+// Drag targets on the lattice of the point views, named like them.
+void AddLineTouchArea(Lumo::Node* cursor, const BoardGeometry& geometry) {
+    const std::string n = std::to_string(geometry.lines);
+    Lumo::Node* area = cursor->AddChild("LineTouchArea" + n);
+    area->AddComponent<Lumo::EventListener>();
+    const float w = geometry.spacing;
+    for (int y = 0; y < geometry.lines; ++y) {
+        Lumo::Node* row = area->AddChild(std::to_string(y + 1));
+        for (int x = 0; x < geometry.lines; ++x) {
+            Lumo::Node* target = row->AddChild(std::to_string(x + 1));
+            const Lumo::Vec2 at = geometry.PointOffset(x, y);
+            target->SetLocalPosition(at.x, at.y);
+            target->AddComponent<Lumo::Collider>(w, w);
+            auto* image = target->AddComponent<Lumo::Image>();
+            image->SetSize(w, w);
+            image->color = Lumo::Color::Clear();
+        }
+    }
+    area->SetActive(false);
+}
+
+// A cross-hair line and the anchors that put it on each row (H) or column (V).
+void AddCursorLine(Lumo::Node* cursor, const BoardGeometry& geometry, bool horizontal) {
+    const std::string name = std::string(horizontal ? "HLine" : "VLine") + std::to_string(geometry.lines);
+    const float length = (geometry.lines - 1) * geometry.spacing + geometry.spacing;
+    Lumo::Node* line = AddImage(cursor, name, "", {0, 0}, horizontal ? Lumo::Vec2{length, 4} : Lumo::Vec2{4, length});
+    line->GetComponent<Lumo::Image>()->color = kCursorLine;
+    line->SetActive(false);
+    Lumo::Node* anchors = cursor->AddChild(name + "Pos");
+    for (int i = 0; i < geometry.lines; ++i) {
+        const Lumo::Vec2 at = geometry.PointOffset(i, i);
+        anchors->AddChild(std::to_string(i))->SetLocalPosition(horizontal ? 0 : at.x, horizontal ? at.y : 0);
+    }
+}
+
+void AddBoards(Lumo::Node* scaleObj) {
+    Lumo::Node* holder = scaleObj->AddChild("BoardHolder");
+    holder->SetLocalPosition(0, kGameBoardCentreY);
+    for (int lines : {9, 13, 19}) {
+        const BoardView view = BuildBoardView(*holder, lines, "Board" + std::to_string(lines) + "Obj");
+        AddZoomTween(view.bg);
+        view.view->SetActive(false);
+    }
+    Lumo::Node* cursor = holder->AddChild("Cursor");
+    for (int lines : {9, 13, 19}) {
+        const BoardGeometry geometry = BoardGeometry::For(lines);
+        AddLineTouchArea(cursor, geometry);
+        AddCursorLine(cursor, geometry, true);
+        AddCursorLine(cursor, geometry, false);
+    }
+    for (int lines : {9, 13, 19}) BuildMarkerTemplates(*scaleObj, lines);
+}
+
+Lumo::Node* AddIndicator(Lumo::Node* scaleObj, const std::string& name, std::string_view sprite, float y) {
+    return AddImage(scaleObj, name, std::string(sprite), {kIndicatorX, y}, ArtworkSize(sprite));
+}
+
+// A player panel: the background picture, the captured count, the player number, the level.
+void AddPlayerPanel(Lumo::Node* scaleObj, const std::string& name, float y) {
+    Lumo::Node* panel = AddImage(scaleObj, name, "", {kPlayerPanelX, y}, kPlayerPanelSize);
+    AddLabel(panel, "DeadCaption", "アゲハマ", 22, {88, -34});
+    AddLabel(panel, "DeadLb", "0", 34, {140, -33});
+    AddLabel(panel, "1p2p", "", 60, {-100, 0}, Palette::kWood);
+    AddImage(panel, "ComLv", "", {0, -33}, {104, 30});
+}
+
+void AddPlayerRows(Lumo::Node* scaleObj) {
+    AddIndicator(scaleObj, "OrderTopItem", SpriteNames::kWhiteWaiting, kTopRowY);
+    AddPlayerPanel(scaleObj, "PocketTopItem1", kTopRowY);
+    AddIndicator(scaleObj, "OrderBottomItem", SpriteNames::kBlackWaiting, kBottomRowY);
+    AddPlayerPanel(scaleObj, "PocketBottomItem1", kBottomRowY);
+}
+
+void AddMoveCounter(Lumo::Node* scaleObj) {
+    Lumo::Node* window = AddImage(scaleObj, "KifuStepWnd", "", {236, kTopRowY}, {200, 112});
+    window->GetComponent<Lumo::Image>()->SetTexture(RoundedPanel(200, 112, Palette::kCream, Palette::kWood));
+    AddLabel(window, "Caption", "手数", 24, {0, 30});
+    AddLabel(window, "KifuStepLB", "", 40, {-34, -14}, Palette::kAccent);
+    AddLabel(window, "Slash", "/", 30, {12, -16});
+    AddLabel(window, "KifuStepTotalLB", "", 30, {52, -16});
+    window->SetActive(false);
+}
+
+void AddGalleryInfo(Lumo::Node* scaleObj) {
+    Lumo::Node* info = scaleObj->AddChild("GalInfoObj");
+    AddImage(info, "name", "", {-90, kTopRowY}, {420, 84});
+    AddLabel(info, "PercentageNum", "", 60, {236, kTopRowY}, Palette::kCream);
+    AddButton(info, "BackBtn", "結果を見る", {0, kBottomRowY}, {320, 96});
+    info->SetActive(false);
+}
+
+Lumo::Node* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const std::string& text, float x,
+                           float width = 112) {
+    Lumo::Node* item = AddButton(toolbar, name, text, {x, 0}, {width, 92});
+    item->FindChild("Text")->GetComponent<Lumo::Label>()->fontSize = text.size() > 9 ? 24 : 28;
+    return item;
+}
+
+void AddToolbar(Lumo::Node* scaleObj) {
+    Lumo::Node* toolbar = AddImage(scaleObj, "PlayToolbar", "", {0, kToolbarY}, {Lumo::kCanvasWidth, 128});
+    toolbar->GetComponent<Lumo::Image>()->SetTexture(VerticalGradient({0.45f, 0.29f, 0.16f, 1}, {0.30f, 0.18f, 0.09f, 1}));
+    toolbar->AddComponent<Lumo::CanvasGroup>();
+    AddToolbarItem(toolbar, "itemMenu", "メニュー", -300);
+    AddToolbarItem(toolbar, "itemPass", "パス", -180);
+    AddToolbarItem(toolbar, "itemResign", "投了", -60);
+    AddToolbarItem(toolbar, "itemMata", "待った", 60);
+    AddToolbarItem(toolbar, "itemHint", "ヒント", 180);
+    AddToolbarItem(toolbar, "itemArea", "形勢", 300);
+    AddToolbarItem(toolbar, "itemFirst", "最初", -150);
+    AddToolbarItem(toolbar, "itemPrev", "戻る", -30);
+    AddToolbarItem(toolbar, "itemNext", "進む", 90);
+    AddToolbarItem(toolbar, "itemLast", "最後", 210);
+    AddToolbarItem(toolbar, "itemResultArea", "結果を見る", -40, 220);
+    AddToolbarItem(toolbar, "itemResultAreaEnd", "棋譜を見る", 200, 220);
+}
+
+void AddTouchMask(Lumo::Node* panel) {
+    Lumo::Node* mask = panel->AddChild("TouchMask");
+    mask->AddComponent<Lumo::Collider>(Lumo::kCanvasWidth, Lumo::kCanvasHeight);
+    mask->SetActive(false);
+}
+
+}  // namespace
+
+Lumo::Node* BuildGamePanel(Lumo::Node* parent) {
+    Lumo::Node* panel = AddPanel(parent, "GamePanel");
+    panel->FindChild("bg")->GetComponent<Lumo::Image>()->SetTexture(VerticalGradient(kTableTop, kTableBottom));
+    Lumo::Node* scaleObj = panel->AddChild("ScaleObj");
+    AddBoards(scaleObj);
+    AddPlayerRows(scaleObj);
+    AddMoveCounter(scaleObj);
+    AddGalleryInfo(scaleObj);
+    AddToolbar(scaleObj);
+    AddBoardPictures(scaleObj);
+    AddBoardWindows(scaleObj);
+    AddTouchMask(panel);
+    return panel;
+}
+
+}  // namespace Scenes

@@ -1,0 +1,79 @@
+// Pictures of the board screen that no other screen uses: the human's player panel, the stand-in
+// for the computer's (replaced by the character's own), the level badges and the busy frames.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "BoardLayoutParts.h"
+#include "Lumo/Image.h"
+#include "Lumo/Texture.h"
+#include "scenes/Artwork.h"
+#include "scenes/layouts/UiKit.h"
+
+namespace Scenes::BoardParts {
+
+using namespace Ui;
+
+namespace {
+
+constexpr int kLevels = 8;
+constexpr int kBadgeWidth = 104;
+constexpr int kBadgeHeight = 30;
+
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+// Coverage of a disc of radius r around (cx, cy) at a pixel centre.
+float Disc(float px, float py, float cx, float cy, float r) {
+    return std::clamp(r - std::hypot(px - cx, py - cy) + 0.5f, 0.0f, 1.0f);
+}
+
+// A dark pill with one gold dot per level step: level 0 shows one dot, level 7 eight.
+Lumo::TexturePtr LevelBadge(int level) {
+    auto tex = Lumo::Texture::Create(kBadgeWidth, kBadgeHeight);
+    Lumo::Color32* px = tex->MutableTopDownPixels();
+    const float r = kBadgeHeight / 2.0f;
+    const float dotR = 4.2f, step = 11.0f;
+    const float firstDot = kBadgeWidth / 2.0f - step * (kLevels - 1) / 2.0f;
+    for (int y = 0; y < kBadgeHeight; ++y) {
+        for (int x = 0; x < kBadgeWidth; ++x) {
+            const float fx = x + 0.5f, fy = y + 0.5f;
+            const float cx = std::clamp(fx, r, kBadgeWidth - r);
+            const float pill = Disc(fx, fy, cx, r, r - 0.5f);
+            float gold = 0, hollow = 0;
+            for (int i = 0; i < kLevels; ++i) {
+                const float d = Disc(fx, fy, firstDot + step * i, r, dotR);
+                (i <= level ? gold : hollow) += d;
+            }
+            const float shade = 1 - 0.25f * fy / kBadgeHeight;
+            Lumo::Color c{0.30f * shade, 0.10f * shade, 0.08f * shade, 1};
+            c = Lumo::Lerp(c, {0.98f, 0.80f, 0.30f, 1}, std::min(gold, 1.0f));
+            c = Lumo::Lerp(c, {0.55f, 0.35f, 0.30f, 1}, std::min(hollow, 1.0f) * 0.6f);
+            px[y * kBadgeWidth + x] = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(pill)};
+        }
+    }
+    tex->MarkChanged();
+    return tex;
+}
+
+void AddPicture(Lumo::Node* holder, const std::string& name, Lumo::TexturePtr texture) {
+    auto* image = holder->AddChild(name)->AddComponent<Lumo::Image>();
+    image->SetTexture(std::move(texture));
+}
+
+}  // namespace
+
+void AddBoardPictures(Lumo::Node* scaleObj) {
+    Lumo::Node* holder = scaleObj->AddChild("Pictures");
+    const int w = int(kPlayerPanelSize.x), h = int(kPlayerPanelSize.y);
+    AddPicture(holder, "PocketBg0", RoundedPanel(w, h, Palette::kCream, Palette::kWood));
+    AddPicture(holder, "PocketBg1", RoundedPanel(w, h, {0.80f, 0.86f, 0.93f, 1}, {0.20f, 0.27f, 0.40f, 1}));
+    for (int level = 0; level < kLevels; ++level) AddPicture(holder, "PocketLv" + std::to_string(level), LevelBadge(level));
+    for (int frame = 0; frame < SpriteNames::kBusyFrames; ++frame) {
+        auto* image = holder->AddChild("LockMark" + std::to_string(frame))->AddComponent<Lumo::Image>();
+        image->SetSprite(SpriteNames::BusyFrame(frame + 1));
+    }
+    holder->SetActive(false);
+}
+
+}  // namespace Scenes::BoardParts
