@@ -86,8 +86,7 @@ igo::net::RequestOptions SimpleZipDownloader::RequestOptionsFor(std::size_t maxB
 void SimpleZipDownloader::GalleryDownload() {
     const auto scheme = SchemeOfAddress(version_url);
     if (!scheme) {
-        m_log.LogError("the character list address must be https: " + version_url);
-        LoadCharacters();
+        FallBackToInstalledPack("the character list address must be https: " + version_url);
         return;
     }
     m_listScheme = *scheme;
@@ -95,18 +94,29 @@ void SimpleZipDownloader::GalleryDownload() {
     m_step = Step::ListCheck;
 }
 
-void SimpleZipDownloader::OnListFetched() {
+void SimpleZipDownloader::FallBackToInstalledPack(const std::string& error) {
+    m_log.LogError(error);
+    LoadCharacters();
+}
+
+std::shared_ptr<const igo::net::HttpRequest> SimpleZipDownloader::TakeSuccessfulRequest() {
     m_step = Step::Idle;
-    const auto request = std::move(m_request);
+    auto request = std::move(m_request);
     if (!request->Succeeded()) {
-        m_log.LogError(request->Error());
-        LoadCharacters();
+        FallBackToInstalledPack(request->Error());
+        return nullptr;
+    }
+    return request;
+}
+
+void SimpleZipDownloader::OnListFetched() {
+    const auto request = TakeSuccessfulRequest();
+    if (!request) {
         return;
     }
     const auto list = ParsePackList(request->BodyText());
     if (!list) {
-        m_log.LogError("the character list has fewer than two fields");
-        LoadCharacters();
+        FallBackToInstalledPack("the character list has fewer than two fields");
         return;
     }
     const auto version = ParsePackVersion(list->versionText);
@@ -128,11 +138,8 @@ void SimpleZipDownloader::GalleryNewImagesDownload() {
 }
 
 void SimpleZipDownloader::OnPackFetched() {
-    m_step = Step::Idle;
-    const auto request = std::move(m_request);
-    if (!request->Succeeded()) {
-        m_log.LogError(request->Error());
-        LoadCharacters();
+    const auto request = TakeSuccessfulRequest();
+    if (!request) {
         return;
     }
     // The installed pack is replaced only once the new one has unpacked

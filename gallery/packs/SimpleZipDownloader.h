@@ -84,6 +84,11 @@ private:
     enum class Step { Idle, ListCheck, PackDownload };
 
     igo::net::RequestOptions RequestOptionsFor(std::size_t maxBytes, long totalTimeoutSeconds) const;
+    // Logs the error and goes on with the pack already installed (if any).
+    void FallBackToInstalledPack(const std::string& error);
+    // Ends the download step: the request when it succeeded, else nothing
+    // after falling back to the installed pack.
+    std::shared_ptr<const igo::net::HttpRequest> TakeSuccessfulRequest();
     void OnListFetched();
     void OnPackFetched();
     // Replaces the installed numbered folders with the staged pack.
