@@ -28,7 +28,8 @@ class JosekiBook {
 
   // The continuations in all four corners for colourToMove (kBlack or kWhite) on a
   // 19x19 board of kBoardPoints cells at x + 19 * y; main lines first, at most
-  // kMaxCandidates, each point once.
+  // kMaxCandidates, each point once. The points are empty on the board; ko and the
+  // stones outside the window are the caller's to check.
   std::vector<JosekiMove> Candidates(const uint8_t* board, int colourToMove) const;
 
   int LineCount() const { return m_nLines; }
