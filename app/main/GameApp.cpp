@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "ChaSelPanelManager.h"
 #include "Lumo/Behaviour.h"
 #include "Lumo/CanvasGroup.h"
 #include "NodeLoadingPanel.h"
@@ -13,6 +14,7 @@
 #include "ads/HouseAdService.h"
 #include "igo/prefs/Preferences.h"
 #include "igo/system/DataFolder.h"
+#include "scenes/layouts/CharacterGridLayout.h"
 #include "scenes/layouts/LoadingLayout.h"
 #include "scenes/layouts/TitleLayout.h"
 #include "scenes/layouts/UiKit.h"
@@ -69,6 +71,12 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     p.manager->titlePanel = title;
     // The scene leaves the title screen showing; every other panel starts hidden.
     title->SetActive(true);
+
+    Lumo::Node* chaSel = Scenes::BuildCharacterGridPanel(p.ui, "ChaSelPanel", "対局相手を選ぶ");
+    auto* chaSelController = chaSel->AddComponent<gallery::ChaSelPanelManager>();
+    chaSelController->UIManager = p.ui;
+    chaSelController->BindControls();
+    p.manager->chaSelPanel = chaSel;
 
     const std::filesystem::path dataFolder = igo::system::PersistentDataPath();
     p.preferences = std::make_unique<igo::prefs::Preferences>(dataFolder / "preferences.json");
