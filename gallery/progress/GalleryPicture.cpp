@@ -1,0 +1,74 @@
+#include "GalleryPicture.h"
+
+#include <array>
+#include <string>
+
+#include "CoverCopy.h"
+#include "Lumo/Image.h"
+#include "Lumo/Label.h"
+#include "SimpleZipDownloader.h"
+
+namespace gallery {
+namespace {
+
+constexpr std::array kRecordBoardSizes = {9, 13, 19};
+
+Lumo::TexturePtr PictureAt(const SimpleZipDownloader::PictureArray& pictures, int character) {
+    if (character < 0 || static_cast<std::size_t>(character) >= pictures.size()) return nullptr;
+    return pictures[static_cast<std::size_t>(character)];
+}
+
+void Show(Lumo::Image* image, Lumo::TexturePtr texture) {
+    if (image) image->SetTexture(std::move(texture));
+}
+
+// The picture layer holds the clear texture while the cover is rebuilt.
+template <typename PunchAll>
+void ShowPunchedCover(const GalleryLayers& layers, const CharacterPictures& pictures, PunchAll punchAll) {
+    Show(layers.picture, layers.transTexture);
+    Show(layers.cover, pictures.cover);
+    if (!pictures.cover) return;
+    CoverCopy copy(*pictures.cover, layers.transTexture);
+    punchAll(copy);
+    Show(layers.cover, copy.Apply());
+}
+
+void ShowNameAndPercentage(const GalleryLayers& layers, const CharacterPictures& pictures, int percentage) {
+    Show(layers.namePlate, pictures.namePlate);
+    if (layers.percentage) layers.percentage->text = std::to_string(percentage) + "%";
+}
+
+}  // namespace
+
+CharacterPictures PicturesOfCharacter(int character) {
+    const SimpleZipDownloader* loader = SimpleZipDownloader::Me;
+    if (!loader) return {};
+    return {PictureAt(loader->galImgDetail1, character), PictureAt(loader->galImgDetail2, character),
+            PictureAt(loader->galImgDetail4, character), PictureAt(loader->galImgNames, character)};
+}
+
+int ShowBoardCells(const GalleryLayers& layers, const CharacterPictures& pictures, MaskTable& mask,
+                   int boardSize, const GameGalleryData::CellArray& cells) {
+    mask = NewMaskTable();
+    MaskCells(mask, boardSize, cells);
+    ShowPunchedCover(layers, pictures, [&](CoverCopy& copy) { copy.PunchCells(boardSize, cells); });
+    const int percentage = MaskPercentage(mask);
+    ShowNameAndPercentage(layers, pictures, percentage);
+    Show(layers.picture, pictures.picture);
+    return percentage;
+}
+
+int ShowSavedProgress(const GalleryLayers& layers, const CharacterPictures& pictures, MaskTable& mask,
+                      const GameGalleryData& record) {
+    mask = NewMaskTable();
+    for (int boardSize : kRecordBoardSizes) MaskCells(mask, boardSize, *record.CellsOf(boardSize));
+    const int percentage = MaskPercentage(mask);
+    ShowPunchedCover(layers, pictures, [&](CoverCopy& copy) {
+        for (int boardSize : kRecordBoardSizes) copy.PunchCells(boardSize, *record.CellsOf(boardSize));
+    });
+    ShowNameAndPercentage(layers, pictures, percentage);
+    Show(layers.picture, percentage == 100 ? pictures.completion : pictures.picture);
+    return percentage;
+}
+
+}  // namespace gallery

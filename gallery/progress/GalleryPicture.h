@@ -1,0 +1,46 @@
+#pragma once
+
+#include "GalleryMask.h"
+#include "GameGalleryData.h"
+#include "Lumo/Texture.h"
+
+namespace Lumo {
+class Image;
+class Label;
+}  // namespace Lumo
+
+namespace gallery {
+
+// The pictures of one character from the loaded pack; an entry is empty when its file was missing.
+struct CharacterPictures {
+    Lumo::TexturePtr cover;       // opaque, laid over the picture
+    Lumo::TexturePtr picture;     // the ordinary picture
+    Lumo::TexturePtr completion;  // shown instead at 100 %
+    Lumo::TexturePtr namePlate;
+};
+
+// The pictures of character `character` of the running pack loader; all empty without a loader
+// or for an index outside the pack.
+CharacterPictures PicturesOfCharacter(int character);
+
+// Where a screen shows the uncovered picture: the picture layer under the cover layer, and
+// optionally the name plate and the percentage label ("37%").
+struct GalleryLayers {
+    Lumo::Image* picture = nullptr;
+    Lumo::Image* cover = nullptr;
+    Lumo::Image* namePlate = nullptr;
+    Lumo::Label* percentage = nullptr;
+    Lumo::TexturePtr transTexture;  // clear; punched into the cover
+};
+
+// The share one board would uncover (the board's territory preview): the cover punched at the
+// set cells of an N x N board over the ordinary picture. Rebuilds `mask`; returns the percentage.
+int ShowBoardCells(const GalleryLayers& layers, const CharacterPictures& pictures, MaskTable& mask,
+                   int boardSize, const GameGalleryData::CellArray& cells);
+
+// A character's saved progress: the union of its 9, 13 and 19 line cells, over the completion
+// picture at exactly 100 % and the ordinary picture below. Rebuilds `mask`; returns the percentage.
+int ShowSavedProgress(const GalleryLayers& layers, const CharacterPictures& pictures, MaskTable& mask,
+                      const GameGalleryData& record);
+
+}  // namespace gallery
