@@ -12,7 +12,7 @@ namespace {
 
 // An empty point that no single colour encloses goes to the colour that owned it in at
 // least this share of the playouts more than the other did.
-constexpr double kClaimShare = 0.8;
+constexpr double kClaimShare = 0.6;
 
 bool IsLiving(StoneStatus s) { return s == StoneStatus::kAlive || s == StoneStatus::kSeki; }
 
@@ -109,7 +109,12 @@ int DefaultPlayouts(const Board& position) {
 
 Territory EstimateTerritory(const Board& position, Color toMove, const TerritoryOptions& options) {
     const int playouts = options.playouts > 0 ? options.playouts : DefaultPlayouts(position);
-    const PlayoutOwnership ownership(position, toMove, playouts, options.seed);
+    // The playouts draw from the board's list of empty points, whose order depends on how
+    // the position was reached; a board rebuilt from its stones makes the answer depend on
+    // the stones alone.
+    Board stones;
+    stones.LoadArray(position.ToArray(), position.Size());
+    const PlayoutOwnership ownership(stones, toMove, playouts, options.seed);
     const StatusMap status = ClassifyStones(position, ownership);
     Territory out;
     AssignStones(position, status, out);

@@ -13,12 +13,13 @@ Each finished game is appended to the output file as a block that igo-count-chec
     seki <GNU Go final_status_list seki, vertices>
     end
 
-Games where GNU Go resigns or that run past the move limit are dropped: only finished games
-are compared. The first moves are random so that the games differ; GNU Go plays the rest.
+Games where GNU Go resigns or that run past the move limit are dropped, and so is a game
+whose moves repeat one already in the file: only distinct finished games are compared. The first moves are random so that the games differ; GNU Go plays the rest.
 """
 
 import argparse
 import concurrent.futures
+import os
 import random
 import shutil
 import subprocess
@@ -60,7 +61,7 @@ class Gtp:
 
 
 def opening_moves(size, rng):
-    """One or two random central points on small boards, two to four corner points (lines
+    """Two or three random central points on small boards, two to four corner points (lines
     3 to 5) on larger ones, never repeated."""
     def distance_from_edge(v):
         return min(v, size - 1 - v)
@@ -68,7 +69,7 @@ def opening_moves(size, rng):
     if size <= 9:
         def fits(v):
             return distance_from_edge(v) >= 2
-        count = rng.randint(1, 2)
+        count = rng.randint(2, 3)
     else:
         def fits(v):
             return 2 <= distance_from_edge(v) <= 4
@@ -134,6 +135,10 @@ def main():
     options = parser.parse_args()
 
     levels = [int(level) for level in options.levels.split(",")]
+    seen = set()
+    if os.path.exists(options.out):
+        with open(options.out) as existing:
+            seen = {line for line in existing if line.startswith("moves ")}
     finished = 0
     attempt = 0
     with open(options.out, "a") as out, \
@@ -155,7 +160,10 @@ def main():
             for future in done:
                 pending.remove(future)
                 block = future.result()
-                if block is not None:
+                moves = None if block is None else next(
+                    line + "\n" for line in block.split("\n") if line.startswith("moves "))
+                if moves is not None and moves not in seen:
+                    seen.add(moves)
                     out.write(block)
                     out.flush()
                     finished += 1

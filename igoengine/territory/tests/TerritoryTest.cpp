@@ -183,6 +183,27 @@ TEST(Territory, SameSeedSameAnswerOtherPlayoutCountsAgreeOnAClearPosition) {
     EXPECT_EQ(EstimateTerritory(position, kBlack, {.playouts = 2000, .seed = 7}).owner, first.owner);
 }
 
+TEST(Territory, DuringPlayAnOpenBorderGoesToTheClearFavourite) {
+    // The walls have a gap, so no region is enclosed by one colour: the playouts decide, and
+    // the points between the walls stay nobody's.
+    const Board position = testing::PositionOf({"...X.O...",
+                                                "...X.O...",
+                                                "...X.O...",
+                                                "...X.O...",
+                                                ".........",
+                                                "...X.O...",
+                                                "...X.O...",
+                                                "...X.O...",
+                                                "...X.O..."});
+    const Territory t = EstimateTerritory(position, kBlack);
+    const auto owner = [&](int x, int y) { return t.owner[x + kMaxSize * y]; };
+    EXPECT_EQ(owner(0, 0), kBlack);
+    EXPECT_EQ(owner(0, 8), kBlack);
+    EXPECT_EQ(owner(8, 0), kWhite);
+    EXPECT_EQ(owner(8, 8), kWhite);
+    for (int y = 0; y < 9; ++y) EXPECT_EQ(owner(4, y), kEmpty) << y;
+}
+
 TEST(Territory, EmptyBoardBelongsToNobody) {
     const Territory t = EstimateTerritory(Board(9), kBlack);
     EXPECT_EQ(t.owner, BoardArray{});
