@@ -10,6 +10,7 @@ namespace {
 constexpr double kSettled = 0.8;      // ownership share that makes a point settled
 constexpr double kHeld = 0.5;         // ownership share of its neighbours
 constexpr double kSameResult = 0.03;  // win rates this close count as equal
+constexpr double kClearlyBetter = 0.1; // a win-rate lead that shows a move matters
 constexpr double kMinimalGain = 0.75; // points a move must gain after the opponent passed
 constexpr int kMeasuredPass = 30;     // playouts after a pass that make its margin trustworthy
 
@@ -35,14 +36,35 @@ const RootMove* PickAmongGood(const std::vector<const RootMove*>& moves, const L
     return best;
 }
 
+// A move inside a settled area is useless unless it wins clearly more often than the moves
+// outside (the ownership itself may come from playing it: the move that saves a group makes
+// the area around it look safe).
+bool IsUseless(const RootMove& chosen, const std::vector<const RootMove*>& playable, const RootMove* pass,
+               const ChoiceContext& context) {
+    if (!InSettledArea(context.board, chosen.move, context.toMove, context.ownership)) return false;
+    const RootMove* reference = nullptr;
+    for (const RootMove* m : playable) {
+        if (m->visits > 0 && !InSettledArea(context.board, m->move, context.toMove, context.ownership)) {
+            reference = m;
+            break;
+        }
+    }
+    if (!reference && pass && pass->visits >= kMeasuredPass) reference = pass;
+    return !reference || chosen.winRate - reference->winRate < kClearlyBetter;
+}
+
 }  // namespace
 
 bool InSettledArea(const Board& board, Point p, Color c, const Ownership& ownership) {
     const double own = ownership.For(c, p);
     if (std::abs(own) < kSettled) return false;
+    const double side = own > 0 ? 1 : -1;
     bool settled = true;
     board.ForEachNeighbour(p, [&](Point q) {
-        if (board[q] != kBorder && ownership.For(c, q) * (own > 0 ? 1 : -1) < kHeld) settled = false;
+        if (board[q] == kBorder) return;
+        // Next to an own stone the move is about that stone, however lost it looks.
+        if (side < 0 && board[q] == c) settled = false;
+        if (ownership.For(c, q) * side < kHeld) settled = false;
     });
     return settled;
 }
@@ -62,7 +84,7 @@ Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& contex
     if (playable.empty()) return kPass;
 
     const RootMove* chosen = PickAmongGood(playable, context.config, rng);
-    if (InSettledArea(context.board, chosen->move, context.toMove, context.ownership)) {
+    if (IsUseless(*chosen, playable, pass, context)) {
         chosen = nullptr;
         const double bar = playable.front()->winRate - kSameResult;
         for (const RootMove* m : playable) {

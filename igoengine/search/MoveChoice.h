@@ -26,7 +26,8 @@ struct ChoiceContext {
 // `moves`: the root moves, most visited first.
 Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& context, Rng& rng);
 
-// A point deep inside an area the playouts give to one side: playing there changes nothing.
+// A point deep inside an area the playouts give to one side, away from own stones: playing
+// there changes nothing.
 bool InSettledArea(const Board& board, Point p, Color c, const Ownership& ownership);
 
 // The margin for `c` if the game ended now (territory counting, komi included).

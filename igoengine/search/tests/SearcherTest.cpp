@@ -122,6 +122,23 @@ TEST(Searcher, BothSidesPlayTheOpenBoundaryInsteadOfPassing) {
     }
 }
 
+// A game position where black's only good move (F5) lies in an area the playouts give to
+// black: because black plays it there. A search that took the area as settled would pass.
+TEST(Searcher, PlaysTheMoveThatMakesItsAreaSafeInsteadOfPassing) {
+    const char* moves[] = {"ed", "ef", "ee", "ff", "df", "cc", "dc", "db", "ge", "hg", "gf", "gg", "eh", "fh", "eg", "if", "fg", "gi", "eb", "cb", "hh", "ih", "bd", "hd", "cd", "ei", "he", "dh", "dg", "ch", "gb", "ie", "da", "bf", "cg", "bg", "gc", "hc", "be", "cf"};
+    Board b(9);
+    Color c = kBlack;
+    for (const char* m : moves) {
+        ASSERT_EQ(b.Play(Board::At(m[0] - 'a', m[1] - 'a'), c), PlayResult::kOk) << m;
+        c = Opponent(c);
+    }
+    Searcher s;
+    SearchRequest request = RequestFor(b, kBlack, 20000);
+    request.lastMove = Board::At('c' - 'a', 'f' - 'a');
+    request.komiTenths = 70;
+    EXPECT_NE(s.FindMove(request).move, kPass);
+}
+
 TEST(Searcher, EveryMoveIsLegalInRandomGames) {
     Rng rng(11);
     Searcher s;
