@@ -85,19 +85,30 @@ Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& contex
 
     const RootMove* chosen = PickAmongGood(playable, context.config, rng);
     if (IsUseless(*chosen, playable, pass, context)) {
-        chosen = nullptr;
+        const RootMove* alternative = nullptr;
         const double bar = playable.front()->winRate - kSameResult;
         for (const RootMove* m : playable) {
             if (m->winRate >= bar && !InSettledArea(context.board, m->move, context.toMove, context.ownership)) {
-                chosen = m;
+                alternative = m;
                 break;
             }
         }
-        if (!chosen) return kPass;
+        // A pass hands the opponent a free move: only when the playouts show it costs nothing.
+        const bool passIsAsGood = pass && pass->visits >= kMeasuredPass && pass->winRate >= chosen->winRate - kSameResult;
+        if (alternative) {
+            chosen = alternative;
+        } else if (passIsAsGood) {
+            return kPass;
+        }
     }
     if (context.opponentPassed && context.ownership.Playouts() > 0 && chosen->visits > 0) {
         // Ending a won game is right once no boundary is left open.
         if (MarginIfEndedNow(context) > 0 && !HasOpenBoundary(context.board, context.ownership)) return kPass;
+        // An invasion of settled territory only works against random replies.
+        if (context.ownership.For(context.toMove, chosen->move) < 0 &&
+            InSettledArea(context.board, chosen->move, context.toMove, context.ownership)) {
+            return kPass;
+        }
         // The playouts after our pass carry the same errors as those after the move, so
         // comparing the two measures what the move itself gains.
         const bool passMeasured = pass && pass->visits >= kMeasuredPass;

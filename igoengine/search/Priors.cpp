@@ -128,10 +128,9 @@ Prior MovePrior(const Board& board, Point p, Color c, const PriorContext& contex
     return prior;
 }
 
-Prior PassPrior(bool afterPass) {
-    // Answering a pass with a pass may end the game: that needs a fair look.
+Prior PassPrior(bool fair) {
     Prior prior;
-    prior.Add(10, afterPass ? 0.5 : 0.3);
+    prior.Add(10, fair ? 0.5 : 0.3);
     return prior;
 }
 

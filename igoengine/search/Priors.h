@@ -20,8 +20,8 @@ struct PriorContext {
 };
 
 Prior MovePrior(const Board& board, Point p, Color c, const PriorContext& context);
-// `afterPass`: the opponent has just passed.
-Prior PassPrior(bool afterPass);
+// `fair`: start the pass as an even move instead of a poor one.
+Prior PassPrior(bool fair);
 
 // 0 for the first line, 1 for the second, ...
 int LineOf(const Board& board, Point p);

@@ -40,7 +40,7 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
     placedDifference_ = PlacedStones(board_, kBlack, request.capturedBlack) -
                         PlacedStones(board_, kWhite, request.capturedWhite);
     root_.mover = Opponent(toMove_);
-    Expand(root_, board_, toMove_, lastMove_, true, consecutivePasses_ > 0);
+    Expand(root_, board_, toMove_, lastMove_, true, true);
     rootMarginSums_ = std::make_unique<std::atomic<int64_t>[]>(size_t(root_.childCount));
 }
 
@@ -51,7 +51,7 @@ bool SearchTree::RepeatsHistory(const Board& board, Point p, Color c) const {
     return history_.count(after.Hash()) > 0;
 }
 
-Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot, bool afterPass) {
+Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot, bool fairPass) {
     bool expected = false;
     if (!node.expanding.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) return nullptr;
     MoveList<kArraySize> moves;
@@ -74,7 +74,7 @@ Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point las
     Node& pass = children[count - 1];
     pass.move = kPass;
     pass.mover = toMove;
-    SetStats(pass, PassPrior(afterPass));
+    SetStats(pass, PassPrior(fairPass));
     node.childCount = count;
     node.children.store(children, std::memory_order_release);
     return children;

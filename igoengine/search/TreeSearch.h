@@ -60,7 +60,9 @@ public:
     int PlacedDifference() const { return placedDifference_; }
 
 private:
-    Node* Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot, bool afterPass);
+    // `fairPass`: the pass starts as an even move (at the root, where passing is a real option
+    // to measure, and after a pass); elsewhere it starts low.
+    Node* Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot, bool fairPass);
     Node* Select(const Node& node, Node* children) const;
     void Backup(WorkerState& state, double blackMargin);
     bool RepeatsHistory(const Board& board, Point p, Color c) const;
