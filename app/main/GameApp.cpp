@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "ChaSelPanelManager.h"
+#include "GalleryDetailPanelManager.h"
+#include "GalleryPanelManager.h"
 #include "Lumo/Behaviour.h"
 #include "Lumo/CanvasGroup.h"
 #include "NodeLoadingPanel.h"
@@ -15,6 +17,7 @@
 #include "igo/prefs/Preferences.h"
 #include "igo/system/DataFolder.h"
 #include "scenes/layouts/CharacterGridLayout.h"
+#include "scenes/layouts/GalleryDetailLayout.h"
 #include "scenes/layouts/LoadingLayout.h"
 #include "scenes/layouts/TitleLayout.h"
 #include "scenes/layouts/UiKit.h"
@@ -77,6 +80,18 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     chaSelController->UIManager = p.ui;
     chaSelController->BindControls();
     p.manager->chaSelPanel = chaSel;
+
+    Lumo::Node* galleryPanel = Scenes::BuildCharacterGridPanel(p.ui, "GalleryPanel", "ギャラリー");
+    auto* galleryController = galleryPanel->AddComponent<gallery::GalleryPanelManager>();
+    galleryController->UIManager = p.ui;
+    galleryController->BindControls();
+    p.manager->galleryPanel = galleryPanel;
+
+    Lumo::Node* detailPanel = Scenes::BuildGalleryDetailPanel(p.ui);
+    auto* detailController = detailPanel->AddComponent<gallery::GalleryDetailPanelManager>();
+    detailController->UIManager = p.ui;
+    detailController->BindControls();
+    p.manager->galleryDetailPanel = detailPanel;
 
     const std::filesystem::path dataFolder = igo::system::PersistentDataPath();
     p.preferences = std::make_unique<igo::prefs::Preferences>(dataFolder / "preferences.json");

@@ -26,8 +26,9 @@ protected:
 
     // Makes the panel visible and starts its fade-in.
     void ShowPanel();
-    Lumo::Routine startWndAction();
-    Lumo::Routine destoryWndAction(IgoGame::WND_LIST nextWnd, bool isBackReq);
+    // A screen may prepare itself before the fade, or tidy up before the switch.
+    virtual Lumo::Routine startWndAction();
+    virtual Lumo::Routine destoryWndAction(IgoGame::WND_LIST nextWnd, bool isBackReq);
     // Starts the leave routine on this panel.
     void Leave(IgoGame::WND_LIST nextWnd, bool isBackReq = false);
     PanelManager* Manager() const;

@@ -77,6 +77,7 @@ void AddBoards(Lumo::Node* scaleObj) {
     for (int lines : {9, 13, 19}) {
         const BoardView view = BuildBoardView(*holder, lines, "Board" + std::to_string(lines) + "Obj");
         AddZoomTween(view.bg);
+        view.grid->AddComponent<Lumo::EventListener>();  // one listener serves every point
         view.view->SetActive(false);
     }
     Lumo::Node* cursor = holder->AddChild("Cursor");

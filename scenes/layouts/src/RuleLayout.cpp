@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kHandicapValues = 9;
 constexpr int kKomiValues = 16;
+// The middle of the space a two-player game leaves free between the komi row and the start button.
+constexpr float kTwoPlayerPictureY = -190;
 
 std::vector<ValuePicture> TurnPictures() {
     return {{"黒番", std::string(SpriteNames::kBlackStone19)}, {"白番", std::string(SpriteNames::kWhiteStone19)}};
@@ -30,7 +32,7 @@ std::vector<ValuePicture> BoardPictures() {
 
 // Even, then 2 to 9 stones.
 std::vector<ValuePicture> HandicapPictures() {
-    std::vector<ValuePicture> pictures{{"互先", ""}};
+    std::vector<ValuePicture> pictures{{"互先"}};
     for (int value = 1; value < kHandicapValues; ++value)
         pictures.push_back({std::to_string(value + 1) + "子", std::string(SpriteNames::kBlackStone19)});
     return pictures;
@@ -44,27 +46,38 @@ std::string KomiText(int value) {
 
 std::vector<ValuePicture> KomiPictures() {
     std::vector<ValuePicture> pictures;
-    for (int value = 0; value < kKomiValues; ++value) pictures.push_back({KomiText(value), ""});
+    for (int value = 0; value < kKomiValues; ++value) pictures.emplace_back(KomiText(value));
     return pictures;
 }
 
 std::vector<ValuePicture> LevelPictures(std::span<const std::string_view> levelNames) {
     std::vector<ValuePicture> pictures;
-    for (std::string_view name : levelNames) pictures.push_back({std::string(name), ""});
+    for (std::string_view name : levelNames) pictures.emplace_back(std::string(name));
     return pictures;
+}
+
+// Two players share one board: black against white, in the place the turn and level rows leave.
+void AddTwoPlayerPicture(Lumo::Node* picture, float y) {
+    for (const bool black : {true, false}) {
+        const float x = black ? -150 : 150;
+        AddImage(picture, black ? "Black" : "White", std::string(StoneSprite(19, black)), {x, y + 20}, {150, 150});
+        AddLabel(picture, black ? "BlackName" : "WhiteName", black ? "黒番" : "白番", 34, {x, y - 86}, Palette::kInk);
+    }
+    AddLabel(picture, "Versus", "対", 60, {0, y + 20}, Palette::kWood);
 }
 
 // A ribbon under the header naming the kind of game: one picture per game type.
 void AddTitlePictures(Lumo::Node* panel) {
+    constexpr float kRibbonY = 478;
     Lumo::Node* title = panel->AddChild("TitleBg");
-    title->SetLocalPosition(0, 490);
+    title->SetLocalPosition(0, kRibbonY);
     auto* ribbon = title->AddComponent<Lumo::Image>();
-    ribbon->SetTexture(RoundedPanel(520, 64, Palette::kCream, Palette::kWood));
-    ribbon->SetSize(520, 64);
-    for (const char* text : {"コンピュータと対局", "ふたりで対局"}) {
-        Lumo::Node* picture = AddLabel(title, std::to_string(title->ChildCount()), text, 32, {0, 0}, Palette::kWood);
-        picture->SetActive(false);
-    }
+    ribbon->SetTexture(RoundedPanel(520, 56, Palette::kCream, Palette::kWood));
+    ribbon->SetSize(520, 56);
+    AddLabel(title, "0", "コンピュータと対局", 32, {0, 0}, Palette::kWood)->SetActive(false);
+    Lumo::Node* twoPlayers = AddLabel(title, "1", "ふたりで対局", 32, {0, 0}, Palette::kWood);
+    AddTwoPlayerPicture(twoPlayers, kTwoPlayerPictureY - kRibbonY);
+    twoPlayers->SetActive(false);
 }
 
 // The anchors the rows move to for the two kinds of game: the first four row places.
@@ -76,7 +89,7 @@ void AddRowAnchors(Lumo::Node* panel) {
 // The start button stands out from the rest: red with cream letters.
 void AddStartButton(Lumo::Node* panel) {
     const Lumo::Vec2 size{460, 112};
-    Lumo::Node* button = AddButton(panel, "GameBtn", "対局開始", {0, -446}, size);
+    Lumo::Node* button = AddButton(panel, "GameBtn", "対局開始", {0, -432}, size);
     button->GetComponent<Lumo::Image>()->SetTexture(
         RoundedPanel(int(size.x), int(size.y), Palette::kAccent, {0.45f, 0.10f, 0.08f, 1}));
     auto* text = button->FindChild("Text")->GetComponent<Lumo::Label>();

@@ -7,12 +7,15 @@
 namespace Scenes::Ui {
 namespace {
 
-constexpr Lumo::Vec2 kCardSize{640, 148};
+constexpr Lumo::Vec2 kCardSize{640, 140};
 constexpr Lumo::Vec2 kValueBoxSize{340, 84};
 constexpr float kValueFontSize = 40;
+constexpr float kCaptionedFontSize = 34;
+constexpr float kCaptionFontSize = 19;
+constexpr Lumo::Color kCaptionColor{0.42f, 0.36f, 0.30f, 1};
 constexpr float kIconSize = 56;
 constexpr float kIconGap = 14;
-constexpr float kControlsY = -18;
+constexpr float kControlsY = -16;
 constexpr float kArrowX = 244;
 
 constexpr Lumo::Color kCardFill{1.0f, 0.98f, 0.93f, 1};
@@ -36,17 +39,23 @@ void AddPicture(Lumo::Node* box, int index, const ValuePicture& picture) {
     Lumo::Node* node = box->AddChild(std::to_string(index));
     float textX = 0;
     if (!picture.icon.empty()) {
-        const float group = kIconSize + kIconGap + EstimatedTextWidth(picture.text, kValueFontSize);
+        const float textWidth = EstimatedTextWidth(picture.text, kValueFontSize);
+        const float group = kIconSize + kIconGap + textWidth;
         AddImage(node, "Icon", picture.icon, {-group / 2 + kIconSize / 2, 0}, {kIconSize, kIconSize});
-        textX = group / 2 - EstimatedTextWidth(picture.text, kValueFontSize) / 2;
+        textX = group / 2 - textWidth / 2;
     }
-    AddLabel(node, "Text", picture.text, kValueFontSize, {textX, 0}, picture.color);
+    if (picture.caption.empty()) {
+        AddLabel(node, "Text", picture.text, kValueFontSize, {textX, 0}, picture.color);
+    } else {
+        AddLabel(node, "Text", picture.text, kCaptionedFontSize, {textX, 12}, picture.color);
+        AddLabel(node, "Caption", picture.caption, kCaptionFontSize, {0, -24}, kCaptionColor);
+    }
     node->SetActive(false);
 }
 
 }  // namespace
 
-float SettingRowY(int index) { return 380 - 164.0f * index; }
+float SettingRowY(int index) { return 364 - 156.0f * index; }
 
 Lumo::Node* AddSetupHeader(Lumo::Node* panel, const std::string& title) {
     Lumo::Node* header = AddHeader(panel, title);

@@ -8,11 +8,15 @@
 #include "Lumo/Button.h"
 #include "Lumo/Canvas.h"
 #include "Lumo/CanvasGroup.h"
+#include "Lumo/ClipPanel.h"
 #include "Lumo/Collider.h"
+#include "Lumo/EventListener.h"
+#include "Lumo/GridLayout.h"
 #include "Lumo/Image.h"
 #include "Lumo/Label.h"
 #include "Lumo/Tween.h"
 #include "scenes/Artwork.h"
+#include "scenes/layouts/DragScroll.h"
 
 namespace Scenes::Ui {
 namespace {
@@ -165,6 +169,38 @@ Lumo::Node* AddArrowButton(Lumo::Node* parent, const std::string& name, bool poi
     image->SetTexture(Arrow(pointsRight));
     image->SetSize(72, 72);
     return AddTappable(node, {96, 96});
+}
+
+Lumo::Node* AddScrollList(Lumo::Node* parent, const std::string& name, const std::string& contentName,
+                          Lumo::Vec2 position, Lumo::Vec2 size, float lineHeight) {
+    Lumo::Node* list = parent->AddChild(name);
+    list->SetLocalPosition(position.x, position.y);
+    list->AddComponent<Lumo::ClipPanel>()->clipRect = {-size.x / 2, -size.y / 2, size.x, size.y};
+    // Catches drags that start between rows.
+    list->AddComponent<Lumo::Collider>(size.x, size.y);
+
+    Lumo::Node* content = list->AddChild(contentName);
+    auto* grid = content->AddComponent<Lumo::GridLayout>();
+    grid->cellWidth = size.x;
+    grid->cellHeight = lineHeight;
+    grid->maxPerLine = 1;
+
+    Lumo::Node* thumb = list->AddChild("ScrollThumb");
+    thumb->SetLocalPosition(size.x / 2 - 8, 0);
+    auto* bar = thumb->AddComponent<Lumo::Image>();
+    bar->color = {Palette::kWood.r, Palette::kWood.g, Palette::kWood.b, 0.45f};
+    bar->SetSize(8, size.y);
+
+    auto* scroll = list->AddComponent<DragScroll>();
+    scroll->content = content;
+    scroll->thumb = thumb;
+    scroll->top = size.y / 2 - lineHeight / 2;
+    scroll->viewHeight = size.y;
+    scroll->ScrollTo(0);
+    auto* listener = list->AddComponent<Lumo::EventListener>();
+    listener->onDragStart = [scroll](Lumo::Node*) { scroll->BeginDrag(); };
+    listener->onDragEnd = [scroll](Lumo::Node*) { scroll->EndDrag(); };
+    return list;
 }
 
 Lumo::Node* AddAlertWindow(Lumo::Node* parent, const std::string& name, const std::string& message,

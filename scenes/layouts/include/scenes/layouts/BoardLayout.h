@@ -3,7 +3,8 @@
 //
 //   ScaleObj                       everything of the screen (moved up on some displays)
 //   ScaleObj/BoardHolder           Board9Obj, Board13Obj, Board19Obj (Scenes::BuildBoardView; the
-//                                  zoom's TweenScale sits on each view's "bg", disabled), and
+//                                  zoom's TweenScale sits on each view's "bg", disabled; one
+//                                  EventListener on "bg/Grid" serves its points), and
 //                                  Cursor: LineTouchArea9/13/19 (rows "1".."N" of drag targets
 //                                  "1".."N", one EventListener on the area), HLine9/13/19,
 //                                  VLine9/13/19 and the anchors HLine9Pos .. VLine19Pos (children

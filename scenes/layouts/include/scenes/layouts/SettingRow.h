@@ -3,6 +3,7 @@
 // picture, changed with arrows on either side or by tapping the picture.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lumo/Math.h"
@@ -11,11 +12,15 @@
 
 namespace Scenes::Ui {
 
-// One value's picture: its text, with an optional sprite beside it.
+// One value's picture: its text, with an optional sprite beside it and an optional small line
+// under it that says what the value does.
 struct ValuePicture {
+    ValuePicture(std::string text, std::string icon = {}, Lumo::Color color = Palette::kInk, std::string caption = {})
+        : text(std::move(text)), icon(std::move(icon)), color(color), caption(std::move(caption)) {}
     std::string text;
     std::string icon;
     Lumo::Color color = Palette::kInk;
+    std::string caption;
 };
 
 // A value box: a framed picture holder whose children "0", "1", … are the pictures of the values

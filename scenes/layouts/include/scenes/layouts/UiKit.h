@@ -46,6 +46,12 @@ Lumo::Node* AddButton(Lumo::Node* parent, const std::string& name, const std::st
 // A triangular arrow button pointing left or right.
 Lumo::Node* AddArrowButton(Lumo::Node* parent, const std::string& name, bool pointsRight, Lumo::Vec2 position);
 
+// A list window of `size` centred at `position`: the node `name` clips its subtree to the window
+// and scrolls its child `contentName`, a one-column GridLayout of lines `lineHeight` apart, by drag
+// (DragScroll.h). Rows added to the content are placed by the grid, the first at the window's top.
+Lumo::Node* AddScrollList(Lumo::Node* parent, const std::string& name, const std::string& contentName,
+                          Lumo::Vec2 position, Lumo::Vec2 size, float lineHeight);
+
 enum class AlertKind { YesNo, Ok };
 // A modal window (hidden) over a dimmed screen: "Window/Message", and "Window/YesBtn" ("はい") with
 // "Window/NoBtn" ("いいえ"), or a single "Window/OkBtn" ("OK").
