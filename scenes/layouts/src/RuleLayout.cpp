@@ -21,7 +21,7 @@ constexpr int kKomiValues = 16;
 constexpr float kTwoPlayerPictureY = -190;
 
 std::vector<ValuePicture> TurnPictures() {
-    return {{"黒番", std::string(SpriteNames::kBlackStone19)}, {"白番", std::string(SpriteNames::kWhiteStone19)}};
+    return {{"黒番", std::string(SpriteNames::kBlackStone13)}, {"白番", std::string(SpriteNames::kWhiteStone13)}};
 }
 
 std::vector<ValuePicture> BoardPictures() {
@@ -34,7 +34,7 @@ std::vector<ValuePicture> BoardPictures() {
 std::vector<ValuePicture> HandicapPictures() {
     std::vector<ValuePicture> pictures{{"互先"}};
     for (int value = 1; value < kHandicapValues; ++value)
-        pictures.push_back({std::to_string(value + 1) + "子", std::string(SpriteNames::kBlackStone19)});
+        pictures.push_back({std::to_string(value + 1) + "子", std::string(SpriteNames::kBlackStone13)});
     return pictures;
 }
 
@@ -60,8 +60,8 @@ std::vector<ValuePicture> LevelPictures(std::span<const std::string_view> levelN
 void AddTwoPlayerPicture(Lumo::Node* picture, float y) {
     for (const bool black : {true, false}) {
         const float x = black ? -150 : 150;
-        AddImage(picture, black ? "Black" : "White", std::string(StoneSprite(19, black)), {x, y + 20}, {150, 150});
-        AddLabel(picture, black ? "BlackName" : "WhiteName", black ? "黒番" : "白番", 34, {x, y - 86}, Palette::kInk);
+        AddImage(picture, black ? "Black" : "White", std::string(StoneSprite(9, black)), {x, y + 20}, {112, 112});
+        AddLabel(picture, black ? "BlackName" : "WhiteName", black ? "黒番" : "白番", 34, {x, y - 66}, Palette::kInk);
     }
     AddLabel(picture, "Versus", "対", 60, {0, y + 20}, Palette::kWood);
 }
