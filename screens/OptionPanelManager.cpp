@@ -42,9 +42,7 @@ constexpr ControlStep kControlSteps[] = {
 
 void OptionPanelManager::BindControls() {
     const Lumo::Node* panel = GetNode();
-    const auto bind = [this, panel](const char* path, void (OptionPanelManager::*handler)()) {
-        BindClick(panel, path, [this, handler] { (this->*handler)(); });
-    };
+    const auto bind = [this](const char* path, void (OptionPanelManager::*handler)()) { BindClick(this, path, handler); };
     // Two values: both arrows flip the switch.
     bind("SoundEffRow/LeftBtn", &OptionPanelManager::onClickSoundEffect);
     bind("SoundEffRow/RightBtn", &OptionPanelManager::onClickSoundEffect);

@@ -36,9 +36,7 @@ bool InRange(std::int32_t value, int count) { return value >= 0 && value < count
 
 void RulePanelManager::BindControls() {
     const Lumo::Node* panel = GetNode();
-    const auto bind = [this, panel](const char* path, void (RulePanelManager::*handler)()) {
-        BindClick(panel, path, [this, handler] { (this->*handler)(); });
-    };
+    const auto bind = [this](const char* path, void (RulePanelManager::*handler)()) { BindClick(this, path, handler); };
     // Two values: both arrows flip the turn.
     bind("TurnRow/LeftBtn", &RulePanelManager::onClickTurn);
     bind("TurnRow/RightBtn", &RulePanelManager::onClickTurn);

@@ -12,6 +12,11 @@ namespace screens {
 
 // The button at `path` below `root` calls `handler` when tapped.
 void BindClick(const Lumo::Node* root, std::string_view path, std::function<void()> handler);
+// The button at `path` below the screen's own panel calls the screen's `handler`.
+template <class Screen>
+void BindClick(Screen* screen, std::string_view path, void (Screen::*handler)()) {
+    BindClick(screen->GetNode(), path, [screen, handler] { (screen->*handler)(); });
+}
 
 // The pictures a value box holds, one child per value, in value order.
 std::vector<Lumo::Node*> PicturesOf(const Lumo::Node* valueBox);
