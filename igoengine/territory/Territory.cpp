@@ -108,17 +108,17 @@ int DefaultPlayouts(const Board& position) {
 }
 
 Territory EstimateTerritory(const Board& position, Color toMove, const TerritoryOptions& options) {
-    const int playouts = options.playouts > 0 ? options.playouts : DefaultPlayouts(position);
     // The playouts draw from the board's list of empty points, whose order depends on how
     // the position was reached; a board rebuilt from its stones makes the answer depend on
     // the stones alone.
     Board stones;
     stones.LoadArray(position.ToArray(), position.Size());
+    const int playouts = options.playouts > 0 ? options.playouts : DefaultPlayouts(stones);
     const PlayoutOwnership ownership(stones, toMove, playouts, options.seed);
-    const StatusMap status = ClassifyStones(position, ownership);
+    const StatusMap status = ClassifyStones(stones, ownership);
     Territory out;
-    AssignStones(position, status, out);
-    AssignOpenPoints(position, status, ownership, out);
+    AssignStones(stones, status, out);
+    AssignOpenPoints(stones, status, ownership, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "Diagram.h"
@@ -107,7 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
                           "wwwwwOxxx",
                           "wwwwwOxww",
                           "wwwwwOxxx"}},
-        // Finished GNU Go self-play games, counted as GNU Go counts them.
+        // Finished GNU Go self-play games, counted as GNU Go counts them. Bottom right: a seki
+        // with one eye each (F1 and J1 are nobody's).
+        FinishedPosition{"GnuGoGameWithSeki", kBlack,
+                         {"bbXOOwwww",
+                          "bXbXOwwww",
+                          "bbbXOOwOw",
+                          "bbbXXOwwO",
+                          "bbbXOOOOX",
+                          "bXXOOXXXX",
+                          "XXOwOX.OX",
+                          "OOwOXXXOO",
+                          "wwOXX.XO."}},
         FinishedPosition{"GnuGoGameWithDeadGroupsOnBothSides", kBlack,
                          {"bbbXOXXXbbXXOwwwwww",
                           "bbXXOOOXXbXOwwwwwww",
@@ -202,6 +214,30 @@ TEST(Territory, DuringPlayAnOpenBorderGoesToTheClearFavourite) {
     EXPECT_EQ(owner(8, 0), kWhite);
     EXPECT_EQ(owner(8, 8), kWhite);
     for (int y = 0; y < 9; ++y) EXPECT_EQ(owner(4, y), kEmpty) << y;
+}
+
+TEST(Territory, ArbitraryStonesGiveOwnersOnTheBoardOnly) {
+    // Positions set from outside may hold anything, chains without liberties included.
+    std::mt19937 random(11);
+    for (int round = 0; round < 12; ++round) {
+        const int size = round % 3 == 0 ? 19 : 9;
+        BoardArray stones{};
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) stones[x + kMaxSize * y] = uint8_t(random() % 3);
+        }
+        Board position;
+        position.LoadArray(stones, size);
+        const Territory t = EstimateTerritory(position, round % 2 ? kWhite : kBlack, {.playouts = 64});
+        for (int y = 0; y < kMaxSize; ++y) {
+            for (int x = 0; x < kMaxSize; ++x) {
+                const uint8_t owner = t.owner[x + kMaxSize * y];
+                EXPECT_LE(owner, kBlack);
+                if (x >= size || y >= size) {
+                    EXPECT_EQ(owner, kEmpty);
+                }
+            }
+        }
+    }
 }
 
 TEST(Territory, EmptyBoardBelongsToNobody) {
