@@ -7,7 +7,10 @@
 #include "GalleryPanelManager.h"
 #include "Lumo/Behaviour.h"
 #include "Lumo/CanvasGroup.h"
+#include "Global.h"
 #include "NodeLoadingPanel.h"
+#include "OptionPanelManager.h"
+#include "RulePanelManager.h"
 #include "PackLog.h"
 #include "PanelManager.h"
 #include "ResourceFolder.h"
@@ -19,6 +22,8 @@
 #include "scenes/layouts/CharacterGridLayout.h"
 #include "scenes/layouts/GalleryDetailLayout.h"
 #include "scenes/layouts/LoadingLayout.h"
+#include "scenes/layouts/OptionLayout.h"
+#include "scenes/layouts/RuleLayout.h"
 #include "scenes/layouts/TitleLayout.h"
 #include "scenes/layouts/UiKit.h"
 
@@ -74,6 +79,18 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     p.manager->titlePanel = title;
     // The scene leaves the title screen showing; every other panel starts hidden.
     title->SetActive(true);
+
+    Lumo::Node* rule = Scenes::BuildRulePanel(p.ui, Global::LEVEL_NAMES);
+    auto* ruleController = rule->AddComponent<screens::RulePanelManager>();
+    ruleController->UIManager = p.ui;
+    ruleController->BindControls();
+    p.manager->rulePanel = rule;
+
+    Lumo::Node* option = Scenes::BuildOptionPanel(p.ui);
+    auto* optionController = option->AddComponent<screens::OptionPanelManager>();
+    optionController->UIManager = p.ui;
+    optionController->BindControls();
+    p.manager->optionPanel = option;
 
     Lumo::Node* chaSel = Scenes::BuildCharacterGridPanel(p.ui, "ChaSelPanel", "対局相手を選ぶ");
     auto* chaSelController = chaSel->AddComponent<gallery::ChaSelPanelManager>();
