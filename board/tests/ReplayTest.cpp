@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "MOVE.h"
+#include "TwoPlayerBoardTest.h"
+
+namespace board::testing {
+namespace {
+
+// Replay of a finished two-player 9 x 9 game, reached through the result toolbar.
+class ReplayTest : public TwoPlayerBoardTest {
+  protected:
+    // Seven moves: Black captures the white stone on (1, 0) with its fourth stone (move 7),
+    // then two passes end the game.
+    void FinishCaptureGame() {
+        StartTwoPlayerGame();
+        Play({{0, 0}, {1, 0}, {2, 0}, {8, 8}, {6, 6}, {7, 7}, {1, 1}, kPass, kPass});
+        CloseResult();
+        TapButton(board->itemResultAreaEnd);
+        ASSERT_EQ(Status(), MBridge::SS_ST_REPLAY);
+    }
+    struct Buttons {
+        bool first, prev, next, last;
+        bool operator==(const Buttons&) const = default;
+    };
+    Buttons Enabled() const {
+        return {board->itemFirst->isEnabled, board->itemPrev->isEnabled, board->itemNext->isEnabled,
+                board->itemLast->isEnabled};
+    }
+    // A stored 9 x 9 game with Black human, entered in replay at its last move.
+    void OpenRecord(int white, const std::vector<MOVE>& moves) {
+        Start(Setup(white, MBridge::SS_ST_REPLAY));
+        LoadRecord(moves);
+        Enter();
+    }
+    void ContinueFromHere() {
+        TapButton(board->itemMenu);
+        TapPath("ScaleObj/RePlayMenuObj/Window/ReplayBtn");
+    }
+};
+
+TEST_F(ReplayTest, ButtonsFollowThePositionAtTheStartInTheMiddleAndAtTheEnd) {
+    FinishCaptureGame();
+    EXPECT_EQ(CurrentNum(), 9);
+    EXPECT_EQ(Enabled(), (Buttons{true, true, false, false}));
+
+    TapButton(board->itemFirst);
+    EXPECT_EQ(CurrentNum(), 0);
+    EXPECT_EQ(Enabled(), (Buttons{false, false, true, true}));
+    EXPECT_EQ(board->KifuStepLB->text, "0");
+    EXPECT_EQ(board->KifuStepTotalLB->text, "9");
+
+    TapButton(board->itemNext);
+    TapButton(board->itemNext);
+    EXPECT_EQ(CurrentNum(), 2);
+    EXPECT_EQ(Enabled(), (Buttons{true, true, true, true}));
+    EXPECT_EQ(board->KifuStepLB->text, "2");
+
+    TapButton(board->itemLast);
+    EXPECT_EQ(CurrentNum(), 9);
+    EXPECT_EQ(Enabled(), (Buttons{true, true, false, false}));
+    EXPECT_EQ(board->KifuStepLB->text, "9");
+}
+
+TEST_F(ReplayTest, DisabledButtonsDoNothing) {
+    FinishCaptureGame();
+    TapButton(board->itemNext);
+    EXPECT_EQ(CurrentNum(), 9);
+    TapButton(board->itemFirst);
+    TapButton(board->itemPrev);
+    EXPECT_EQ(CurrentNum(), 0);
+}
+
+TEST_F(ReplayTest, SteppingBackOverACaptureRestoresTheStoneAndTheCounter) {
+    FinishCaptureGame();
+    EXPECT_FALSE(StoneShown(1, 0));
+    EXPECT_EQ(Global::m_nWhiteDeadCount, 1);
+    EXPECT_EQ(board->PocketBottomItem1->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text, "0");
+    EXPECT_EQ(board->PocketTopItem1->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text, "1");
+
+    for (int i = 0; i < 3; ++i) TapButton(board->itemPrev);  // before the capturing move 7
+    EXPECT_EQ(CurrentNum(), 6);
+    EXPECT_TRUE(StoneShown(1, 0));
+    EXPECT_FALSE(StoneShown(1, 1));
+    EXPECT_EQ(Global::m_nWhiteDeadCount, 0);
+    EXPECT_EQ(board->PocketTopItem1->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text, "0");
+}
+
+TEST_F(ReplayTest, ContinuingFromTheMiddleDiscardsTheLaterMoves) {
+    FinishCaptureGame();
+    TapButton(board->itemFirst);
+    for (int i = 0; i < 4; ++i) TapButton(board->itemNext);
+    ContinueFromHere();
+    EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
+    EXPECT_EQ(KifuSize(), 4);
+    EXPECT_EQ(Engine::DoSS_GetTurn(), HCommon::SS_BLACK);
+    EXPECT_FALSE(board->KifuStepWnd->ActiveSelf());
+    EXPECT_EQ(board->KifuStepLB->text, "");
+    EXPECT_TRUE(board->itemPass->GetNode()->ActiveSelf());
+    EXPECT_FALSE(board->itemFirst->GetNode()->ActiveSelf());
+
+    Play({{4, 4}});
+    EXPECT_EQ(KifuSize(), 5);
+    MOVE fifth;
+    Engine::DoSS_GetKifuMove(5, fifth);
+    EXPECT_EQ(fifth.x, 4);
+    EXPECT_EQ(fifth.nStoneColor, HCommon::SS_BLACK);
+}
+
+TEST_F(ReplayTest, ContinuingAfterAPassRemovesItAndThePasserMovesAgain) {
+    FinishCaptureGame();
+    TapButton(board->itemPrev);  // move 8: White's pass
+    ASSERT_EQ(CurrentNum(), 8);
+    ContinueFromHere();
+    EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
+    EXPECT_EQ(KifuSize(), 7);
+    EXPECT_EQ(CurrentNum(), 7);
+    EXPECT_EQ(Engine::DoSS_GetTurn(), HCommon::SS_WHITE);
+    EXPECT_EQ(Engine::DoSS_GetPassCount(), 0);
+
+    Play({{5, 5}});
+    MOVE eighth;
+    Engine::DoSS_GetKifuMove(8, eighth);
+    EXPECT_EQ(eighth.x, 5);
+    EXPECT_EQ(eighth.nStoneColor, HCommon::SS_WHITE);
+}
+
+TEST_F(ReplayTest, ContinuingAfterAResignationClearsIt) {
+    StartTwoPlayerGame();
+    Play({{2, 2}});
+    TapButton(board->itemResign);
+    TapPath("ScaleObj/AlertWndObj/Window/YesBtn");
+    CloseResult();
+    ASSERT_EQ(Status(), MBridge::SS_ST_REPLAY);
+    ContinueFromHere();
+    EXPECT_EQ(Engine::DoSS_IsToryo(), 0);
+    EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
+    Play({kPass, kPass});
+    EXPECT_EQ(Status(), MBridge::SS_ST_GAMEOVER);
+    EXPECT_EQ(board->GameResultLb1->text.find("投了"), std::string::npos);
+}
+
+TEST_F(ReplayTest, ContinuingWithTheComputerToMoveStartsItsSearch) {
+    OpenRecord(MBridge::SS_COM, {Move(1, HCommon::SS_BLACK, 2, 2), Move(2, HCommon::SS_WHITE, 6, 6),
+                                 Move(3, HCommon::SS_BLACK, 2, 6)});
+    TapButton(board->itemPrev);
+    TapButton(board->itemPrev);  // after Black's first move: White, the computer, is to move
+    ContinueFromHere();
+    EXPECT_EQ(KifuSize(), 1);
+    EXPECT_EQ(board->m_bThink.load(), MBridge::COM_THINK_START);
+    EXPECT_TRUE(board->LockViewObj->ActiveSelf());
+}
+
+TEST_F(ReplayTest, EmptyRecordDisablesAllFour) {
+    OpenRecord(MBridge::SS_MAN, {});
+    EXPECT_EQ(Enabled(), (Buttons{false, false, false, false}));
+    EXPECT_TRUE(board->KifuStepWnd->ActiveSelf());
+    EXPECT_EQ(board->KifuStepTotalLB->text, "0");
+}
+
+}  // namespace
+}  // namespace board::testing
