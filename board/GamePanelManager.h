@@ -16,6 +16,7 @@
 
 #include <array>
 #include <atomic>
+#include <initializer_list>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@
 #include <vector>
 
 #include "IgoGameEnums.h"
+#include "MOVE.h"
+#include "Lumo/Gestures.h"
 #include "Lumo/Math.h"
 #include "Lumo/Node.h"
 #include "Lumo/Ref.h"
@@ -159,6 +162,9 @@ struct GameBoardState {
     std::vector<Lumo::Node*> HLine13Pos, VLine13Pos;
     std::vector<Lumo::Node*> HLine19Pos, VLine19Pos;
     Lumo::Node* ScaleObj = nullptr;  // the screen's root, moved up on some displays
+    // The recogniser the pinch handlers are connected to while the screen is active.
+    Lumo::GestureEvents* m_gestures = nullptr;
+    std::array<Lumo::Signal<>::Connection, 4> m_gestureConnections{};
 
     // ---- alerts and menus ----------------------------------------------------------------------
     Lumo::Node* AlertWndObj = nullptr;
@@ -338,12 +344,23 @@ protected:
 private:
     // Runs one search (comThink or thinkHint) on a fresh worker thread.
     void startWorker(void (GamePanelManager::*search)());
-    void leaveBoard(IgoGame::WND_LIST nextWnd, bool isBackReq);
-    void playStoneSound();
     bool isSearching() const;
+    // Captured stones, the sound and the turn after a recorded move, then the redraw.
+    void recordPlacedMove(const MOVE& move);
+    void playStoneSound();
+    // The zoom rules of a tap; false when the tap only aimed the zoom.
+    bool applyTapZoom(int x, int y, float stoneSize);
+    void loadCharacterPicture();
+    Lumo::Node* lineTouchAreaFor(int lines) const;
+    // Top and bottom owners' colours of the indicators and panels; false when the game type has none.
+    bool panelColours(int& top, int& bottom) const;
+    void showToolbarItems(std::initializer_list<Lumo::Button*> visible);
+    void hideMenus();
+    void leaveBoard(IgoGame::WND_LIST nextWnd, bool isBackReq);
 
     platform::DeviceServices& m_device;
     std::thread m_worker;
+    std::atomic<bool> m_workerRunning{false};
 };
 
 }  // namespace board

@@ -1,0 +1,229 @@
+// The toolbar's layouts and enabled states, the turn indicators and the two player panels.
+
+#include <string>
+
+#include "GameEngineInterface.h"
+#include "GamePanelManager.h"
+#include "Global.h"
+#include "HCommon.h"
+#include "Lumo/Button.h"
+#include "Lumo/CanvasGroup.h"
+#include "Lumo/Image.h"
+#include "Lumo/Label.h"
+#include "Lumo/TransformUtils.h"
+#include "MBridge.h"
+
+namespace board {
+
+using Engine = GameEngineInterface;
+using IgoGame::GAME_TYPE;
+
+namespace {
+
+constexpr float kDisabledOpacity = 0.5f;
+
+void EnableItems(std::initializer_list<Lumo::Button*> items, bool enabled) {
+    for (Lumo::Button* item : items) item->isEnabled = enabled;
+}
+
+void ShowPicture(Lumo::Image* image, const BoardPicture& picture) {
+    if (picture.texture)
+        image->SetTexture(picture.texture);
+    else
+        image->SetSprite(picture.sprite);
+}
+
+const char* ColourLetter(int colour) { return colour == HCommon::SS_BLACK ? "b" : "w"; }
+
+std::string IndicatorSprite(int colour, bool toMove) {
+    return std::string("order_sel_") + ColourLetter(colour) + (toMove ? "_01" : "_02");
+}
+
+Lumo::Label* PanelLabel(Lumo::Node* panel, const char* child) {
+    return Lumo::TransformUtils::GetChild<Lumo::Label>(panel, child);
+}
+
+Lumo::Node* PanelChild(Lumo::Node* panel, const char* child) { return Lumo::TransformUtils::GetChild(panel, child); }
+
+}  // namespace
+
+// ---- layouts ----------------------------------------------------------------------------------
+
+void GamePanelManager::setPlayToolbarItems() {
+    showToolbarItems({itemMenu, itemPass, itemResign, itemMata, itemHint, itemArea});
+    updateToolbar();
+}
+
+void GamePanelManager::setReplayToolbar() {
+    showToolbarItems({itemMenu, itemFirst, itemPrev, itemNext, itemLast});
+    updateToolbar();
+}
+
+void GamePanelManager::setResultAreaToolBar() { showToolbarItems({itemMenu, itemResultArea, itemResultAreaEnd}); }
+
+void GamePanelManager::showToolbarItems(std::initializer_list<Lumo::Button*> visible) {
+    for (Lumo::Button* item : {itemMenu, itemPass, itemResign, itemMata, itemHint, itemArea, itemFirst, itemPrev,
+                               itemNext, itemLast, itemResultArea, itemResultAreaEnd})
+        item->GetNode()->SetActive(false);
+    for (Lumo::Button* item : visible) item->GetNode()->SetActive(true);
+}
+
+// ---- enabled states ---------------------------------------------------------------------------
+
+void GamePanelManager::updateToolbar() {
+    auto* background = PlayToolbar->GetComponent<Lumo::CanvasGroup>();
+    background->alpha = 1;
+    const int status = Engine::DoSS_GetStatus();
+    switch (status) {
+    case MBridge::SS_ST_PLAY:
+        itemMata->isEnabled = Engine::DoSS_GetCurrentNum() > 0;
+        EnableItems({itemPass, itemResign, itemMenu, itemHint, itemArea}, true);
+        break;
+    case MBridge::SS_ST_REPLAY: {
+        itemMenu->isEnabled = true;
+        const int length = Engine::DoSS_GetKifuSize();
+        const int current = Engine::DoSS_GetCurrentNum();
+        if (length <= 0) {
+            EnableItems({itemFirst, itemPrev, itemNext, itemLast}, false);
+        } else if (current <= 0) {
+            EnableItems({itemFirst, itemPrev}, false);
+            EnableItems({itemNext, itemLast}, true);
+        } else {
+            EnableItems({itemFirst, itemPrev}, true);
+            EnableItems({itemNext, itemLast}, length >= current + 1);
+        }
+        break;
+    }
+    case MBridge::SS_ST_GAMEOVER:
+    case MBridge::SS_ST_EDIT_TERR:
+        itemMenu->isEnabled = true;
+        EnableItems({itemPass, itemResign, itemMata, itemHint, itemArea}, false);
+        break;
+    default:
+        break;
+    }
+    background->alpha = status == MBridge::SS_ST_EDIT_TERR ? kDisabledOpacity : 1;
+}
+
+void GamePanelManager::disableToolbar() {
+    itemMenu->isEnabled = false;
+    if (Engine::DoSS_GetStatus() == MBridge::SS_ST_REPLAY)
+        EnableItems({itemFirst, itemPrev, itemNext, itemLast}, false);
+    else
+        EnableItems({itemMata, itemResign, itemArea, itemPass, itemHint}, false);
+    PlayToolbar->GetComponent<Lumo::CanvasGroup>()->alpha = kDisabledOpacity;
+}
+
+// ---- turn indicators and player panels ----------------------------------------------------------
+
+bool GamePanelManager::panelColours(int& top, int& bottom) const {
+    if (Global::m_nGameType == GAME_TYPE::MAN_MAN) {
+        top = HCommon::SS_BLACK;  // player "1"
+        bottom = HCommon::SS_WHITE;
+        return true;
+    }
+    if (Global::m_nGameType != GAME_TYPE::COM_MAN) return false;
+    PLAY_SETTING setting;
+    Engine::DoSS_GetPlayInfo(setting);
+    // Against the computer the bottom belongs to the human.
+    if (setting.nBlackPlayer == MBridge::SS_MAN) {
+        bottom = HCommon::SS_BLACK;
+    } else if (setting.nWhitePlayer == MBridge::SS_MAN) {
+        bottom = HCommon::SS_WHITE;
+    } else {
+        return false;
+    }
+    top = bottom == HCommon::SS_BLACK ? HCommon::SS_WHITE : HCommon::SS_BLACK;
+    return true;
+}
+
+void GamePanelManager::initOrderItems() {
+    OrderTopItem->GetNode()->SetActive(true);
+    OrderBottomItem->GetNode()->SetActive(true);
+    OrderTopItem->SetSprite(IndicatorSprite(HCommon::SS_WHITE, false));
+    OrderBottomItem->SetSprite(IndicatorSprite(HCommon::SS_BLACK, false));
+    int top = 0, bottom = 0;
+    if (!panelColours(top, bottom)) return;
+    OrderTopItem->SetSprite(IndicatorSprite(top, false));
+    OrderBottomItem->SetSprite(IndicatorSprite(bottom, false));
+}
+
+void GamePanelManager::updateOrderItems() {
+    const int turn = Engine::DoSS_GetTurn();
+    if (turn != HCommon::SS_BLACK && turn != HCommon::SS_WHITE) return;
+    int top = 0, bottom = 0;
+    if (!panelColours(top, bottom)) return;
+    OrderTopItem->SetSprite(IndicatorSprite(top, top == turn));
+    OrderBottomItem->SetSprite(IndicatorSprite(bottom, bottom == turn));
+}
+
+void GamePanelManager::disableOrderItems() {
+    OrderTopItem->GetNode()->SetActive(false);
+    OrderBottomItem->GetNode()->SetActive(false);
+}
+
+void GamePanelManager::initPocketItems() {
+    PocketTopItem1->SetActive(true);
+    PocketBottomItem1->SetActive(true);
+    PanelLabel(PocketTopItem1, "DeadLb")->text = "0";
+    PanelLabel(PocketBottomItem1, "DeadLb")->text = "0";
+    auto* topPicture = PocketTopItem1->GetComponent<Lumo::Image>();
+    auto* bottomPicture = PocketBottomItem1->GetComponent<Lumo::Image>();
+    if (Global::m_nGameType == GAME_TYPE::MAN_MAN) {
+        ShowPicture(topPicture, PocketBg[0]);
+        ShowPicture(bottomPicture, PocketBg[0]);
+        PanelChild(PocketTopItem1, "1p2p")->SetActive(true);
+        PanelChild(PocketBottomItem1, "1p2p")->SetActive(true);
+        PanelLabel(PocketTopItem1, "1p2p")->text = "1";
+        PanelLabel(PocketBottomItem1, "1p2p")->text = "2";
+        PanelChild(PocketTopItem1, "ComLv")->SetActive(false);
+        PanelChild(PocketBottomItem1, "ComLv")->SetActive(false);
+        return;
+    }
+    int top = 0, bottom = 0;
+    if (!panelColours(top, bottom)) return;
+    PLAY_SETTING setting;
+    Engine::DoSS_GetPlayInfo(setting);
+    ShowPicture(topPicture, PocketBg[1]);
+    PanelChild(PocketTopItem1, "1p2p")->SetActive(false);
+    Lumo::Node* level = PanelChild(PocketTopItem1, "ComLv");
+    level->SetActive(true);
+    if (setting.nComLevel >= 0 && static_cast<std::size_t>(setting.nComLevel) < PocketLv.size())
+        ShowPicture(level->GetComponent<Lumo::Image>(), PocketLv[static_cast<std::size_t>(setting.nComLevel)]);
+    ShowPicture(bottomPicture, PocketBg[0]);
+    PanelChild(PocketBottomItem1, "1p2p")->SetActive(false);
+    PanelChild(PocketBottomItem1, "ComLv")->SetActive(false);
+}
+
+void GamePanelManager::updatePocketItems() {
+    int top = 0, bottom = 0;
+    if (!panelColours(top, bottom)) return;
+    // A player's panel counts the stones that player captured: the opponent colour's count.
+    const auto capturedBy = [](int colour) {
+        return colour == HCommon::SS_BLACK ? Global::m_nWhiteDeadCount : Global::m_nBlackDeadCount;
+    };
+    PanelLabel(PocketTopItem1, "DeadLb")->text = std::to_string(capturedBy(top));
+    PanelLabel(PocketBottomItem1, "DeadLb")->text = std::to_string(capturedBy(bottom));
+}
+
+// ---- the gallery overlay in place of the player panels ------------------------------------------
+
+bool GamePanelManager::IsGalleryOverlayShown() const {
+    return Lumo::TransformUtils::GetChild(CurrentBoardObj, "bg/Gallery")->ActiveSelf();
+}
+
+void GamePanelManager::ShowGalleryOverlay() {
+    Lumo::TransformUtils::GetChild(CurrentBoardObj, "bg/Gallery")->SetActive(true);
+    GalInfoObj->SetActive(true);
+    PocketTopItem1->SetActive(false);
+    PocketBottomItem1->SetActive(false);
+}
+
+void GamePanelManager::HideGalleryOverlay() {
+    Lumo::TransformUtils::GetChild(CurrentBoardObj, "bg/Gallery")->SetActive(false);
+    GalInfoObj->SetActive(false);
+    PocketTopItem1->SetActive(true);
+    PocketBottomItem1->SetActive(true);
+}
+
+}  // namespace board

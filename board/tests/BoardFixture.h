@@ -1,0 +1,157 @@
+#pragma once
+// The real board screen among recording panels, driven by the manual clock, against the real
+// engine at its lowest level. The computer's search runs on a real worker thread, so the waits
+// for it step frames in a loop bounded in real time.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameEngineInterface.h"
+#include "GamePanelManager.h"
+#include "Global.h"
+#include "HCommon.h"
+#include "Lumo/Button.h"
+#include "Lumo/CanvasGroup.h"
+#include "Lumo/Image.h"
+#include "Lumo/Label.h"
+#include "MBridge.h"
+#include "MOVE.h"
+#include "ShellFixture.h"
+#include "platform/DeviceServices.h"
+#include "scenes/layouts/BoardLayout.h"
+
+namespace board::testing {
+
+using Engine = GameEngineInterface;
+
+class FakeDevice : public platform::DeviceServices {
+public:
+    bool OpenUrl(const std::string&) override { return false; }
+    void Quit() override {}
+    int DisplayPixelWidth() const override { return 720; }
+    int DisplayPixelHeight() const override { return 1280; }
+};
+
+class CountingSound : public platform::SoundEffect {
+public:
+    void PlayOneShot(float volume) override { volumes.push_back(volume); }
+    std::vector<float> volumes;
+};
+
+struct Stone {
+    int x, y, colour;
+};
+
+// A game as the rules screen hands it over: settings, start position, status.
+struct GameSetup {
+    int lines = 9;
+    int black = MBridge::SS_MAN;
+    int white = MBridge::SS_COM;
+    IgoGame::GAME_TYPE type = IgoGame::GAME_TYPE::COM_MAN;
+    std::vector<Stone> start;  // extra stones of the start position
+    int status = MBridge::SS_ST_PLAY;
+};
+
+class BoardFixture : public app::testing::ShellFixture {
+public:
+    BoardFixture() {
+        ResetOptions();
+        Lumo::Node* panel = Scenes::BuildGamePanel(ui);
+        board = panel->AddComponent<GamePanelManager>(device, sound);
+        board->UIManager = ui;
+        board->BindControls();
+        manager->gamePanel = panel;
+        harness.Frame();
+    }
+
+    // The player's options at their first-run values.
+    static void ResetOptions() {
+        Global::m_bEffect = true;
+        Global::m_bAtari = false;
+        Global::m_bJoseki = false;
+        Global::m_nLastStone = IgoGame::LASTMOVE_ID::LASTMOVE_RECT;
+        Global::m_nZoomMode = IgoGame::ZOOM_MODE::ZOOM_NONE;
+        Global::m_nControlMode = IgoGame::CONTROL_MODE::CONTROL_MANUAL;
+    }
+
+    // Hands a new game to the engine and enters the board from the rules screen.
+    void Start(const GameSetup& setup) {
+        Global::m_nGameType = setup.type;
+        Global::initGame();
+        PLAY_SETTING setting;
+        setting.nBlackPlayer = setup.black;
+        setting.nWhitePlayer = setup.white;
+        setting.nBoardSize = setup.lines;
+        setting.nComLevel = 0;
+        setting.nGomi = 65;
+        setting.nRule = MBridge::SS_RULE_JAPAN;
+        setting.nExComLevel = MBridge::SS_LEVEL_MOSTHI;
+        setting.nMasterEngine = MBridge::SS_ENGINE5_1;
+        Engine::DoSS_SetPlayInfo(setting, true);
+        if (!setup.start.empty()) {
+            BoardArray position{};
+            for (const Stone& s : setup.start) position[static_cast<std::size_t>(s.y * kBoardStride + s.x)] = s.colour;
+            Engine::DoSS_SetIniBoard(position);
+        }
+        Engine::DoSS_SetStatus(setup.status);
+        Enter();
+    }
+
+    // Enters the board as the screen controller does when it switches to it, and lets the
+    // fade-in end (a fading panel takes no taps).
+    void Enter() {
+        manager->disableAll();
+        board->showWindow(IgoGame::WND_LIST::WND_RULESET, false);
+        harness.Step(app::WndPanelManager::kFadeSeconds);
+    }
+
+    // Frames until the busy overlay has taken the computer's move (or the bound has passed).
+    // Returns the frames stepped.
+    int WaitForComputer(double maxRealSeconds = 20) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
+        int frames = 0;
+        while (board->m_bThink.load() != MBridge::COM_THINK_NONE && std::chrono::steady_clock::now() < until) {
+            harness.Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    // Plays moves straight into the engine's record, as a loaded record would hold them.
+    static void LoadRecord(const std::vector<MOVE>& moves) {
+        for (std::size_t i = 0; i < moves.size(); ++i) Engine::DoSS_SetKifuMove(static_cast<int>(i + 1), moves[i]);
+        MOVE head;
+        head.nStoneNum = static_cast<std::int16_t>(moves.size());
+        head.nTime = 1;
+        Engine::DoSS_SetKifuMove(0, head);
+        Engine::DoSS_Replay(static_cast<int>(moves.size()));
+    }
+    static MOVE Move(int number, int colour, int x, int y) {
+        MOVE move;
+        move.nStoneNum = static_cast<std::int16_t>(number);
+        move.nStoneColor = static_cast<std::int16_t>(colour);
+        move.x = static_cast<std::int16_t>(x);
+        move.y = static_cast<std::int16_t>(y);
+        return move;
+    }
+
+    void TapPoint(int x, int y) { harness.Tap(*board->PointView(x, y)); }
+    void TapButton(Lumo::Button* button) { harness.Tap(*button->GetNode()); }
+    void TapPath(const std::string& path) { harness.Tap(*board->GetNode()->Find(path)); }
+
+    int Status() const { return Engine::DoSS_GetStatus(); }
+    int KifuSize() const { return Engine::DoSS_GetKifuSize(); }
+    bool StoneShown(int x, int y) const { return board->StoneImage(x, y)->GetNode()->ActiveSelf(); }
+    std::string StoneSprite(int x, int y) const { return board->StoneImage(x, y)->spriteName; }
+    float ToolbarAlpha() const { return board->PlayToolbar->GetComponent<Lumo::CanvasGroup>()->alpha; }
+    std::string AlertText() const { return board->AlertMsgLb->text; }
+    bool AlertShown() const { return board->AlertWndObj->ActiveSelf(); }
+
+    FakeDevice device;
+    CountingSound sound;
+    GamePanelManager* board = nullptr;
+};
+
+}  // namespace board::testing
