@@ -30,7 +30,7 @@ void GamePanelManager::onAlertYes() {
     switch (nAlertcallBackType) {
     case MBridge::ALERT_CALLBACK_EXIT:
         if (Engine::DoSS_GetStatus() == MBridge::SS_ST_GAMEOVER) Manager()->ShowInterstitialAd();
-        leaveBoard(WND_LIST::WND_TITLE, false);
+        Leave(WND_LIST::WND_TITLE, false);
         break;
     case MBridge::ALERT_CALLBACK_TORYO:
         Engine::DoSS_SetToryo(1);
@@ -75,26 +75,26 @@ void GamePanelManager::clickExit() {
 
 void GamePanelManager::clickSave() {
     StopHint();
-    leaveBoard(WND_LIST::WND_KIFU_SAVE, true);
+    Leave(WND_LIST::WND_KIFU_SAVE, true);
     hideMenus();
 }
 
 void GamePanelManager::clickPause() {
     StopHint();
-    leaveBoard(WND_LIST::WND_OPTION, true);
+    Leave(WND_LIST::WND_OPTION, true);
     hideMenus();
 }
 
 void GamePanelManager::clickCancel() { hideMenus(); }
 
 void GamePanelManager::clickKifuExit() {
-    leaveBoard(WND_LIST::WND_TITLE, false);
+    Leave(WND_LIST::WND_TITLE, false);
     hideMenus();
 }
 
 void GamePanelManager::clickNewGame() {
     if (Engine::DoSS_GetStatus() == MBridge::SS_ST_GAMEOVER) Manager()->ShowInterstitialAd();
-    leaveBoard(WND_LIST::WND_RULESET, true);
+    Leave(WND_LIST::WND_RULESET, true);
     hideMenus();
 }
 
@@ -105,10 +105,11 @@ void GamePanelManager::clickReplay() {
     updateToolbar();
 }
 
-// ---- leaving the screen and the back key ------------------------------------------------------------
+// ---- entering and leaving the screen, the back key -----------------------------------------------------
 
-void GamePanelManager::leaveBoard(WND_LIST nextWnd, bool isBackReq) {
-    GetNode()->StartRoutine(destoryWndAction(nextWnd, isBackReq));
+Lumo::Routine GamePanelManager::startWndAction() {
+    TouchMask->SetActive(false);
+    co_await WndPanelManager::startWndAction();
 }
 
 Lumo::Routine GamePanelManager::destoryWndAction(WND_LIST nextWnd, bool isBackReq) {

@@ -91,7 +91,6 @@ void GamePanelManager::OnBecameInactive() {
 
 void GamePanelManager::showWindow(IgoGame::WND_LIST, bool) {
     ShowPanel();
-    TouchMask->SetActive(false);
     gameAudioSource.volume = Global::m_bEffect ? 1.0f : 0.0f;
     initValues();
     initWindow();

@@ -320,8 +320,6 @@ public:
     void clickKifuExit();
     void clickNewGame();
     void clickReplay();
-    // Raises the touch mask, then asks the screen controller for the next screen.
-    Lumo::Routine destoryWndAction(IgoGame::WND_LIST nextWnd, bool isBackReq);
 
     // ---- gallery progress --------------------------------------------------------------------------------
     void addGalleryMask();
@@ -336,6 +334,10 @@ public:
 
 protected:
     IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_GAME; }
+    // The fade-in also lowers the touch mask.
+    Lumo::Routine startWndAction() override;
+    // Raises the touch mask, then asks the screen controller for the next screen.
+    Lumo::Routine destoryWndAction(IgoGame::WND_LIST nextWnd, bool isBackReq) override;
     void OnStart() override;
     void OnBecameActive() override;
     void OnBecameInactive() override;
@@ -356,7 +358,6 @@ private:
     bool panelColours(int& top, int& bottom) const;
     void showToolbarItems(std::initializer_list<Lumo::Button*> visible);
     void hideMenus();
-    void leaveBoard(IgoGame::WND_LIST nextWnd, bool isBackReq);
 
     platform::DeviceServices& m_device;
     std::thread m_worker;

@@ -25,8 +25,8 @@ namespace {
 constexpr Lumo::Color kTableTop{0.23f, 0.17f, 0.12f, 1};
 constexpr Lumo::Color kTableBottom{0.12f, 0.09f, 0.07f, 1};
 constexpr Lumo::Color kCursorLine{0.86f, 0.16f, 0.12f, 0.9f};
-constexpr float kIndicatorX = -292;
-constexpr float kPlayerPanelX = -60;
+constexpr float kIndicatorX = -272;
+constexpr float kPlayerPanelX = -24;
 
 void AddZoomTween(Lumo::Node* bg) {
     auto* zoom = bg->AddComponent<Lumo::TweenScale>();
@@ -94,13 +94,17 @@ Lumo::Node* AddIndicator(Lumo::Node* scaleObj, const std::string& name, std::str
     return AddImage(scaleObj, name, std::string(sprite), {kIndicatorX, y}, ArtworkSize(sprite));
 }
 
-// A player panel: the background picture, the captured count, the player number, the level.
+// A player panel: the background picture, the player number on it, and beside it to the right
+// the computer's level and the captured count.
 void AddPlayerPanel(Lumo::Node* scaleObj, const std::string& name, float y) {
     Lumo::Node* panel = AddImage(scaleObj, name, "", {kPlayerPanelX, y}, kPlayerPanelSize);
-    AddLabel(panel, "DeadCaption", "アゲハマ", 22, {88, -34});
-    AddLabel(panel, "DeadLb", "0", 34, {140, -33});
-    AddLabel(panel, "1p2p", "", 60, {-100, 0}, Palette::kWood);
-    AddImage(panel, "ComLv", "", {0, -33}, {104, 30});
+    AddLabel(panel, "1p2p", "", 64, {-104, 0}, Palette::kWood);
+    AddImage(panel, "ComLv", "", {248, 28}, {120, 35});
+    AddLabel(panel, "DeadCaption", "アゲハマ", 24, {226, -28}, Palette::kCream);
+    Lumo::Node* dead = AddLabel(panel, "DeadLb", "0", 40, {276, -27}, Palette::kCream);
+    auto* label = dead->GetComponent<Lumo::Label>();
+    label->alignment = Lumo::TextAlignment::Left;
+    label->pivot = {0, 0.5f};
 }
 
 void AddPlayerRows(Lumo::Node* scaleObj) {
@@ -110,20 +114,21 @@ void AddPlayerRows(Lumo::Node* scaleObj) {
     AddPlayerPanel(scaleObj, "PocketBottomItem1", kBottomRowY);
 }
 
+// In replay the turn indicators are hidden and the counter takes the top one's place.
 void AddMoveCounter(Lumo::Node* scaleObj) {
-    Lumo::Node* window = AddImage(scaleObj, "KifuStepWnd", "", {236, kTopRowY}, {200, 112});
-    window->GetComponent<Lumo::Image>()->SetTexture(RoundedPanel(200, 112, Palette::kCream, Palette::kWood));
+    Lumo::Node* window = AddImage(scaleObj, "KifuStepWnd", "", {kIndicatorX - 2, kTopRowY}, {176, 112});
+    window->GetComponent<Lumo::Image>()->SetTexture(RoundedPanel(176, 112, Palette::kCream, Palette::kWood));
     AddLabel(window, "Caption", "手数", 24, {0, 30});
-    AddLabel(window, "KifuStepLB", "", 40, {-34, -14}, Palette::kAccent);
+    AddLabel(window, "KifuStepLB", "", 40, {-30, -14}, Palette::kAccent);
     AddLabel(window, "Slash", "/", 30, {12, -16});
-    AddLabel(window, "KifuStepTotalLB", "", 30, {52, -16});
+    AddLabel(window, "KifuStepTotalLB", "", 30, {48, -16});
     window->SetActive(false);
 }
 
 void AddGalleryInfo(Lumo::Node* scaleObj) {
     Lumo::Node* info = scaleObj->AddChild("GalInfoObj");
-    AddImage(info, "name", "", {-90, kTopRowY}, {420, 84});
-    AddLabel(info, "PercentageNum", "", 60, {236, kTopRowY}, Palette::kCream);
+    AddImage(info, "name", "", {-80, kTopRowY}, {420, 84});
+    AddLabel(info, "PercentageNum", "", 60, {250, kTopRowY}, Palette::kCream);
     AddButton(info, "BackBtn", "結果を見る", {0, kBottomRowY}, {320, 96});
     info->SetActive(false);
 }

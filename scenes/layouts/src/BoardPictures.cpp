@@ -56,6 +56,29 @@ Lumo::TexturePtr LevelBadge(int level) {
     return tex;
 }
 
+// The human's plate: the kit's rounded panel with a medallion ring on the left, where the
+// character's plate has its face and a two-player game puts the player number.
+Lumo::TexturePtr HumanPlate(int w, int h) {
+    const Lumo::TexturePtr panel = RoundedPanel(w, h, Palette::kCream, Palette::kWood);
+    auto plate = Lumo::Texture::Create(w, h);
+    plate->SetPixels(panel->GetPixels());
+    const float cx = h / 2.0f, cy = h / 2.0f, outer = h / 2.0f - 12;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float fx = x + 0.5f, fy = y + 0.5f;
+            const float ring = Disc(fx, fy, cx, cy, outer) - Disc(fx, fy, cx, cy, outer - 3);
+            const float face = Disc(fx, fy, cx, cy, outer - 3);
+            if (ring <= 0 && face <= 0) continue;
+            Lumo::Color32 p = plate->GetPixel(x, y);
+            const auto mix = [](std::uint8_t a, float b, float t) { return Channel(a / 255.0f * (1 - t) + b * t); };
+            p = {mix(p.r, 0.93f, face * 0.8f), mix(p.g, 0.86f, face * 0.8f), mix(p.b, 0.72f, face * 0.8f), p.a};
+            p = {mix(p.r, Palette::kWood.r, ring), mix(p.g, Palette::kWood.g, ring), mix(p.b, Palette::kWood.b, ring), p.a};
+            plate->SetPixel(x, y, p);
+        }
+    }
+    return plate;
+}
+
 void AddPicture(Lumo::Node* holder, const std::string& name, Lumo::TexturePtr texture) {
     auto* image = holder->AddChild(name)->AddComponent<Lumo::Image>();
     image->SetTexture(std::move(texture));
@@ -66,7 +89,7 @@ void AddPicture(Lumo::Node* holder, const std::string& name, Lumo::TexturePtr te
 void AddBoardPictures(Lumo::Node* scaleObj) {
     Lumo::Node* holder = scaleObj->AddChild("Pictures");
     const int w = int(kPlayerPanelSize.x), h = int(kPlayerPanelSize.y);
-    AddPicture(holder, "PocketBg0", RoundedPanel(w, h, Palette::kCream, Palette::kWood));
+    AddPicture(holder, "PocketBg0", HumanPlate(w, h));
     AddPicture(holder, "PocketBg1", RoundedPanel(w, h, {0.80f, 0.86f, 0.93f, 1}, {0.20f, 0.27f, 0.40f, 1}));
     for (int level = 0; level < kLevels; ++level) AddPicture(holder, "PocketLv" + std::to_string(level), LevelBadge(level));
     for (int frame = 0; frame < SpriteNames::kBusyFrames; ++frame) {

@@ -1,0 +1,225 @@
+// igo-board-preview DIR [CHARACTER_FOLDER]: plays through the real board screen headless, against the real engine
+// at its lowest level, and draws it at several moments into DIR: the start of a 19-line game,
+// the middle of it, the busy overlay, the resignation question, the play menu, a 9-line game,
+// the result and the replay menu. With a character folder of a pack, the computer's panel shows
+// that character's board picture.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameEngineInterface.h"
+#include "GamePanelManager.h"
+#include "Global.h"
+#include "HCommon.h"
+#include "Lumo/Button.h"
+#include "Lumo/Clock.h"
+#include "Lumo/Scene.h"
+#include "Lumo/Sprite.h"
+#include "MBridge.h"
+#include "PanelManager.h"
+#include "ads/HouseAdService.h"
+#include "platform/sdl/FontFace.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/NodeRenderer.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/PngCodec.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/TextureDecode.h"
+#include "scenes/Artwork.h"
+#include "scenes/layouts/BoardLayout.h"
+
+namespace {
+
+using Engine = GameEngineInterface;
+
+class SilentSound : public platform::SoundEffect {
+public:
+    void PlayOneShot(float) override {}
+};
+
+class PreviewDevice : public platform::DeviceServices {
+public:
+    bool OpenUrl(const std::string&) override { return false; }
+    void Quit() override {}
+    int DisplayPixelWidth() const override { return 720; }
+    int DisplayPixelHeight() const override { return 1280; }
+};
+
+// The board screen in a scene of its own, with the banner strip of the house ads.
+class Preview {
+public:
+    explicit Preview(std::filesystem::path dir) : m_dir(std::move(dir)), m_scene(m_clock) {
+        Lumo::Node* ui = m_scene.Root()->AddChild("UIManager");
+        m_ads = std::make_unique<ads::HouseAdService>(m_scene.Root()->AddChild("AdLayer"), ads::HouseAdOptions{});
+        m_manager = ui->AddComponent<app::PanelManager>(*m_ads, "banner", "interstitial");
+        Lumo::Node* panel = Scenes::BuildGamePanel(ui);
+        m_board = panel->AddComponent<board::GamePanelManager>(m_device, m_sound);
+        m_board->UIManager = ui;
+        m_board->BindControls();
+        m_manager->gamePanel = panel;
+        m_manager->RequestBannerAd();
+        Step(0.1);
+    }
+
+    board::GamePanelManager& Board() { return *m_board; }
+
+    void NewGame(int lines, int black, int white) {
+        Global::m_nGameType = IgoGame::GAME_TYPE::COM_MAN;
+        Global::initGame();
+        PLAY_SETTING setting;
+        setting.nBlackPlayer = black;
+        setting.nWhitePlayer = white;
+        setting.nBoardSize = lines;
+        setting.nComLevel = 0;
+        setting.nGomi = 65;
+        setting.nRule = MBridge::SS_RULE_JAPAN;
+        setting.nExComLevel = MBridge::SS_LEVEL_MOSTHI;
+        setting.nMasterEngine = MBridge::SS_ENGINE5_1;
+        Engine::DoSS_SetPlayInfo(setting, true);
+        Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
+        m_board->showWindow(IgoGame::WND_LIST::WND_RULESET, false);
+        Step(app::WndPanelManager::kFadeSeconds + 0.05);
+    }
+
+    void Step(double seconds) {
+        for (double t = 0; t < seconds; t += Lumo::ManualClock::kFrame) Frame();
+    }
+    void WaitForComputer() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (m_board->m_bThink.load() != MBridge::COM_THINK_NONE && std::chrono::steady_clock::now() < until) Frame();
+    }
+    // The human's move at (x, y), or a pass, through the screen's handlers.
+    void Play(int x, int y) {
+        if (x < 0)
+            m_board->onClickPassBtn();
+        else
+            m_board->onClickStone(m_board->PointView(x, y));
+    }
+
+    bool Shoot(Platform::OffscreenCanvas& canvas, Platform::NodeRenderer& renderer, const std::string& name) {
+        renderer.DrawFrame(*m_scene.Root(), canvas.CanvasLetterbox(), {0, 0, 0, 1});
+        const std::filesystem::path file = m_dir / (name + ".png");
+        if (!Platform::SavePngFile(canvas.ReadCanvasPixels(), file.string())) {
+            std::cerr << "igo-board-preview: cannot write " << file << "\n";
+            return false;
+        }
+        std::cout << file.string() << "\n";
+        return true;
+    }
+
+private:
+    void Frame() {
+        m_clock.Advance(Lumo::ManualClock::kFrame);
+        m_scene.Frame();
+    }
+
+    std::filesystem::path m_dir;
+    Lumo::ManualClock m_clock;
+    Lumo::Scene m_scene;
+    PreviewDevice m_device;
+    SilentSound m_sound;
+    std::unique_ptr<ads::HouseAdService> m_ads;
+    app::PanelManager* m_manager = nullptr;
+    board::GamePanelManager* m_board = nullptr;
+};
+
+struct Point {
+    int x, y;
+};
+
+// The human's moves of the 19-line game: a calm opening in the corners and on the sides.
+const std::vector<Point> kOpening19{{15, 3}, {3, 15}, {16, 15}, {3, 2},  {9, 3},  {2, 9},
+                                    {15, 9}, {9, 15}, {13, 16}, {5, 16}, {16, 6}, {6, 2}};
+const std::vector<Point> kOpening9{{4, 4}, {2, 6}, {6, 2}, {6, 6}, {2, 2}};
+
+// Plays the human's moves, each answered by the computer; a taken point is passed over.
+void PlayOpening(Preview& preview, const std::vector<Point>& moves) {
+    for (const Point& p : moves) {
+        const int before = Engine::DoSS_GetKifuSize();
+        preview.Play(p.x, p.y);
+        if (Engine::DoSS_GetKifuSize() != before) preview.WaitForComputer();
+    }
+}
+
+int Run(const std::filesystem::path& dir, const std::filesystem::path& character) {
+    std::filesystem::create_directories(dir);
+    Platform::SdlRuntime sdl({.headless = true, .audio = false});
+    Platform::OffscreenCanvas canvas;
+    Platform::FontFace font(Platform::FindJapaneseFontFile());
+    Scenes::RegisterArtwork(Lumo::SpriteRegistry::Shared(), canvas.CanvasLetterbox().scale);
+    Platform::NodeRenderer renderer(canvas.Renderer(), font);
+    Engine::DoConstructEngine({});
+    bool ok = true;
+    {
+        Preview preview(dir);
+        board::GamePanelManager& board = preview.Board();
+        if (!character.empty()) {
+            if (Lumo::TexturePtr picture = Platform::LoadPngTexture((character / "game_board_name.png").string()))
+                board.PocketBg[1] = board::BoardPicture{{}, picture};
+        }
+        const auto shoot = [&](const std::string& name) { ok &= preview.Shoot(canvas, renderer, name); };
+
+        preview.NewGame(19, MBridge::SS_MAN, MBridge::SS_COM);
+        shoot("01-start19");
+        PlayOpening(preview, kOpening19);
+        shoot("02-midgame19");
+        preview.Play(10, 10);
+        preview.Step(0.2);
+        shoot("03-busy19");
+        preview.WaitForComputer();
+        board.onClickGiveupBtn();
+        preview.Step(0.05);
+        shoot("04-resign-question");
+        board.onAlertNo();
+        board.onClickMenuBtn();
+        preview.Step(0.05);
+        shoot("05-play-menu");
+        board.clickCancel();
+
+        Global::m_nLastStone = IgoGame::LASTMOVE_ID::LASTMOVE_NUMBER;
+        preview.NewGame(9, MBridge::SS_MAN, MBridge::SS_COM);
+        PlayOpening(preview, kOpening9);
+        shoot("06-midgame9-numbers");
+        // Passes until the game ends; the computer's pass notice is drawn once.
+        for (int i = 0; i < 8 && Engine::DoSS_GetStatus() == MBridge::SS_ST_PLAY; ++i) {
+            preview.Play(-1, -1);
+            preview.WaitForComputer();
+            if (!board.AlertWndObj->ActiveSelf()) continue;
+            preview.Step(0.05);
+            shoot("07-computer-pass");
+            board.onAlertOK();
+        }
+        preview.Step(0.05);
+        shoot("08-result9");
+        board.HideResultScore();
+        preview.Step(0.05);
+        shoot("09-after-result9");
+        board.onClickMenuBtn();
+        preview.Step(0.05);
+        shoot("10-replay-menu");
+        board.clickCancel();
+        board.ShutdownSearch();
+    }
+    Engine::DoDeleteEngine();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: igo-board-preview DIR [CHARACTER_FOLDER]\n";
+        return 2;
+    }
+    try {
+        return Run(argv[1], argc == 3 ? argv[2] : "");
+    } catch (const std::exception& error) {
+        std::cerr << "igo-board-preview: " << error.what() << "\n";
+        return 1;
+    }
+}
