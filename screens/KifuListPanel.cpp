@@ -36,10 +36,10 @@ void KifuListPanel::BindListControls() {
     DeleteWndObj = TransformUtils::GetChild(panel, "DeleteWnd");
     // Every copy of the template reports a tap on itself.
     KifuItem_Template->GetComponent<Lumo::EventListener>()->onClick = [this](Lumo::Node* row) { onClickKifuItem(row); };
-    BindClick(panel, "DeleteBtn", [this] { onClickDeleteBtn(); });
-    BindClick(panel, "DeleteWnd/Window/YesBtn", [this] { OKDeleteWnd(); });
-    BindClick(panel, "DeleteWnd/Window/NoBtn", [this] { closeDeleteWnd(); });
-    BindClick(panel, "Header/BackBtn", [this] { onClickBackBtn(); });
+    BindClick(this, "DeleteBtn", &KifuListPanel::onClickDeleteBtn);
+    BindClick(this, "DeleteWnd/Window/YesBtn", &KifuListPanel::OKDeleteWnd);
+    BindClick(this, "DeleteWnd/Window/NoBtn", &KifuListPanel::closeDeleteWnd);
+    BindClick(this, "Header/BackBtn", &KifuListPanel::onClickBackBtn);
 }
 
 std::optional<GameKifuData> KifuListPanel::ReadKifuData(int slot) {

@@ -16,7 +16,7 @@ using IgoGame::WND_LIST;
 
 void KifuOpenPanelManager::BindControls() {
     BindListControls();
-    BindClick(GetNode(), "OpenBtn", [this] { onClickOpenBtn(); });
+    BindClick(this, "OpenBtn", &KifuOpenPanelManager::onClickOpenBtn);
 }
 
 void KifuOpenPanelManager::showWindow(WND_LIST, bool) {

@@ -20,10 +20,10 @@ void KifuSavePanelManager::BindControls() {
     const Lumo::Node* panel = GetNode();
     SaveWndObj = Lumo::TransformUtils::GetChild(panel, "SaveWnd");
     SaveErrWndObj = Lumo::TransformUtils::GetChild(panel, "SaveErrWnd");
-    BindClick(panel, "SaveBtn", [this] { showSaveWnd(); });
-    BindClick(panel, "SaveWnd/Window/YesBtn", [this] { onClickSaveData(); });
-    BindClick(panel, "SaveWnd/Window/NoBtn", [this] { closeSaveWnd(); });
-    BindClick(panel, "SaveErrWnd/Window/OkBtn", [this] { closeSaveErrWnd(); });
+    BindClick(this, "SaveBtn", &KifuSavePanelManager::showSaveWnd);
+    BindClick(this, "SaveWnd/Window/YesBtn", &KifuSavePanelManager::onClickSaveData);
+    BindClick(this, "SaveWnd/Window/NoBtn", &KifuSavePanelManager::closeSaveWnd);
+    BindClick(this, "SaveErrWnd/Window/OkBtn", &KifuSavePanelManager::closeSaveErrWnd);
 }
 
 void KifuSavePanelManager::showWindow(WND_LIST prevWndID, bool isBackReq) {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
-#include <regex>
 
 #include "KifuScreenFixture.h"
 #include "SlotTestSupport.h"
@@ -142,13 +142,22 @@ TEST(RecordDateTest, IsTheLocalTimeInTheRecordFormat) {
     EXPECT_EQ(KifuSavePanelManager::RecordDate(0), "1970-01-01 09:00:00");
 }
 
+// "yyyy-MM-dd HH:mm:ss": digits where the pattern has 'd'.
+bool HasTheRecordDateShape(const std::string& date) {
+    const std::string shape = "dddd-dd-dd dd:dd:dd";
+    if (date.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(date[i])) : date[i] != shape[i]) return false;
+    return true;
+}
+
 TEST_F(KifuSaveTest, SavedDateIsTheTimeOfSaving) {
     f.OpenScreen();
     const std::string before = KifuSavePanelManager::RecordDate(std::time(nullptr));
     SaveIntoRow(1);
     const std::string after = KifuSavePanelManager::RecordDate(std::time(nullptr));
     const std::string date = StoredRecord(1)->date.c_str();
-    EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)"))) << date;
+    EXPECT_TRUE(HasTheRecordDateShape(date)) << date;
     EXPECT_LE(before, date);
     EXPECT_LE(date, after);
 }
