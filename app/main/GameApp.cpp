@@ -5,6 +5,7 @@
 #include "ChaSelPanelManager.h"
 #include "GalleryDetailPanelManager.h"
 #include "GalleryPanelManager.h"
+#include "GamePanelManager.h"
 #include "Lumo/Behaviour.h"
 #include "Lumo/CanvasGroup.h"
 #include "Global.h"
@@ -19,6 +20,7 @@
 #include "ads/HouseAdService.h"
 #include "igo/prefs/Preferences.h"
 #include "igo/system/DataFolder.h"
+#include "scenes/layouts/BoardLayout.h"
 #include "scenes/layouts/CharacterGridLayout.h"
 #include "scenes/layouts/GalleryDetailLayout.h"
 #include "scenes/layouts/LoadingLayout.h"
@@ -45,6 +47,7 @@ struct GameApp::Parts {
     Lumo::Node* loadingLayer = nullptr;
     std::unique_ptr<ads::HouseAdService> ads;
     PanelManager* manager = nullptr;
+    board::GamePanelManager* board = nullptr;
 
     std::unique_ptr<igo::prefs::Preferences> preferences;
     ConsolePackLog packLog;
@@ -79,6 +82,12 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     p.manager->titlePanel = title;
     // The scene leaves the title screen showing; every other panel starts hidden.
     title->SetActive(true);
+
+    Lumo::Node* game = Scenes::BuildGamePanel(p.ui);
+    p.board = game->AddComponent<board::GamePanelManager>(device, stoneSound);
+    p.board->UIManager = p.ui;
+    p.board->BindControls();
+    p.manager->gamePanel = game;
 
     Lumo::Node* rule = Scenes::BuildRulePanel(p.ui, Global::LEVEL_NAMES);
     auto* ruleController = rule->AddComponent<screens::RulePanelManager>();
@@ -123,8 +132,9 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
 }
 
 GameApp::~GameApp() {
-    // The screens go first (their controller deletes the engine), while the ads and the pack
-    // loader they refer to still exist.
+    // A search still running on its worker thread ends before the engine goes. Then the screens
+    // (their controller deletes the engine), while the ads and the pack loader still exist.
+    m_parts->board->ShutdownSearch();
     Lumo::Node::Destroy(m_parts->ui);
     m_parts->packs.reset();
 }

@@ -46,6 +46,21 @@ std::array<Lumo::Node*, 9> PanelManager::Panels() const {
             kifuOpenPanel, galleryPanel, galleryDetailPanel, chaSelPanel};
 }
 
+Lumo::Node* PanelManager::PanelOf(WND_LIST id) const {
+    switch (id) {
+    case WND_LIST::WND_TITLE: return titlePanel;
+    case WND_LIST::WND_OPTION: return optionPanel;
+    case WND_LIST::WND_RULESET: return rulePanel;
+    case WND_LIST::WND_KIFU_SAVE: return kifuSavePanel;
+    case WND_LIST::WND_KIFU_OPEN: return kifuOpenPanel;
+    case WND_LIST::WND_GAME: return gamePanel;
+    case WND_LIST::WND_GALLERY: return galleryPanel;
+    case WND_LIST::WND_GALLERY_DETAIL: return galleryDetailPanel;
+    case WND_LIST::WND_CHARACTER_SELECT: return chaSelPanel;
+    default: return nullptr;
+    }
+}
+
 WndPanelManager* PanelManager::Controller(Lumo::Node* panel) const {
     return panel ? panel->GetComponent<WndPanelManager>() : nullptr;
 }
@@ -54,8 +69,7 @@ void PanelManager::SwitchWindow(WND_LIST nPrevWndID, WND_LIST nNextWndId, bool i
     const int next = static_cast<int>(nNextWndId);
     if (next < 1 || next > 9) return;
     disableAll();
-    Lumo::Node* panel = Panels()[next - 1];
-    WndPanelManager* controller = Controller(panel);
+    WndPanelManager* controller = Controller(PanelOf(nNextWndId));
     if (!controller) return;
     // The record open screen never takes a back request.
     const bool back = nNextWndId == WND_LIST::WND_KIFU_OPEN ? false : isBackReq;

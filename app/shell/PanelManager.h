@@ -62,7 +62,10 @@ public:
     void HandleInterstitialClosed();
 
 private:
+    // The nine panels in the order disableAll hides them.
     std::array<Lumo::Node*, 9> Panels() const;
+    // The panel a screen identifier 1..9 shows.
+    Lumo::Node* PanelOf(IgoGame::WND_LIST id) const;
     WndPanelManager* Controller(Lumo::Node* panel) const;
     void AttachHandlers(ads::AdEvents& events, std::function<void()> onClosed);
 

@@ -43,8 +43,9 @@ public:
         Lumo::Node* adLayer = root->AddChild("AdLayer");
         adService = std::make_unique<ads::HouseAdService>(adLayer, adOptions);
         manager = ui->AddComponent<PanelManager>(*adService, "banner-unit", "interstitial-unit");
+        // Indexed by screen identifier - 1.
         Lumo::Node** slots[] = {&manager->titlePanel,    &manager->optionPanel,  &manager->rulePanel,
-                                &manager->gamePanel,     &manager->kifuSavePanel, &manager->kifuOpenPanel,
+                                &manager->kifuSavePanel, &manager->kifuOpenPanel, &manager->gamePanel,
                                 &manager->galleryPanel,  &manager->galleryDetailPanel, &manager->chaSelPanel};
         for (int i = 0; i < 9; ++i) {
             Lumo::Node* panel = Scenes::Ui::AddPanel(ui, "Panel" + std::to_string(i + 1));
