@@ -32,6 +32,11 @@ class ReplayTest : public TwoPlayerBoardTest {
         LoadRecord(moves);
         Enter();
     }
+    static MOVE RecordedMove(int number) {
+        MOVE move;
+        Engine::DoSS_GetKifuMove(number, move);
+        return move;
+    }
     void ContinueFromHere() {
         TapButton(board->itemMenu);
         TapPath("ScaleObj/RePlayMenuObj/Window/ReplayBtn");
@@ -100,10 +105,8 @@ TEST_F(ReplayTest, ContinuingFromTheMiddleDiscardsTheLaterMoves) {
 
     Play({{4, 4}});
     EXPECT_EQ(KifuSize(), 5);
-    MOVE fifth;
-    Engine::DoSS_GetKifuMove(5, fifth);
-    EXPECT_EQ(fifth.x, 4);
-    EXPECT_EQ(fifth.nStoneColor, HCommon::SS_BLACK);
+    EXPECT_EQ(RecordedMove(5).x, 4);
+    EXPECT_EQ(RecordedMove(5).nStoneColor, HCommon::SS_BLACK);
 }
 
 TEST_F(ReplayTest, ContinuingAfterAPassRemovesItAndThePasserMovesAgain) {
@@ -118,10 +121,8 @@ TEST_F(ReplayTest, ContinuingAfterAPassRemovesItAndThePasserMovesAgain) {
     EXPECT_EQ(Engine::DoSS_GetPassCount(), 0);
 
     Play({{5, 5}});
-    MOVE eighth;
-    Engine::DoSS_GetKifuMove(8, eighth);
-    EXPECT_EQ(eighth.x, 5);
-    EXPECT_EQ(eighth.nStoneColor, HCommon::SS_WHITE);
+    EXPECT_EQ(RecordedMove(8).x, 5);
+    EXPECT_EQ(RecordedMove(8).nStoneColor, HCommon::SS_WHITE);
 }
 
 TEST_F(ReplayTest, ContinuingAfterAResignationClearsIt) {
