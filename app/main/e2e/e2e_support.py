@@ -116,7 +116,7 @@ class Game:
         time.sleep(settle)
 
     def screenshot(self):
-        data = subprocess.run(["import", "-window", self.window, "ppm:-"], env=self.env,
+        data = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.env,
                               capture_output=True, timeout=20).stdout
         return parse_ppm(data)
 
