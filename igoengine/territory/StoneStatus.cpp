@@ -1,5 +1,8 @@
 #include "territory/StoneStatus.h"
 
+#include <vector>
+
+#include "territory/OpenAreas.h"
 #include "territory/UnconditionalLife.h"
 
 namespace igo {
@@ -8,53 +11,111 @@ namespace {
 
 // A chain in seki in at least this share of the playouts is taken to be in seki.
 constexpr double kSekiShare = 0.5;
+// Below this mean ownership the playouts' verdict "alive" is open to the eye check.
+constexpr double kDoubtfulShare = 0.6;
 
-struct ChainShares {
-    double owned = 0.0;  // mean ownership by the chain's colour, -1..1
-    double seki = 0.0;   // mean share of playouts in seki
+struct ChainJudgement {
+    Point chain = kNoPoint;
+    double owned = 0.0;  // mean ownership by the chain's colour over its stones, -1..1
+    bool exact = false;  // decided by unconditional life, not by the playouts
 };
 
-ChainShares MeanOverChain(const Board& position, Point chain, const PlayoutOwnership& ownership) {
+ChainJudgement Judge(const Board& position, Point chain, const PlayoutOwnership& ownership,
+                     const UnconditionalLife& own, const UnconditionalLife& opponent, StoneStatus& status) {
     const Color c = position[chain];
-    ChainShares shares;
+    double owned = 0.0;
+    double seki = 0.0;
     int stones = 0;
     position.ForEachStone(chain, [&](Point s) {
-        shares.owned += ownership.Owner(c, s);
-        shares.seki += ownership.Seki(s);
+        owned += ownership.Owner(c, s);
+        seki += ownership.Seki(s);
         ++stones;
     });
-    shares.owned /= stones;
-    shares.seki /= stones;
-    return shares;
+    const ChainJudgement j{chain, owned / stones, own.aliveStones[chain] || opponent.safePoints[chain]};
+    const bool sekiInPlayouts = seki / stones >= kSekiShare;
+    if (own.aliveStones[chain]) {
+        status = sekiInPlayouts ? StoneStatus::kSeki : StoneStatus::kAlive;
+    } else if (opponent.safePoints[chain]) {
+        status = StoneStatus::kDead;  // inside a region vital to an unconditionally alive chain
+    } else if (j.owned < 0.0) {
+        status = StoneStatus::kDead;
+    } else {
+        status = sekiInPlayouts ? StoneStatus::kSeki : StoneStatus::kAlive;
+    }
+    return j;
 }
 
-StoneStatus ChainStatus(const Board& position, Point chain, const PlayoutOwnership& ownership,
-                        const UnconditionalLife& own, const UnconditionalLife& opponent) {
-    const ChainShares shares = MeanOverChain(position, chain, ownership);
-    const bool sekiInPlayouts = shares.seki >= kSekiShare;
-    if (own.aliveStones[chain]) return sekiInPlayouts ? StoneStatus::kSeki : StoneStatus::kAlive;
-    // Inside a region vital to an unconditionally alive chain nothing can live.
-    if (opponent.safePoints[chain]) return StoneStatus::kDead;
-    if (shares.owned < 0.0) return StoneStatus::kDead;
-    return sekiInPlayouts ? StoneStatus::kSeki : StoneStatus::kAlive;
+void SetChain(const Board& position, Point chain, StoneStatus s, StatusMap& status) {
+    position.ForEachStone(chain, [&](Point stone) { status[stone] = s; });
+}
+
+bool TouchesOwnArea(const Board& position, Point chain, const OpenAreas& areas) {
+    const Color c = position[chain];
+    bool touches = false;
+    position.ForEachStone(chain, [&](Point s) {
+        position.ForEachNeighbour(s, [&](Point n) { touches = touches || areas.EnclosingColour(n) == c; });
+    });
+    return touches;
+}
+
+// The doubtful living chain with the lowest ownership that borders no area of its own colour.
+const ChainJudgement* WeakestEyeless(const Board& position, const std::vector<ChainJudgement>& chains,
+                                     const StatusMap& status, const OpenAreas& areas) {
+    const ChainJudgement* weakest = nullptr;
+    for (const ChainJudgement& j : chains) {
+        if (j.exact || status[j.chain] != StoneStatus::kAlive || j.owned >= kDoubtfulShare) continue;
+        if (TouchesOwnArea(position, j.chain, areas)) continue;
+        if (weakest == nullptr || j.owned < weakest->owned) weakest = &j;
+    }
+    return weakest;
+}
+
+// Dead chains whose whole surroundings are their own colour's live again.
+bool ReviveEnclosedByOwnColour(const Board& position, const std::vector<ChainJudgement>& chains,
+                               StatusMap& status) {
+    const OpenAreas areas = FindOpenAreas(position, status);
+    bool revived = false;
+    for (const ChainJudgement& j : chains) {
+        if (j.exact || status[j.chain] != StoneStatus::kDead) continue;
+        if (areas.EnclosingColour(j.chain) != position[j.chain]) continue;
+        SetChain(position, j.chain, StoneStatus::kAlive, status);
+        revived = true;
+    }
+    return revived;
+}
+
+// At the end of a game a group that borders no area of its own has no eye: unless it is in
+// seki it is dead, however often the playouts let it live. Killing one chain can give its
+// neighbours of the other colour their area back, so the weakest goes first and the rest is
+// looked at again.
+void SettleEyelessChains(const Board& position, const std::vector<ChainJudgement>& chains, StatusMap& status) {
+    for (size_t round = 0; round <= chains.size(); ++round) {
+        const ChainJudgement* weakest = WeakestEyeless(position, chains, status, FindOpenAreas(position, status));
+        if (weakest != nullptr) SetChain(position, weakest->chain, StoneStatus::kDead, status);
+        const bool revived = ReviveEnclosedByOwnColour(position, chains, status);
+        if (weakest == nullptr && !revived) return;
+    }
 }
 
 }  // namespace
 
-StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownership) {
+StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownership, bool gameOver) {
     const UnconditionalLife black = FindUnconditionalLife(position, kBlack);
     const UnconditionalLife white = FindUnconditionalLife(position, kWhite);
     StatusMap status;
     status.fill(StoneStatus::kNoStone);
+    std::vector<ChainJudgement> chains;
     for (int y = 0; y < position.Size(); ++y) {
         for (int x = 0; x < position.Size(); ++x) {
             const Point p = Board::At(x, y);
             if (position[p] == kEmpty || position.ChainOf(p) != p) continue;
             const bool isBlack = position[p] == kBlack;
-            const StoneStatus s = ChainStatus(position, p, ownership, isBlack ? black : white, isBlack ? white : black);
-            position.ForEachStone(p, [&](Point stone) { status[stone] = s; });
+            StoneStatus s = StoneStatus::kNoStone;
+            chains.push_back(Judge(position, p, ownership, isBlack ? black : white, isBlack ? white : black, s));
+            SetChain(position, p, s, status);
         }
     }
+    if (gameOver) SettleEyelessChains(position, chains, status);
     return status;
 }
 

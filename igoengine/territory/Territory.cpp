@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "territory/PlayoutOwnership.h"
-#include "territory/Regions.h"
+#include "territory/OpenAreas.h"
 #include "territory/StoneStatus.h"
 
 namespace igo {
@@ -13,29 +13,6 @@ namespace {
 // An empty point that no single colour encloses goes to the colour that owned it in at
 // least this share of the playouts more than the other did.
 constexpr double kClaimShare = 0.6;
-
-bool IsLiving(StoneStatus s) { return s == StoneStatus::kAlive || s == StoneStatus::kSeki; }
-
-// Empty points and dead stones: what is left between the living stones once the dead are taken.
-PointMask OpenPoints(const Board& position, const StatusMap& status) {
-    PointMask open;
-    for (int y = 0; y < position.Size(); ++y) {
-        for (int x = 0; x < position.Size(); ++x) {
-            const Point p = Board::At(x, y);
-            if (!IsLiving(status[p])) open.set(p);
-        }
-    }
-    return open;
-}
-
-bool TouchesSeki(const Region& region, const StatusMap& status) {
-    for (Point p : region.points) {
-        for (int d : kNeighbourOffsets) {
-            if (status[p + d] == StoneStatus::kSeki) return true;
-        }
-    }
-    return false;
-}
 
 bool TouchesBothColours(const Board& position, Point p, const StatusMap& status) {
     bool black = false;
@@ -58,22 +35,15 @@ Color ContestedOwner(const Board& position, Point p, const StatusMap& status, co
     return kEmpty;
 }
 
-Color RegionOwner(const Region& region, const StatusMap& status) {
-    if (TouchesSeki(region, status)) return kEmpty;  // seki eyes and shared liberties
-    if (region.bordersBlack && !region.bordersWhite) return kBlack;
-    if (region.bordersWhite && !region.bordersBlack) return kWhite;
-    return kEmpty;
-}
-
 int ArrayIndex(Point p) { return Board::X(p) + kMaxSize * Board::Y(p); }
 
 void AssignOpenPoints(const Board& position, const StatusMap& status, const PlayoutOwnership& ownership,
                       Territory& out) {
-    const RegionMap map = LabelRegions(position, OpenPoints(position, status));
-    for (const Region& region : map.regions) {
-        const Color enclosing = RegionOwner(region, status);
-        const bool contested = enclosing == kEmpty && !TouchesSeki(region, status);
-        for (Point p : region.points) {
+    const OpenAreas areas = FindOpenAreas(position, status);
+    for (size_t i = 0; i < areas.map.regions.size(); ++i) {
+        const Color enclosing = areas.enclosedBy[i];
+        const bool contested = enclosing == kEmpty && !areas.touchesSeki[i];
+        for (Point p : areas.map.regions[i].points) {
             const Color stone = position[p];
             if (stone != kEmpty) {
                 out.owner[ArrayIndex(p)] = Opponent(stone);  // a dead stone is the other colour's
@@ -115,7 +85,7 @@ Territory EstimateTerritory(const Board& position, Color toMove, const Territory
     stones.LoadArray(position.ToArray(), position.Size());
     const int playouts = options.playouts > 0 ? options.playouts : DefaultPlayouts(stones);
     const PlayoutOwnership ownership(stones, toMove, playouts, options.seed);
-    const StatusMap status = ClassifyStones(stones, ownership);
+    const StatusMap status = ClassifyStones(stones, ownership, options.gameOver);
     Territory out;
     AssignStones(stones, status, out);
     AssignOpenPoints(stones, status, ownership, out);

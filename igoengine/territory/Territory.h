@@ -11,7 +11,10 @@
 namespace igo {
 
 struct TerritoryOptions {
-    int playouts = 0;  // 0: a number that fits the main thread's budget for the board size
+    // Both sides have passed: a group without an eye of its own is then dead unless it is in
+    // seki. During play (false) it may still make one, and the playouts alone judge it.
+    bool gameOver = false;
+    int playouts = 0;  // 0: a number that fits the main thread's budget for the position
     uint64_t seed = 0x5EED7E7217042ull;
 };
 

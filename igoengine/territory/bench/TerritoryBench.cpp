@@ -1,5 +1,6 @@
-// Time of one territory estimate on 19 lines: a finished game, the middle of a game and the
-// empty board (the longest playouts). The main thread allows 100 ms.
+// Time of one territory estimate on 19 lines: the count of a finished game, the preview in
+// the middle of a game and on the empty board (the longest playouts). The main thread
+// allows 100 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -23,17 +24,17 @@ const testing::Diagram kMiddleGame = {
     "..O................", "...................", "..X............OX..", "...X.O.......X.O...",
     "...O.X.....O....X..", "...................", "..................."};
 
-void EstimateOn(benchmark::State& state, const Board& position) {
+void EstimateOn(benchmark::State& state, const Board& position, bool gameOver) {
     for (auto _ : state) {
-        const Territory t = EstimateTerritory(position, kBlack);
+        const Territory t = EstimateTerritory(position, kBlack, {.gameOver = gameOver});
         benchmark::DoNotOptimize(t.owner.data());
     }
     state.counters["playouts"] = DefaultPlayouts(position);
 }
 
-void BM_Territory19FinishedGame(benchmark::State& state) { EstimateOn(state, testing::PositionOf(kFinished)); }
-void BM_Territory19MiddleGame(benchmark::State& state) { EstimateOn(state, testing::PositionOf(kMiddleGame)); }
-void BM_Territory19EmptyBoard(benchmark::State& state) { EstimateOn(state, Board(19)); }
+void BM_Territory19FinishedGame(benchmark::State& state) { EstimateOn(state, testing::PositionOf(kFinished), true); }
+void BM_Territory19MiddleGame(benchmark::State& state) { EstimateOn(state, testing::PositionOf(kMiddleGame), false); }
+void BM_Territory19EmptyBoard(benchmark::State& state) { EstimateOn(state, Board(19), false); }
 
 BENCHMARK(BM_Territory19FinishedGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Territory19MiddleGame)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,8 @@ namespace {
 
 using testing::Diagram;
 
+const TerritoryOptions kGameOver{.gameOver = true};
+
 struct FinishedPosition {
     std::string name;
     Color toMove;
@@ -29,14 +31,14 @@ class FinishedPositions : public ::testing::TestWithParam<FinishedPosition> {};
 TEST_P(FinishedPositions, OwnerOfEveryPoint) {
     const FinishedPosition& c = GetParam();
     const Board position = testing::PositionOf(c.diagram);
-    const Territory t = EstimateTerritory(position, c.toMove);
+    const Territory t = EstimateTerritory(position, c.toMove, kGameOver);
     EXPECT_EQ(Joined(testing::DiagramOf(position, t.owner)), Joined(c.diagram));
 }
 
 TEST_P(FinishedPositions, DeadListHoldsExactlyTheStonesGivenToTheOtherColour) {
     const FinishedPosition& c = GetParam();
     const Board position = testing::PositionOf(c.diagram);
-    const Territory t = EstimateTerritory(position, c.toMove);
+    const Territory t = EstimateTerritory(position, c.toMove, kGameOver);
     std::vector<Point> expected;
     for (int y = 0; y < position.Size(); ++y) {
         for (int x = 0; x < position.Size(); ++x) {
@@ -159,8 +161,89 @@ INSTANTIATE_TEST_SUITE_P(
                           "bbXOOXXXbbXOXXXXXOw",
                           "bbbXOXbbXXOOXOOOOww",
                           "bbbXXXXXXOwOOwwwwww",
-                          "bbbbXOOOOOOwwwwwwww"}}),
+                          "bbbbXOOOOOOwwwwwwww"}},
+        // Games where the playouts let a group without an eye live more often than not, while
+        // GNU Go counts it dead. Top left: the white stones live once the black group is dead.
+        FinishedPosition{"GnuGoGameEyelessGroupInTheCorner", kBlack,
+                         {"wwwwwwwww",
+                          "wOxxxxOww",
+                          "wwxxOOOOw",
+                          "OwxOXXOwO",
+                          "OwxOXXXOO",
+                          "wwxOOXbXX",
+                          "wOOOXXbXb",
+                          "wwwOXbXbb",
+                          "wwwOOXbbb"}},
+        FinishedPosition{"GnuGoGameScatteredStonesWithoutEyes", kBlack,
+                         {"Xbbbbbbbb",
+                          "bXobobXbb",
+                          "XoobbobXb",
+                          "XXXoobobb",
+                          "bbbXXXXXX",
+                          "bbbXOXXOO",
+                          "bbXOOOOwO",
+                          "bbXXXXOOw",
+                          "bbXOOOOww"}},
+        FinishedPosition{"GnuGoGameEyelessGroupOnTheTopEdge", kWhite,
+                         {"wwOwwwwww",
+                          "wOOxwwxxO",
+                          "OxxxxwxwO",
+                          "wOOOwwwOO",
+                          "wwwwOOOOX",
+                          "wOwwOXXXX",
+                          "OOOOXXbXb",
+                          "XXOXXbbbb",
+                          "XXXXbbbbb"}},
+        FinishedPosition{"GnuGoGameInvasionWithoutEyes", kBlack,
+                         {"OXXbbbbbb",
+                          "OOXXXbbXX",
+                          "wwOOXXXXO",
+                          "wOwwOXOOO",
+                          "wwwwOOxww",
+                          "wwwwwwOOw",
+                          "wwwOwxxxw",
+                          "wwwwOxwww",
+                          "wwwwwwwww"}},
+        FinishedPosition{"GnuGoGameEyelessGroupOnTheSide", kBlack,
+                         {"wwwwwOXXXXbXbbbbbbb",
+                          "wwwOOwOXOXXbbbbbbbb",
+                          "wwOXXOOOOOOXXbbXbbb",
+                          "wwOXXXXXOOwOXbbXbbb",
+                          "wwwOXbXbXXOwOXXOXXb",
+                          "wwOOOXbXbXOOOXOOXbX",
+                          "wwOwOXXbbXXXOOwOOXX",
+                          "wOwOOXOXbXOXOOOXOOX",
+                          "OxOwOXOOXXOOOXXXOwO",
+                          "wxxOOOOOOXOOXbXOwww",
+                          "wxwOOXXXOXOXXbXOwww",
+                          "wxOwOXXXXOOXbXOwOww",
+                          "wxwOXXOOXXXbbXOwwOw",
+                          "wwwwOOwOXbbbbXOwwwO",
+                          "wxwOwwOwOXXbXOOOOOX",
+                          "wwxwwwOwOOXbbXOXOXX",
+                          "wOxwOOOOXOXbbbXXXXb",
+                          "wOwOOXXOXXXbbbXbbbb",
+                          "wwwwOOXXXbbbbbbbbbb"}}),
     CaseName);
+
+TEST(Territory, DuringPlayAGroupWithoutAnEyeIsLeftToThePlayouts) {
+    // The corner position above before the count: the black group may still make an eye.
+    const Board position = testing::PositionOf({".........",
+                                                ".OXXXXO..",
+                                                "..XXOOOO.",
+                                                "O.XOXXO.O",
+                                                "O.XOXXXOO",
+                                                "..XOOX.XX",
+                                                ".OOOXX.X.",
+                                                "...OX.X..",
+                                                "...OOX..."});
+    const Point group = Board::At(2, 1);
+    const auto dead = [&](const Territory& t) {
+        return std::find(t.deadStones.begin(), t.deadStones.end(), group) != t.deadStones.end();
+    };
+    EXPECT_FALSE(dead(EstimateTerritory(position, kBlack)));
+    EXPECT_TRUE(dead(EstimateTerritory(position, kBlack, kGameOver)));
+}
 
 TEST(Territory, SekiStonesAreListedAndNoneIsDead) {
     const Board position = testing::PositionOf({".X.O.OX..",
@@ -172,7 +255,7 @@ TEST(Territory, SekiStonesAreListedAndNoneIsDead) {
                                                 "..OX.....",
                                                 "..OX.....",
                                                 "..OX....."});
-    const Territory t = EstimateTerritory(position, kWhite);
+    const Territory t = EstimateTerritory(position, kWhite, kGameOver);
     const std::vector<Point> seki = {Board::At(1, 0), Board::At(3, 0), Board::At(5, 0), Board::At(0, 1),
                                      Board::At(1, 1), Board::At(2, 1), Board::At(3, 1), Board::At(4, 1),
                                      Board::At(5, 1)};
@@ -190,9 +273,10 @@ TEST(Territory, SameSeedSameAnswerOtherPlayoutCountsAgreeOnAClearPosition) {
                                                 "...X.O...",
                                                 "...X.O...",
                                                 "...X.O..."});
-    const Territory first = EstimateTerritory(position, kBlack);
-    EXPECT_EQ(EstimateTerritory(position, kBlack).owner, first.owner);
-    EXPECT_EQ(EstimateTerritory(position, kBlack, {.playouts = 2000, .seed = 7}).owner, first.owner);
+    const Territory first = EstimateTerritory(position, kBlack, kGameOver);
+    EXPECT_EQ(EstimateTerritory(position, kBlack, kGameOver).owner, first.owner);
+    const TerritoryOptions otherSeed{.gameOver = true, .playouts = 2000, .seed = 7};
+    EXPECT_EQ(EstimateTerritory(position, kBlack, otherSeed).owner, first.owner);
 }
 
 TEST(Territory, DuringPlayAnOpenBorderGoesToTheClearFavourite) {
@@ -207,12 +291,12 @@ TEST(Territory, DuringPlayAnOpenBorderGoesToTheClearFavourite) {
                                                 "...X.O...",
                                                 "...X.O...",
                                                 "...X.O..."});
-    const Territory t = EstimateTerritory(position, kBlack);
+    const Territory t = EstimateTerritory(position, kBlack, {.playouts = 2000});
     const auto owner = [&](int x, int y) { return t.owner[x + kMaxSize * y]; };
-    EXPECT_EQ(owner(0, 0), kBlack);
-    EXPECT_EQ(owner(0, 8), kBlack);
-    EXPECT_EQ(owner(8, 0), kWhite);
-    EXPECT_EQ(owner(8, 8), kWhite);
+    EXPECT_EQ(owner(1, 0), kBlack);
+    EXPECT_EQ(owner(2, 8), kBlack);
+    EXPECT_EQ(owner(6, 0), kWhite);
+    EXPECT_EQ(owner(6, 8), kWhite);
     for (int y = 0; y < 9; ++y) EXPECT_EQ(owner(4, y), kEmpty) << y;
 }
 
