@@ -1,5 +1,6 @@
 #include "KifuListPanel.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "ByteSerialize.h"

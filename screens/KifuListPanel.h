@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "GameKifuData.h"
-#include "IgoGameEnums.h"
 #include "Lumo/Node.h"
 #include "WndPanelManager.h"
 
