@@ -123,7 +123,10 @@ public:
         screen = panel->AddComponent<Controller>();
         screen->UIManager = ui;
         screen->BindControls();
-        *FieldShownFor(kId) = panel;
+        if constexpr (kSaving)
+            manager->kifuSavePanel = panel;
+        else
+            manager->kifuOpenPanel = panel;
     }
     ~KifuScreenFixture() { SimpleZipDownloader::gameSelChaNum = m_savedCharacter; }
 
@@ -164,21 +167,6 @@ private:
         for (std::size_t slot = 0; slot < screen->KifuItems.size(); ++slot)
             if (test(screen->KifuItems[slot])) rows.push_back(int(slot));
         return rows;
-    }
-
-    // The manager's panel field that a switch to `id` shows, found by asking the manager (the
-    // recording panel that answers is in it), so the screen sits wherever the switch looks.
-    Lumo::Node** FieldShownFor(IgoGame::WND_LIST id) {
-        manager->SwitchWindow(IgoGame::WND_LIST::WND_TITLE, id, false);
-        Lumo::Node** fields[] = {&manager->titlePanel,    &manager->optionPanel,   &manager->rulePanel,
-                                 &manager->gamePanel,     &manager->kifuSavePanel, &manager->kifuOpenPanel,
-                                 &manager->galleryPanel,  &manager->galleryDetailPanel, &manager->chaSelPanel};
-        Lumo::Node** shown = nullptr;
-        for (Lumo::Node** field : fields)
-            if (*field && (*field)->ActiveSelf()) shown = field;
-        for (auto* panel : panels) panel->calls.clear();
-        manager->disableAll();
-        return shown;
     }
 
     int m_savedCharacter = SimpleZipDownloader::gameSelChaNum;
