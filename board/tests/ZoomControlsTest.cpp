@@ -282,6 +282,18 @@ TEST_F(CursorTest, ReleaseInReplayPlacesNothing) {
     EXPECT_FALSE(StoneShown(6, 6));
 }
 
+// The cursor point of the last move request is not where the player aimed this time.
+TEST_F(CursorTest, ReleaseWithoutACrossHairShownPlacesNothing) {
+    EnterWith(ZOOM_MODE::ZOOM_NONE, CONTROL_MODE::CONTROL_CURSOR, 9);
+    DragOver(4, 8);
+    Release();
+    ASSERT_EQ(KifuSize(), 1);
+    board->onDragStoneStart(Target(1, 1));
+    board->onDragStoneEnd(Target(1, 1));
+    EXPECT_EQ(KifuSize(), 1);
+    EXPECT_FALSE(board->isStoneDragStart);
+}
+
 TEST_F(CursorTest, DragOutsideCursorModeMovesNoCrossHair) {
     EnterWith(ZOOM_MODE::ZOOM_NONE, CONTROL_MODE::CONTROL_CURSOR, 19);
     Global::m_nControlMode = CONTROL_MODE::CONTROL_TOUCH;  // changed while the area still shows
