@@ -50,6 +50,25 @@ TEST_F(KifuScreenshot, SaveScreenShowsRecordsTheSelectionAndNothingBelowTheWindo
     EXPECT_TRUE(BannerStripIsEmpty(shot));
 }
 
+// Dragged half a row past a whole number of rows: the row cut by the window's top edge is drawn
+// only inside the window.
+TEST_F(KifuScreenshot, ScrolledListIsCutAtTheWindowsTopEdge) {
+    KifuScreenFixture<KifuSavePanelManager> f;
+    StoreRecord(40, "四十番", "2024-05-06 07:08:09");
+    f.OpenScreen();
+    const Lumo::Vec2 aboveTheWindow{280, Lumo::WorldPosition(*f.Row(0)).y + 56};
+    const int frame = Brightness(Shoot(*f.harness.Root(), "kifu-save-top"), aboveTheWindow);
+
+    const Lumo::Vec2 start = f.harness.CanvasPositionOf(*f.Row(3));
+    f.harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerDown, start)});
+    f.harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerMove, {start.x, start.y - 3350})});
+    f.harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerUp, {start.x, start.y - 3350})});
+    const Platform::RgbaImage shot = Shoot(*f.harness.Root(), "kifu-save-scrolled");
+    ASSERT_NEAR(Lumo::WorldPosition(*f.Row(33)).y, aboveTheWindow.y, 10) << "row 33 straddles the edge";
+    EXPECT_NEAR(Brightness(shot, aboveTheWindow), frame, 3);
+    EXPECT_GT(TitleInk(shot, *f.Row(40)), 100) << "the last record is in view";
+}
+
 TEST_F(KifuScreenshot, OpenScreenDimsTheListUnderTheDeleteConfirmation) {
     KifuScreenFixture<KifuOpenPanelManager> f;
     StoreRecord(1, "プレイヤー対こもれび（初段)", "2024-05-06 07:08:09");
