@@ -14,6 +14,22 @@ namespace board {
 namespace {
 
 using Lumo::TransformUtils;
+using Handler = void (GamePanelManager::*)();
+
+// Lookups below the panel and handler binding, for one BindControls call.
+struct Controls {
+    GamePanelManager& board;
+    Lumo::Node* panel;
+
+    Lumo::Node* Node(const std::string& path) const { return TransformUtils::GetChild(panel, path); }
+    template <class T> T* Get(const std::string& path) const { return TransformUtils::GetChild<T>(panel, path); }
+    Lumo::Label* Label(const std::string& path) const { return Get<Lumo::Label>(path); }
+    Lumo::Button* Button(const std::string& path, Handler handler) const {
+        auto* button = Get<Lumo::Button>(path);
+        button->onClick = [&board = board, handler] { (board.*handler)(); };
+        return button;
+    }
+};
 
 BoardPicture PictureOf(const Lumo::Image& image) { return {image.spriteName, image.texture}; }
 
@@ -23,128 +39,141 @@ std::vector<Lumo::Node*> Anchors(Lumo::Node* holder) {
     return anchors;
 }
 
+void BindBoards(const Controls& c) {
+    GamePanelManager& b = c.board;
+    b.Board9Obj = c.Node("ScaleObj/BoardHolder/Board9Obj");
+    b.Board13Obj = c.Node("ScaleObj/BoardHolder/Board13Obj");
+    b.Board19Obj = c.Node("ScaleObj/BoardHolder/Board19Obj");
+    b.CurrentBoardObj = b.Board19Obj;
+    for (Lumo::Node* view : {b.Board9Obj, b.Board13Obj, b.Board19Obj})
+        TransformUtils::GetChild<Lumo::EventListener>(view, "bg/Grid")->onClick = [&b](Lumo::Node* point) {
+            b.onClickStone(point);
+        };
+}
+
+// One board size's cursor: the drag targets, the two lines and their anchors.
+void BindCursor(const Controls& c, int lines, Lumo::Node*& area, Lumo::Node*& hLine, Lumo::Node*& vLine,
+                std::vector<Lumo::Node*>& hAnchors, std::vector<Lumo::Node*>& vAnchors) {
+    GamePanelManager& b = c.board;
+    const std::string cursor = "ScaleObj/BoardHolder/Cursor/";
+    const std::string n = std::to_string(lines);
+    area = c.Node(cursor + "LineTouchArea" + n);
+    auto* drag = area->GetComponent<Lumo::EventListener>();
+    drag->onClick = [&b](Lumo::Node* target) { b.onClickStone(target); };
+    drag->onDragStart = [&b](Lumo::Node* target) { b.onDragStoneStart(target); };
+    drag->onDragOver = [&b](Lumo::Node* target) { b.onDragStoneOver(target); };
+    drag->onDragOut = [&b](Lumo::Node* target) { b.onDragStoneOut(target); };
+    drag->onDragEnd = [&b](Lumo::Node* target) { b.onDragStoneEnd(target); };
+    hLine = c.Node(cursor + "HLine" + n);
+    vLine = c.Node(cursor + "VLine" + n);
+    hAnchors = Anchors(c.Node(cursor + "HLine" + n + "Pos"));
+    vAnchors = Anchors(c.Node(cursor + "VLine" + n + "Pos"));
+}
+
+void BindMarkerTemplates(const Controls& c) {
+    GamePanelManager& b = c.board;
+    b.stoneNumber9 = c.Node("ScaleObj/Markers9/Number9");
+    b.stoneNumber13 = c.Node("ScaleObj/Markers13/Number13");
+    b.stoneNumber19 = c.Node("ScaleObj/Markers19/Number19");
+    b.stoneRect9 = c.Node("ScaleObj/Markers9/LastRect9");
+    b.stoneRect13 = c.Node("ScaleObj/Markers13/LastRect13");
+    b.stoneRect19 = c.Node("ScaleObj/Markers19/LastRect19");
+    b.area9Obj = c.Node("ScaleObj/Markers9/area_stone9");
+    b.area13Obj = c.Node("ScaleObj/Markers13/area_stone13");
+    b.area19Obj = c.Node("ScaleObj/Markers19/area_stone19");
+    b.jongsok19 = c.Node("ScaleObj/Markers19/Jongsok19");
+}
+
+void BindPlayerRows(const Controls& c) {
+    GamePanelManager& b = c.board;
+    b.OrderTopItem = c.Get<Lumo::Image>("ScaleObj/OrderTopItem");
+    b.OrderBottomItem = c.Get<Lumo::Image>("ScaleObj/OrderBottomItem");
+    b.PocketTopItem1 = c.Node("ScaleObj/PocketTopItem1");
+    b.PocketBottomItem1 = c.Node("ScaleObj/PocketBottomItem1");
+    const auto picture = [&c](const std::string& name) { return c.Get<Lumo::Image>("ScaleObj/Pictures/" + name); };
+    for (std::size_t i = 0; i < b.PocketBg.size(); ++i) b.PocketBg[i] = PictureOf(*picture("PocketBg" + std::to_string(i)));
+    for (std::size_t i = 0; i < b.PocketLv.size(); ++i) b.PocketLv[i] = PictureOf(*picture("PocketLv" + std::to_string(i)));
+    for (std::size_t i = 0; i < b.texLockMarks.size(); ++i)
+        b.texLockMarks[i] = picture("LockMark" + std::to_string(i))->spriteName;
+    b.KifuStepWnd = c.Node("ScaleObj/KifuStepWnd");
+    b.KifuStepLB = c.Label("ScaleObj/KifuStepWnd/KifuStepLB");
+    b.KifuStepTotalLB = c.Label("ScaleObj/KifuStepWnd/KifuStepTotalLB");
+    b.GalInfoObj = c.Node("ScaleObj/GalInfoObj");
+    c.Button("ScaleObj/GalInfoObj/BackBtn", &GamePanelManager::onClickGalleryBack);
+}
+
+void BindToolbar(const Controls& c) {
+    GamePanelManager& b = c.board;
+    b.PlayToolbar = c.Node("ScaleObj/PlayToolbar");
+    const std::string bar = "ScaleObj/PlayToolbar/";
+    b.itemMenu = c.Button(bar + "itemMenu", &GamePanelManager::onClickMenuBtn);
+    b.itemPass = c.Button(bar + "itemPass", &GamePanelManager::onClickPassBtn);
+    b.itemResign = c.Button(bar + "itemResign", &GamePanelManager::onClickGiveupBtn);
+    b.itemMata = c.Button(bar + "itemMata", &GamePanelManager::onClickRetractBtn);
+    b.itemHint = c.Button(bar + "itemHint", &GamePanelManager::onClickHintBtn);
+    b.itemArea = c.Button(bar + "itemArea", &GamePanelManager::onClickAreaBtn);
+    b.itemFirst = c.Button(bar + "itemFirst", &GamePanelManager::clickFirst);
+    b.itemPrev = c.Button(bar + "itemPrev", &GamePanelManager::clickPrev);
+    b.itemNext = c.Button(bar + "itemNext", &GamePanelManager::clickNext);
+    b.itemLast = c.Button(bar + "itemLast", &GamePanelManager::clickLast);
+    b.itemResultArea = c.Button(bar + "itemResultArea", &GamePanelManager::onClickResultAreaBtn);
+    b.itemResultAreaEnd = c.Button(bar + "itemResultAreaEnd", &GamePanelManager::onClickResultAreaEndBtn);
+}
+
+void BindResultWindows(const Controls& c) {
+    GamePanelManager& b = c.board;
+    b.LockViewObj = c.Node("ScaleObj/LockViewObj");
+    b.LockMarkObj = c.Get<Lumo::Image>("ScaleObj/LockViewObj/LockMarkObj");
+    b.GameResultWnd = c.Node("ScaleObj/GameResultWnd");
+    b.GameResultLb1 = c.Label("ScaleObj/GameResultWnd/Window/GameResultLb1");
+    b.GameResultLb2 = c.Label("ScaleObj/GameResultWnd/Window/GameResultLb2");
+    c.Button("ScaleObj/GameResultWnd/Window/CloseBtn", &GamePanelManager::HideResultScore);
+    b.GameJiaiWnd = c.Node("ScaleObj/GameJiaiWnd");
+    b.GameJiaiBLb = c.Label("ScaleObj/GameJiaiWnd/GameJiaiBLb");
+    b.GameJiaiWLb = c.Label("ScaleObj/GameJiaiWnd/GameJiaiWLb");
+}
+
+void BindMenusAndAlert(const Controls& c) {
+    GamePanelManager& b = c.board;
+    b.PlayMenuObj = c.Node("ScaleObj/PlayMenuObj");
+    const std::string play = "ScaleObj/PlayMenuObj/Window/";
+    c.Button(play + "SaveBtn", &GamePanelManager::clickSave);
+    c.Button(play + "PauseBtn", &GamePanelManager::clickPause);
+    c.Button(play + "ExitBtn", &GamePanelManager::clickExit);
+    c.Button(play + "CancelBtn", &GamePanelManager::clickCancel);
+    b.RePlayMenuObj = c.Node("ScaleObj/RePlayMenuObj");
+    const std::string replay = "ScaleObj/RePlayMenuObj/Window/";
+    c.Button(replay + "ReplayBtn", &GamePanelManager::clickReplay);
+    c.Button(replay + "NewGameBtn", &GamePanelManager::clickNewGame);
+    c.Button(replay + "SaveBtn", &GamePanelManager::clickSave);
+    c.Button(replay + "PauseBtn", &GamePanelManager::clickPause);
+    c.Button(replay + "ExitBtn", &GamePanelManager::clickExit);
+    c.Button(replay + "KifuExitBtn", &GamePanelManager::clickKifuExit);
+    c.Button(replay + "CancelBtn", &GamePanelManager::clickCancel);
+
+    const std::string alert = "ScaleObj/AlertWndObj/Window/";
+    b.AlertWndObj = c.Node("ScaleObj/AlertWndObj");
+    b.AlertMsgLb = c.Label(alert + "Message");
+    b.AlertYesBtnObj = c.Button(alert + "YesBtn", &GamePanelManager::onAlertYes)->GetNode();
+    b.AlertNoBtnObj = c.Button(alert + "NoBtn", &GamePanelManager::onAlertNo)->GetNode();
+    b.AlertOkBtnObj = c.Button(alert + "OkBtn", &GamePanelManager::onAlertOK)->GetNode();
+}
+
 }  // namespace
 
 void GamePanelManager::BindControls() {
-    Lumo::Node* panel = GetNode();
-    const auto node = [panel](const std::string& path) { return TransformUtils::GetChild(panel, path); };
-    const auto label = [panel](const std::string& path) { return TransformUtils::GetChild<Lumo::Label>(panel, path); };
-    const auto button = [this, panel](const std::string& path, void (GamePanelManager::*handler)()) {
-        auto* item = TransformUtils::GetChild<Lumo::Button>(panel, path);
-        item->onClick = [this, handler] { (this->*handler)(); };
-        return item;
-    };
-
-    ScaleObj = node("ScaleObj");
-    const std::string boards = "ScaleObj/BoardHolder/";
-    Board9Obj = node(boards + "Board9Obj");
-    Board13Obj = node(boards + "Board13Obj");
-    Board19Obj = node(boards + "Board19Obj");
-    CurrentBoardObj = Board19Obj;
-    for (Lumo::Node* view : {Board9Obj, Board13Obj, Board19Obj})
-        TransformUtils::GetChild<Lumo::EventListener>(view, "bg/Grid")->onClick = [this](Lumo::Node* point) {
-            onClickStone(point);
-        };
-
-    for (int lines : {9, 13, 19}) {
-        const std::string n = std::to_string(lines);
-        const std::string cursor = boards + "Cursor/";
-        Lumo::Node* area = node(cursor + "LineTouchArea" + n);
-        auto* drag = area->GetComponent<Lumo::EventListener>();
-        drag->onClick = [this](Lumo::Node* target) { onClickStone(target); };
-        drag->onDragStart = [this](Lumo::Node* target) { onDragStoneStart(target); };
-        drag->onDragOver = [this](Lumo::Node* target) { onDragStoneOver(target); };
-        drag->onDragOut = [this](Lumo::Node* target) { onDragStoneOut(target); };
-        drag->onDragEnd = [this](Lumo::Node* target) { onDragStoneEnd(target); };
-        Lumo::Node* hLine = node(cursor + "HLine" + n);
-        Lumo::Node* vLine = node(cursor + "VLine" + n);
-        std::vector<Lumo::Node*> hAnchors = Anchors(node(cursor + "HLine" + n + "Pos"));
-        std::vector<Lumo::Node*> vAnchors = Anchors(node(cursor + "VLine" + n + "Pos"));
-        if (lines == 9) {
-            LineTouchArea9 = area, HLine9 = hLine, VLine9 = vLine, HLine9Pos = hAnchors, VLine9Pos = vAnchors;
-        } else if (lines == 13) {
-            LineTouchArea13 = area, HLine13 = hLine, VLine13 = vLine, HLine13Pos = hAnchors, VLine13Pos = vAnchors;
-        } else {
-            LineTouchArea19 = area, HLine19 = hLine, VLine19 = vLine, HLine19Pos = hAnchors, VLine19Pos = vAnchors;
-        }
-    }
-
-    stoneNumber9 = node("ScaleObj/Markers9/Number9");
-    stoneNumber13 = node("ScaleObj/Markers13/Number13");
-    stoneNumber19 = node("ScaleObj/Markers19/Number19");
-    stoneRect9 = node("ScaleObj/Markers9/LastRect9");
-    stoneRect13 = node("ScaleObj/Markers13/LastRect13");
-    stoneRect19 = node("ScaleObj/Markers19/LastRect19");
-    area9Obj = node("ScaleObj/Markers9/area_stone9");
-    area13Obj = node("ScaleObj/Markers13/area_stone13");
-    area19Obj = node("ScaleObj/Markers19/area_stone19");
-    jongsok19 = node("ScaleObj/Markers19/Jongsok19");
-
-    OrderTopItem = TransformUtils::GetChild<Lumo::Image>(panel, "ScaleObj/OrderTopItem");
-    OrderBottomItem = TransformUtils::GetChild<Lumo::Image>(panel, "ScaleObj/OrderBottomItem");
-    PocketTopItem1 = node("ScaleObj/PocketTopItem1");
-    PocketBottomItem1 = node("ScaleObj/PocketBottomItem1");
-    for (std::size_t i = 0; i < PocketBg.size(); ++i)
-        PocketBg[i] = PictureOf(*TransformUtils::GetChild<Lumo::Image>(panel, "ScaleObj/Pictures/PocketBg" + std::to_string(i)));
-    for (std::size_t i = 0; i < PocketLv.size(); ++i)
-        PocketLv[i] = PictureOf(*TransformUtils::GetChild<Lumo::Image>(panel, "ScaleObj/Pictures/PocketLv" + std::to_string(i)));
-    for (std::size_t i = 0; i < texLockMarks.size(); ++i)
-        texLockMarks[i] = TransformUtils::GetChild<Lumo::Image>(panel, "ScaleObj/Pictures/LockMark" + std::to_string(i))->spriteName;
-
-    KifuStepWnd = node("ScaleObj/KifuStepWnd");
-    KifuStepLB = label("ScaleObj/KifuStepWnd/KifuStepLB");
-    KifuStepTotalLB = label("ScaleObj/KifuStepWnd/KifuStepTotalLB");
-    GalInfoObj = node("ScaleObj/GalInfoObj");
-    button("ScaleObj/GalInfoObj/BackBtn", &GamePanelManager::onClickGalleryBack);
-
-    PlayToolbar = node("ScaleObj/PlayToolbar");
-    const std::string bar = "ScaleObj/PlayToolbar/";
-    itemMenu = button(bar + "itemMenu", &GamePanelManager::onClickMenuBtn);
-    itemPass = button(bar + "itemPass", &GamePanelManager::onClickPassBtn);
-    itemResign = button(bar + "itemResign", &GamePanelManager::onClickGiveupBtn);
-    itemMata = button(bar + "itemMata", &GamePanelManager::onClickRetractBtn);
-    itemHint = button(bar + "itemHint", &GamePanelManager::onClickHintBtn);
-    itemArea = button(bar + "itemArea", &GamePanelManager::onClickAreaBtn);
-    itemFirst = button(bar + "itemFirst", &GamePanelManager::clickFirst);
-    itemPrev = button(bar + "itemPrev", &GamePanelManager::clickPrev);
-    itemNext = button(bar + "itemNext", &GamePanelManager::clickNext);
-    itemLast = button(bar + "itemLast", &GamePanelManager::clickLast);
-    itemResultArea = button(bar + "itemResultArea", &GamePanelManager::onClickResultAreaBtn);
-    itemResultAreaEnd = button(bar + "itemResultAreaEnd", &GamePanelManager::onClickResultAreaEndBtn);
-
-    LockViewObj = node("ScaleObj/LockViewObj");
-    LockMarkObj = TransformUtils::GetChild<Lumo::Image>(panel, "ScaleObj/LockViewObj/LockMarkObj");
-
-    GameResultWnd = node("ScaleObj/GameResultWnd");
-    GameResultLb1 = label("ScaleObj/GameResultWnd/Window/GameResultLb1");
-    GameResultLb2 = label("ScaleObj/GameResultWnd/Window/GameResultLb2");
-    button("ScaleObj/GameResultWnd/Window/CloseBtn", &GamePanelManager::HideResultScore);
-    GameJiaiWnd = node("ScaleObj/GameJiaiWnd");
-    GameJiaiBLb = label("ScaleObj/GameJiaiWnd/GameJiaiBLb");
-    GameJiaiWLb = label("ScaleObj/GameJiaiWnd/GameJiaiWLb");
-
-    PlayMenuObj = node("ScaleObj/PlayMenuObj");
-    button("ScaleObj/PlayMenuObj/Window/SaveBtn", &GamePanelManager::clickSave);
-    button("ScaleObj/PlayMenuObj/Window/PauseBtn", &GamePanelManager::clickPause);
-    button("ScaleObj/PlayMenuObj/Window/ExitBtn", &GamePanelManager::clickExit);
-    button("ScaleObj/PlayMenuObj/Window/CancelBtn", &GamePanelManager::clickCancel);
-    RePlayMenuObj = node("ScaleObj/RePlayMenuObj");
-    const std::string replay = "ScaleObj/RePlayMenuObj/Window/";
-    button(replay + "ReplayBtn", &GamePanelManager::clickReplay);
-    button(replay + "NewGameBtn", &GamePanelManager::clickNewGame);
-    button(replay + "SaveBtn", &GamePanelManager::clickSave);
-    button(replay + "PauseBtn", &GamePanelManager::clickPause);
-    button(replay + "ExitBtn", &GamePanelManager::clickExit);
-    button(replay + "KifuExitBtn", &GamePanelManager::clickKifuExit);
-    button(replay + "CancelBtn", &GamePanelManager::clickCancel);
-
-    AlertWndObj = node("ScaleObj/AlertWndObj");
-    AlertMsgLb = label("ScaleObj/AlertWndObj/Window/Message");
-    AlertYesBtnObj = button("ScaleObj/AlertWndObj/Window/YesBtn", &GamePanelManager::onAlertYes)->GetNode();
-    AlertNoBtnObj = button("ScaleObj/AlertWndObj/Window/NoBtn", &GamePanelManager::onAlertNo)->GetNode();
-    AlertOkBtnObj = button("ScaleObj/AlertWndObj/Window/OkBtn", &GamePanelManager::onAlertOK)->GetNode();
-
-    TouchMask = node("TouchMask");
+    const Controls controls{*this, GetNode()};
+    ScaleObj = controls.Node("ScaleObj");
+    TouchMask = controls.Node("TouchMask");
+    BindBoards(controls);
+    BindCursor(controls, 9, LineTouchArea9, HLine9, VLine9, HLine9Pos, VLine9Pos);
+    BindCursor(controls, 13, LineTouchArea13, HLine13, VLine13, HLine13Pos, VLine13Pos);
+    BindCursor(controls, 19, LineTouchArea19, HLine19, VLine19, HLine19Pos, VLine19Pos);
+    BindMarkerTemplates(controls);
+    BindPlayerRows(controls);
+    BindToolbar(controls);
+    BindResultWindows(controls);
+    BindMenusAndAlert(controls);
 }
 
 }  // namespace board

@@ -50,7 +50,7 @@ struct GameSetup {
     int black = MBridge::SS_MAN;
     int white = MBridge::SS_COM;
     IgoGame::GAME_TYPE type = IgoGame::GAME_TYPE::COM_MAN;
-    std::vector<Stone> start;  // extra stones of the start position
+    std::vector<Stone> start{};  // extra stones of the start position
     int status = MBridge::SS_ST_PLAY;
 };
 

@@ -56,7 +56,9 @@ TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     EXPECT_TRUE(f.board->itemMata->isEnabled);
     MOVE reply;
     Engine::DoSS_GetKifuMove(2, reply);
-    if (reply.x >= 0) EXPECT_TRUE(f.StoneShown(reply.x, reply.y));
+    if (reply.x >= 0) {
+        EXPECT_TRUE(f.StoneShown(reply.x, reply.y));
+    }
 }
 
 TEST(GameFlow, BusyOverlayShowsTwentyPicturesASecond) {

@@ -132,7 +132,9 @@ TEST_P(PlayerPanels, TopAndBottomBelongToTheRightSide) {
 
     Lumo::Node* level = Child(board->PocketTopItem1, "ComLv");
     EXPECT_EQ(level->ActiveSelf(), c.topShowsLevel);
-    if (c.topShowsLevel) EXPECT_EQ(level->GetComponent<Lumo::Image>()->texture, board->PocketLv[0].texture);
+    if (c.topShowsLevel) {
+        EXPECT_EQ(level->GetComponent<Lumo::Image>()->texture, board->PocketLv[0].texture);
+    }
     EXPECT_FALSE(Child(board->PocketBottomItem1, "ComLv")->ActiveSelf());
     Lumo::Node* number = Child(board->PocketTopItem1, "1p2p");
     EXPECT_EQ(number->ActiveSelf(), c.topNumber != nullptr);
