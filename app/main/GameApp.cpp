@@ -6,6 +6,8 @@
 #include "GalleryDetailPanelManager.h"
 #include "GalleryPanelManager.h"
 #include "GamePanelManager.h"
+#include "KifuOpenPanelManager.h"
+#include "KifuSavePanelManager.h"
 #include "Lumo/Behaviour.h"
 #include "Lumo/CanvasGroup.h"
 #include "Global.h"
@@ -23,6 +25,7 @@
 #include "scenes/layouts/BoardLayout.h"
 #include "scenes/layouts/CharacterGridLayout.h"
 #include "scenes/layouts/GalleryDetailLayout.h"
+#include "scenes/layouts/KifuListLayout.h"
 #include "scenes/layouts/LoadingLayout.h"
 #include "scenes/layouts/OptionLayout.h"
 #include "scenes/layouts/RuleLayout.h"
@@ -75,49 +78,39 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     p.ads = std::make_unique<ads::HouseAdService>(p.adLayer, ads::HouseAdOptions{settings.failAds});
     p.manager = p.ui->AddComponent<PanelManager>(*p.ads, settings.bannerAdUnitId, settings.interstitialAdUnitId);
 
+    // Each screen: its layout, its controller on the panel, the controls bound, and its slot in
+    // the PanelManager.
+    const auto addScreen = [&p](Lumo::Node* panel, Lumo::Node* PanelManager::*slot, auto* controller) {
+        controller->UIManager = p.ui;
+        controller->BindControls();
+        p.manager->*slot = panel;
+        return controller;
+    };
     Lumo::Node* title = Scenes::BuildTitlePanel(p.ui);
-    auto* titleController = title->AddComponent<TitlePanelManager>(device, settings.rateUrl, settings.infoUrl);
-    titleController->UIManager = p.ui;
-    titleController->BindControls();
-    p.manager->titlePanel = title;
+    addScreen(title, &PanelManager::titlePanel,
+              title->AddComponent<TitlePanelManager>(device, settings.rateUrl, settings.infoUrl));
     // The scene leaves the title screen showing; every other panel starts hidden.
     title->SetActive(true);
 
     Lumo::Node* game = Scenes::BuildGamePanel(p.ui);
-    p.board = game->AddComponent<board::GamePanelManager>(device, stoneSound);
-    p.board->UIManager = p.ui;
-    p.board->BindControls();
-    p.manager->gamePanel = game;
-
+    p.board = addScreen(game, &PanelManager::gamePanel,
+                        game->AddComponent<board::GamePanelManager>(device, stoneSound));
     Lumo::Node* rule = Scenes::BuildRulePanel(p.ui, Global::LEVEL_NAMES);
-    auto* ruleController = rule->AddComponent<screens::RulePanelManager>();
-    ruleController->UIManager = p.ui;
-    ruleController->BindControls();
-    p.manager->rulePanel = rule;
-
+    addScreen(rule, &PanelManager::rulePanel, rule->AddComponent<screens::RulePanelManager>());
     Lumo::Node* option = Scenes::BuildOptionPanel(p.ui);
-    auto* optionController = option->AddComponent<screens::OptionPanelManager>();
-    optionController->UIManager = p.ui;
-    optionController->BindControls();
-    p.manager->optionPanel = option;
-
+    addScreen(option, &PanelManager::optionPanel, option->AddComponent<screens::OptionPanelManager>());
+    Lumo::Node* kifuSave = Scenes::BuildKifuListPanel(p.ui, Scenes::KifuListScreen::Save);
+    addScreen(kifuSave, &PanelManager::kifuSavePanel, kifuSave->AddComponent<screens::KifuSavePanelManager>());
+    Lumo::Node* kifuOpen = Scenes::BuildKifuListPanel(p.ui, Scenes::KifuListScreen::Open);
+    addScreen(kifuOpen, &PanelManager::kifuOpenPanel, kifuOpen->AddComponent<screens::KifuOpenPanelManager>());
     Lumo::Node* chaSel = Scenes::BuildCharacterGridPanel(p.ui, "ChaSelPanel", "対局相手を選ぶ");
-    auto* chaSelController = chaSel->AddComponent<gallery::ChaSelPanelManager>();
-    chaSelController->UIManager = p.ui;
-    chaSelController->BindControls();
-    p.manager->chaSelPanel = chaSel;
-
+    addScreen(chaSel, &PanelManager::chaSelPanel, chaSel->AddComponent<gallery::ChaSelPanelManager>());
     Lumo::Node* galleryPanel = Scenes::BuildCharacterGridPanel(p.ui, "GalleryPanel", "ギャラリー");
-    auto* galleryController = galleryPanel->AddComponent<gallery::GalleryPanelManager>();
-    galleryController->UIManager = p.ui;
-    galleryController->BindControls();
-    p.manager->galleryPanel = galleryPanel;
-
-    Lumo::Node* detailPanel = Scenes::BuildGalleryDetailPanel(p.ui);
-    auto* detailController = detailPanel->AddComponent<gallery::GalleryDetailPanelManager>();
-    detailController->UIManager = p.ui;
-    detailController->BindControls();
-    p.manager->galleryDetailPanel = detailPanel;
+    addScreen(galleryPanel, &PanelManager::galleryPanel,
+              galleryPanel->AddComponent<gallery::GalleryPanelManager>());
+    Lumo::Node* detail = Scenes::BuildGalleryDetailPanel(p.ui);
+    addScreen(detail, &PanelManager::galleryDetailPanel,
+              detail->AddComponent<gallery::GalleryDetailPanelManager>());
 
     const std::filesystem::path dataFolder = igo::system::PersistentDataPath();
     p.preferences = std::make_unique<igo::prefs::Preferences>(dataFolder / "preferences.json");
