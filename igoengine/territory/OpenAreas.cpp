@@ -38,7 +38,8 @@ OpenAreas FindOpenAreas(const Board& position, const StatusMap& status) {
     for (const Region& region : areas.map.regions) {
         const bool seki = TouchesSeki(region, status);
         Color enclosing = kEmpty;
-        if (!seki && region.bordersBlack != region.bordersWhite) enclosing = region.bordersBlack ? kBlack : kWhite;
+        if (!seki && region.bordersBlack != region.bordersWhite)
+            enclosing = region.bordersBlack ? kBlack : kWhite;
         areas.enclosedBy.push_back(enclosing);
         areas.touchesSeki.push_back(seki);
     }

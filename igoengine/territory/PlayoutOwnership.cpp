@@ -27,7 +27,7 @@ bool IsEyeOf(const Board& final, Point p, Color c) {
 
 // Groups of the final board: chains joined by the eyes they share, with their eye counts.
 class EyeGroups {
-public:
+  public:
     explicit EyeGroups(const Board& final) {
         for (int p = 0; p < kArea; ++p) parent_[p] = Point(p);
         for (int i = 0; i < final.EmptyCount(); ++i) {

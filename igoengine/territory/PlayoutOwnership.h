@@ -11,7 +11,7 @@
 namespace igo {
 
 class PlayoutOwnership {
-public:
+  public:
     // Plays `playouts` playouts from `position` with `toMove` to move. The same seed gives the
     // same statistics.
     PlayoutOwnership(const Board& position, Color toMove, int playouts, uint64_t seed);
@@ -22,7 +22,7 @@ public:
     // Share of playouts in which the stone on p ended in seki.
     double Seki(Point p) const { return playouts_ > 0 ? double(seki_[p]) / playouts_ : 0.0; }
 
-private:
+  private:
     void Add(const Board& position, const Board& final);
 
     int playouts_ = 0;

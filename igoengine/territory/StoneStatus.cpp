@@ -88,9 +88,11 @@ bool ReviveEnclosedByOwnColour(const Board& position, const std::vector<ChainJud
 // seki it is dead, however often the playouts let it live. Killing one chain can give its
 // neighbours of the other colour their area back, so the weakest goes first and the rest is
 // looked at again.
-void SettleEyelessChains(const Board& position, const std::vector<ChainJudgement>& chains, StatusMap& status) {
+void SettleEyelessChains(const Board& position, const std::vector<ChainJudgement>& chains,
+                         StatusMap& status) {
     for (size_t round = 0; round <= chains.size(); ++round) {
-        const ChainJudgement* weakest = WeakestEyeless(position, chains, status, FindOpenAreas(position, status));
+        const ChainJudgement* weakest =
+            WeakestEyeless(position, chains, status, FindOpenAreas(position, status));
         if (weakest != nullptr) SetChain(position, weakest->chain, StoneStatus::kDead, status);
         const bool revived = ReviveEnclosedByOwnColour(position, chains, status);
         if (weakest == nullptr && !revived) return;
@@ -111,7 +113,8 @@ StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownershi
             if (position[p] == kEmpty || position.ChainOf(p) != p) continue;
             const bool isBlack = position[p] == kBlack;
             StoneStatus s = StoneStatus::kNoStone;
-            chains.push_back(Judge(position, p, ownership, isBlack ? black : white, isBlack ? white : black, s));
+            chains.push_back(
+                Judge(position, p, ownership, isBlack ? black : white, isBlack ? white : black, s));
             SetChain(position, p, s, status);
         }
     }

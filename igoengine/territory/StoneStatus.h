@@ -14,7 +14,9 @@ enum class StoneStatus : uint8_t { kNoStone, kAlive, kDead, kSeki };
 
 using StatusMap = std::array<StoneStatus, kArea>;
 
-inline bool IsLiving(StoneStatus s) { return s == StoneStatus::kAlive || s == StoneStatus::kSeki; }
+inline bool IsLiving(StoneStatus s) {
+    return s == StoneStatus::kAlive || s == StoneStatus::kSeki;
+}
 
 // `gameOver`: both sides have passed, so a group without an eye cannot make one any more.
 StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownership, bool gameOver);

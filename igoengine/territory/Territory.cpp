@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "territory/PlayoutOwnership.h"
 #include "territory/OpenAreas.h"
+#include "territory/PlayoutOwnership.h"
 #include "territory/StoneStatus.h"
 
 namespace igo {
@@ -27,7 +27,8 @@ bool TouchesBothColours(const Board& position, Point p, const StatusMap& status)
 
 // A point of a region both colours touch: dame when living stones of both touch it, else the
 // colour the playouts clearly give it.
-Color ContestedOwner(const Board& position, Point p, const StatusMap& status, const PlayoutOwnership& ownership) {
+Color ContestedOwner(const Board& position, Point p, const StatusMap& status,
+                     const PlayoutOwnership& ownership) {
     if (TouchesBothColours(position, p, status)) return kEmpty;
     const double black = ownership.Owner(kBlack, p);
     if (black >= kClaimShare) return kBlack;
@@ -35,7 +36,9 @@ Color ContestedOwner(const Board& position, Point p, const StatusMap& status, co
     return kEmpty;
 }
 
-int ArrayIndex(Point p) { return Board::X(p) + kMaxSize * Board::Y(p); }
+int ArrayIndex(Point p) {
+    return Board::X(p) + kMaxSize * Board::Y(p);
+}
 
 void AssignOpenPoints(const Board& position, const StatusMap& status, const PlayoutOwnership& ownership,
                       Territory& out) {
@@ -48,7 +51,8 @@ void AssignOpenPoints(const Board& position, const StatusMap& status, const Play
             if (stone != kEmpty) {
                 out.owner[ArrayIndex(p)] = Opponent(stone);  // a dead stone is the other colour's
             } else {
-                out.owner[ArrayIndex(p)] = contested ? ContestedOwner(position, p, status, ownership) : enclosing;
+                out.owner[ArrayIndex(p)] =
+                    contested ? ContestedOwner(position, p, status, ownership) : enclosing;
             }
         }
     }

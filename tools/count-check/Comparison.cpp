@@ -17,7 +17,8 @@ std::string Names(const std::vector<Vertex>& vertices, int size) {
 std::string Margin(int tenths) {
     if (tenths == 0) return "0";
     const int a = std::abs(tenths);
-    return std::string(tenths > 0 ? "W+" : "B+") + std::to_string(a / 10) + (a % 10 ? "." + std::to_string(a % 10) : "");
+    return std::string(tenths > 0 ? "W+" : "B+") + std::to_string(a / 10) +
+           (a % 10 ? "." + std::to_string(a % 10) : "");
 }
 
 char StoneChar(uint8_t stone, bool dead) {
@@ -43,7 +44,8 @@ void PrintBoards(std::ostream& out, const GameRecord& game, const EngineCount& o
             }
             gnugo += StoneChar(stone, gnugoDead.count(Vertex{x, y}) > 0);
         }
-        out << "    " << std::setw(2) << game.size - y << " " << position << "   " << territory << "   " << gnugo << "\n";
+        out << "    " << std::setw(2) << game.size - y << " " << position << "   " << territory << "   "
+            << gnugo << "\n";
     }
 }
 
@@ -57,8 +59,10 @@ GameComparison Compare(const GameRecord& game, int gnugoMargin, const EngineCoun
     std::vector<Vertex> mine = ours.dead;
     std::sort(theirs.begin(), theirs.end());
     std::sort(mine.begin(), mine.end());
-    std::set_difference(mine.begin(), mine.end(), theirs.begin(), theirs.end(), std::back_inserter(c.deadOnlyOurs));
-    std::set_difference(theirs.begin(), theirs.end(), mine.begin(), mine.end(), std::back_inserter(c.deadOnlyGnugo));
+    std::set_difference(mine.begin(), mine.end(), theirs.begin(), theirs.end(),
+                        std::back_inserter(c.deadOnlyOurs));
+    std::set_difference(theirs.begin(), theirs.end(), mine.begin(), mine.end(),
+                        std::back_inserter(c.deadOnlyGnugo));
     c.sameDead = c.deadOnlyOurs.empty() && c.deadOnlyGnugo.empty();
     return c;
 }
@@ -67,9 +71,10 @@ void PrintDisagreement(std::ostream& out, const GameRecord& game, const EngineCo
                        const GameComparison& comparison, bool board) {
     out << game.id << " level " << game.level << ": GNU Go " << Margin(comparison.gnugoMargin) << ", ours "
         << Margin(ours.margin) << " (B " << ours.black << ", W " << ours.white << ")"
-        << (comparison.sameResult ? "" : "  RESULT DIFFERS") << "; dead only ours: "
-        << Names(comparison.deadOnlyOurs, game.size) << "; dead only GNU Go: "
-        << Names(comparison.deadOnlyGnugo, game.size) << "; GNU Go seki: " << Names(game.seki, game.size) << "\n";
+        << (comparison.sameResult ? "" : "  RESULT DIFFERS")
+        << "; dead only ours: " << Names(comparison.deadOnlyOurs, game.size)
+        << "; dead only GNU Go: " << Names(comparison.deadOnlyGnugo, game.size)
+        << "; GNU Go seki: " << Names(game.seki, game.size) << "\n";
     if (board) PrintBoards(out, game, ours);
 }
 

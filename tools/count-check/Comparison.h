@@ -13,10 +13,10 @@ namespace countcheck {
 
 struct GameComparison {
     int gnugoMargin = 0;
-    bool sameResult = false;             // winner and margin
+    bool sameResult = false;  // winner and margin
     bool sameDead = false;
-    std::vector<Vertex> deadOnlyOurs;    // we call dead, GNU Go does not
-    std::vector<Vertex> deadOnlyGnugo;   // GNU Go calls dead, we do not
+    std::vector<Vertex> deadOnlyOurs;   // we call dead, GNU Go does not
+    std::vector<Vertex> deadOnlyGnugo;  // GNU Go calls dead, we do not
 };
 
 GameComparison Compare(const GameRecord& game, int gnugoMargin, const EngineCount& ours);

@@ -56,7 +56,8 @@ std::vector<Vertex> DeadStones(const Cells& position, const Cells& area, int siz
         for (int x = 0; x < size; ++x) {
             const uint8_t stone = position[x + 19 * y];
             const uint8_t owner = area[x + 19 * y];
-            if (stone != IGO_SS_EMPTY && owner != IGO_SS_EMPTY && owner != stone) dead.push_back(Vertex{x, y});
+            if (stone != IGO_SS_EMPTY && owner != IGO_SS_EMPTY && owner != stone)
+                dead.push_back(Vertex{x, y});
         }
     }
     return dead;

@@ -19,7 +19,7 @@ struct EngineCount {
     int white = 0;
     std::vector<Vertex> dead;  // stones the territory gives to the other colour
     Cells position{};
-    Cells area{};              // the territory as the board holds it
+    Cells area{};  // the territory as the board holds it
 };
 
 // Nothing when the engine refuses a move of the record (`error` says which).

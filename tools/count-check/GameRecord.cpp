@@ -37,7 +37,8 @@ std::vector<Vertex> ParseVertices(const std::vector<std::string>& words, int siz
 }
 
 Move ParseMove(const std::string& word, int size) {
-    if (word.size() < 3 || word[1] != ':' || (word[0] != 'B' && word[0] != 'W')) throw std::invalid_argument(word);
+    if (word.size() < 3 || word[1] != ':' || (word[0] != 'B' && word[0] != 'W'))
+        throw std::invalid_argument(word);
     const auto v = ParseVertex(word.substr(2), size);
     if (!v) throw std::invalid_argument(word);
     return Move{word[0] == 'B' ? Colour::kBlack : Colour::kWhite, *v};

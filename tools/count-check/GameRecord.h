@@ -29,9 +29,9 @@ struct GameRecord {
     int komiTenths = 0;
     int level = 0;
     std::vector<Move> moves;
-    std::string score;             // GNU Go's final_score, e.g. "W+5.5", "B+12.5", "0"
-    std::vector<Vertex> dead;      // GNU Go's final_status_list dead
-    std::vector<Vertex> seki;      // GNU Go's final_status_list seki
+    std::string score;         // GNU Go's final_score, e.g. "W+5.5", "B+12.5", "0"
+    std::vector<Vertex> dead;  // GNU Go's final_status_list dead
+    std::vector<Vertex> seki;  // GNU Go's final_status_list seki
 };
 
 // A GTP vertex ("C7", "pass") on a board of `size` lines; nothing when malformed.

@@ -45,7 +45,8 @@ void CheckGame(const GameRecord& game, const Options& options, Tally& tally) {
     const std::optional<EngineCount> ours = gnugoMargin ? CountWithEngine(game, error) : std::nullopt;
     if (!ours) {
         ++tally.notCounted;
-        std::cout << game.id << ": not counted: " << (gnugoMargin ? error : "GNU Go score '" + game.score + "'") << "\n";
+        std::cout << game.id
+                  << ": not counted: " << (gnugoMargin ? error : "GNU Go score '" + game.score + "'") << "\n";
         return;
     }
     const GameComparison c = Compare(game, *gnugoMargin, *ours);

@@ -10,19 +10,51 @@
 namespace igo {
 namespace {
 
+// clang-format off
 const testing::Diagram kFinished = {
-    "...XOXXX..XXO......", "..XXOOOXX.XO.......", "..X.XO.OOXXOO..O...", "..XXXO.OXXOOOO.....",
-    "...XO.OOXXXXXO.O...", "...XO.OXXOOXOO.....", "...XXOOOOOOXOX.OO..", "...XOO.OOOXXXOO.XO.",
-    "..XXO.OXXOOX.XXOOOO", "..XOOOXX.XOX.XXXOXO", "..XXXXX..XXX.XOOOXX", "..XOOOOXX...X.XXX.X",
-    "..XXO..OOX.XX.X.X..", "..XOO.OX.OXXOXOX...", "..XXO..O.OOOOX.....", "..XOO..X.XO.OOX.X..",
-    ".XXXO.X.OXXOOXX....", "XXOXOOXXX..OOX.....", "OOOOO.XOOO.OXX....."};
+    "...XOXXX..XXO......",
+    "..XXOOOXX.XO.......",
+    "..X.XO.OOXXOO..O...",
+    "..XXXO.OXXOOOO.....",
+    "...XO.OOXXXXXO.O...",
+    "...XO.OXXOOXOO.....",
+    "...XXOOOOOOXOX.OO..",
+    "...XOO.OOOXXXOO.XO.",
+    "..XXO.OXXOOX.XXOOOO",
+    "..XOOOXX.XOX.XXXOXO",
+    "..XXXXX..XXX.XOOOXX",
+    "..XOOOOXX...X.XXX.X",
+    "..XXO..OOX.XX.X.X..",
+    "..XOO.OX.OXXOXOX...",
+    "..XXO..O.OOOOX.....",
+    "..XOO..X.XO.OOX.X..",
+    ".XXXO.X.OXXOOXX....",
+    "XXOXOOXXX..OOX.....",
+    "OOOOO.XOOO.OXX.....",
+};
 
 const testing::Diagram kMiddleGame = {
-    "...................", "...................", "...O......X..X.....", "...X.O.......O.X...",
-    "..O.............O..", "...............X...", "...................", "...................",
-    "..X.............O..", "...................", "...................", "...................",
-    "..O................", "...................", "..X............OX..", "...X.O.......X.O...",
-    "...O.X.....O....X..", "...................", "..................."};
+    "...................",
+    "...................",
+    "...O......X..X.....",
+    "...X.O.......O.X...",
+    "..O.............O..",
+    "...............X...",
+    "...................",
+    "...................",
+    "..X.............O..",
+    "...................",
+    "...................",
+    "...................",
+    "..O................",
+    "...................",
+    "..X............OX..",
+    "...X.O.......X.O...",
+    "...O.X.....O....X..",
+    "...................",
+    "...................",
+};
+// clang-format on
 
 void EstimateOn(benchmark::State& state, const Board& position, bool gameOver) {
     for (auto _ : state) {
@@ -32,9 +64,15 @@ void EstimateOn(benchmark::State& state, const Board& position, bool gameOver) {
     state.counters["playouts"] = DefaultPlayouts(position);
 }
 
-void BM_Territory19FinishedGame(benchmark::State& state) { EstimateOn(state, testing::PositionOf(kFinished), true); }
-void BM_Territory19MiddleGame(benchmark::State& state) { EstimateOn(state, testing::PositionOf(kMiddleGame), false); }
-void BM_Territory19EmptyBoard(benchmark::State& state) { EstimateOn(state, Board(19), false); }
+void BM_Territory19FinishedGame(benchmark::State& state) {
+    EstimateOn(state, testing::PositionOf(kFinished), true);
+}
+void BM_Territory19MiddleGame(benchmark::State& state) {
+    EstimateOn(state, testing::PositionOf(kMiddleGame), false);
+}
+void BM_Territory19EmptyBoard(benchmark::State& state) {
+    EstimateOn(state, Board(19), false);
+}
 
 BENCHMARK(BM_Territory19FinishedGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Territory19MiddleGame)->Unit(benchmark::kMillisecond);

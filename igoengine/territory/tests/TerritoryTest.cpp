@@ -49,230 +49,242 @@ TEST_P(FinishedPositions, DeadListHoldsExactlyTheStonesGivenToTheOtherColour) {
     EXPECT_EQ(t.deadStones, expected);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<FinishedPosition>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<FinishedPosition>& info) {
+    return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Territory, FinishedPositions,
     ::testing::Values(
         // A dead stone in each territory and a column of dame between the walls.
-        FinishedPosition{"DeadStonesAndDame", kBlack,
-                         {"bbbX.Owww",
-                          "bbbX.Owxw",
-                          "bbbX.Owww",
-                          "bobX.Owww",
-                          "bbbX.Owww",
-                          "bbbX.Owww",
-                          "bbbX.Owww",
-                          "bbbX.Owww",
-                          "bbbX.Owww"}},
+        FinishedPosition{"DeadStonesAndDame",
+                         kBlack,
+                         {
+                             "bbbX.Owww",
+                             "bbbX.Owxw",
+                             "bbbX.Owww",
+                             "bobX.Owww",
+                             "bbbX.Owww",
+                             "bbbX.Owww",
+                             "bbbX.Owww",
+                             "bbbX.Owww",
+                             "bbbX.Owww",
+                         }},
         // Two groups sharing two liberties, neither with an eye: nobody's points, nobody dead.
-        FinishedPosition{"SekiWithoutEyes", kBlack,
-                         {"X.OXbbbbb",
-                          "X.OXbbbbb",
-                          "XXOXbbbbb",
-                          "OOXXbbbbb",
-                          "wOXbbbbbb",
-                          "wOXbbbbbb",
-                          "OOXbbbbbb",
-                          "wOXbbbbbb",
-                          "wOXbbbbbb"}},
+        FinishedPosition{"SekiWithoutEyes",
+                         kBlack,
+                         {
+                             "X.OXbbbbb",
+                             "X.OXbbbbb",
+                             "XXOXbbbbb",
+                             "OOXXbbbbb",
+                             "wOXbbbbbb",
+                             "wOXbbbbbb",
+                             "OOXbbbbbb",
+                             "wOXbbbbbb",
+                             "wOXbbbbbb",
+                         }},
         // One eye each and a shared liberty: the eyes in seki are nobody's territory.
-        FinishedPosition{"SekiWithOneEyeEach", kWhite,
-                         {".X.O.OXbb",
-                          "XXXOOOXbb",
-                          "OOOXXXXbb",
-                          "wwOXbbbbb",
-                          "wwOXbbbbb",
-                          "OOOXbbbbb",
-                          "wwOXbbbbb",
-                          "wwOXbbbbb",
-                          "wwOXbbbbb"}},
+        FinishedPosition{"SekiWithOneEyeEach",
+                         kWhite,
+                         {
+                             ".X.O.OXbb",
+                             "XXXOOOXbb",
+                             "OOOXXXXbb",
+                             "wwOXbbbbb",
+                             "wwOXbbbbb",
+                             "OOOXbbbbb",
+                             "wwOXbbbbb",
+                             "wwOXbbbbb",
+                             "wwOXbbbbb",
+                         }},
         // Top left: two eyes live inside white's side. Bottom left: one eye and a false eye
         // (the stones beside it are in atari) die.
-        FinishedPosition{"TwoEyesLiveFalseEyeDies", kBlack,
-                         {"bXbXOwOXb",
-                          "XXXXOwOXb",
-                          "OOOOOwOXb",
-                          "wwwwwwOXb",
-                          "wwwwwwOXb",
-                          "wwwwwwOXb",
-                          "OOOOOwOXb",
-                          "xxxOOwOXb",
-                          "wxwxxOOXb"}},
+        FinishedPosition{"TwoEyesLiveFalseEyeDies",
+                         kBlack,
+                         {
+                             "bXbXOwOXb",
+                             "XXXXOwOXb",
+                             "OOOOOwOXb",
+                             "wwwwwwOXb",
+                             "wwwwwwOXb",
+                             "wwwwwwOXb",
+                             "OOOOOwOXb",
+                             "xxxOOwOXb",
+                             "wxwxxOOXb",
+                         }},
         // Seven stones around a two-point eye in the corner are dead.
-        FinishedPosition{"BigDeadGroupInCorner", kBlack,
-                         {"bbbbbbbbb",
-                          "bbbbbbbbb",
-                          "bbbbbbbbb",
-                          "XXXXXXXXX",
-                          "OOOOOOOOO",
-                          "wwwwwOOOO",
-                          "wwwwwOxxx",
-                          "wwwwwOxww",
-                          "wwwwwOxxx"}},
+        FinishedPosition{"BigDeadGroupInCorner",
+                         kBlack,
+                         {
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "XXXXXXXXX",
+                             "OOOOOOOOO",
+                             "wwwwwOOOO",
+                             "wwwwwOxxx",
+                             "wwwwwOxww",
+                             "wwwwwOxxx",
+                         }},
         // Finished GNU Go self-play games, counted as GNU Go counts them. Bottom right: a seki
         // with one eye each (F1 and J1 are nobody's).
-        FinishedPosition{"GnuGoGameWithSeki", kBlack,
-                         {"bbXOOwwww",
-                          "bXbXOwwww",
-                          "bbbXOOwOw",
-                          "bbbXXOwwO",
-                          "bbbXOOOOX",
-                          "bXXOOXXXX",
-                          "XXOwOX.OX",
-                          "OOwOXXXOO",
-                          "wwOXX.XO."}},
-        FinishedPosition{"GnuGoGameWithDeadGroupsOnBothSides", kBlack,
-                         {"bbbXOXXXbbXXOwwwwww",
-                          "bbXXOOOXXbXOwwwwwww",
-                          "bbXbXOwOOXXOOwwOwww",
-                          "bbXXXOwOXXOOOOwwwww",
-                          "bbbXOwOOXXXXXOwOwww",
-                          "bbbXOwOXXOOXOOwwwww",
-                          "bbbXXOOOOOOXOxwOOww",
-                          "bbbXOOwOOOXXXOOwxOw",
-                          "bbXXOwOXXOOXbXXOOOO",
-                          "bbXOOOXXbXOXbXXXOXO",
-                          "bbXXXXXbbXXXbXOOOXX",
-                          "bbXOOOOXXbbbXbXXXbX",
-                          "bbXXOwwOOXbXXbXbXbb",
-                          "bbXOOwOxwOXXOXoXbbb",
-                          "bbXXOwwOwOOOOXbbbbb",
-                          "bbXOOwwxwxOwOOXbXbb",
-                          "bXXXOwxwOxxOOXXbbbb",
-                          "XXOXOOxxxwwOOXbbbbb",
-                          "OOOOOwxOOOwOXXbbbbb"}},
-        FinishedPosition{"GnuGoGameWithStonesLeftInTerritory", kBlack,
-                         {"bXOOOOwwwwwwOwwOOXb",
-                          "XbXOXOOwwwwwwOwOXXb",
-                          "bbXXXXOOOOOOOXOOXbb",
-                          "XXXOXOOXXOXXXXOXXbb",
-                          "XOOOOwOXXXbbbXXbbbb",
-                          "OwOwwwwOXXbXbbbbbbb",
-                          "wOxOOwOOOXbbbbbbbbb",
-                          "OOxxwwxOXobbXbbXbXb",
-                          "wxwwwOwOXbbobbbbbbX",
-                          "wwOwwwOOXbXbobbbXXO",
-                          "wwwwwwOXbbbobbbXXOO",
-                          "wOwwwwOXXbbbbbXOOOw",
-                          "OwwwwwwOXbbobbXOXOw",
-                          "XOOOOOOOXbXbbbbXXOw",
-                          "XXXOXXOOXbbXbXbbXOw",
-                          "bbXOOXXXbbXOXXXXXOw",
-                          "bbbXOXbbXXOOXOOOOww",
-                          "bbbXXXXXXOwOOwwwwww",
-                          "bbbbXOOOOOOwwwwwwww"}},
+        FinishedPosition{"GnuGoGameWithSeki",
+                         kBlack,
+                         {
+                             "bbXOOwwww",
+                             "bXbXOwwww",
+                             "bbbXOOwOw",
+                             "bbbXXOwwO",
+                             "bbbXOOOOX",
+                             "bXXOOXXXX",
+                             "XXOwOX.OX",
+                             "OOwOXXXOO",
+                             "wwOXX.XO.",
+                         }},
+        FinishedPosition{
+            "GnuGoGameWithDeadGroupsOnBothSides",
+            kBlack,
+            {
+                "bbbXOXXXbbXXOwwwwww", "bbXXOOOXXbXOwwwwwww", "bbXbXOwOOXXOOwwOwww", "bbXXXOwOXXOOOOwwwww",
+                "bbbXOwOOXXXXXOwOwww", "bbbXOwOXXOOXOOwwwww", "bbbXXOOOOOOXOxwOOww", "bbbXOOwOOOXXXOOwxOw",
+                "bbXXOwOXXOOXbXXOOOO", "bbXOOOXXbXOXbXXXOXO", "bbXXXXXbbXXXbXOOOXX", "bbXOOOOXXbbbXbXXXbX",
+                "bbXXOwwOOXbXXbXbXbb", "bbXOOwOxwOXXOXoXbbb", "bbXXOwwOwOOOOXbbbbb", "bbXOOwwxwxOwOOXbXbb",
+                "bXXXOwxwOxxOOXXbbbb", "XXOXOOxxxwwOOXbbbbb", "OOOOOwxOOOwOXXbbbbb",
+            }},
+        FinishedPosition{
+            "GnuGoGameWithStonesLeftInTerritory",
+            kBlack,
+            {
+                "bXOOOOwwwwwwOwwOOXb", "XbXOXOOwwwwwwOwOXXb", "bbXXXXOOOOOOOXOOXbb", "XXXOXOOXXOXXXXOXXbb",
+                "XOOOOwOXXXbbbXXbbbb", "OwOwwwwOXXbXbbbbbbb", "wOxOOwOOOXbbbbbbbbb", "OOxxwwxOXobbXbbXbXb",
+                "wxwwwOwOXbbobbbbbbX", "wwOwwwOOXbXbobbbXXO", "wwwwwwOXbbbobbbXXOO", "wOwwwwOXXbbbbbXOOOw",
+                "OwwwwwwOXbbobbXOXOw", "XOOOOOOOXbXbbbbXXOw", "XXXOXXOOXbbXbXbbXOw", "bbXOOXXXbbXOXXXXXOw",
+                "bbbXOXbbXXOOXOOOOww", "bbbXXXXXXOwOOwwwwww", "bbbbXOOOOOOwwwwwwww",
+            }},
         // Games where the playouts let a group without an eye live more often than not, while
         // GNU Go counts it dead. Top left: the white stones live once the black group is dead.
-        FinishedPosition{"GnuGoGameEyelessGroupInTheCorner", kBlack,
-                         {"wwwwwwwww",
-                          "wOxxxxOww",
-                          "wwxxOOOOw",
-                          "OwxOXXOwO",
-                          "OwxOXXXOO",
-                          "wwxOOXbXX",
-                          "wOOOXXbXb",
-                          "wwwOXbXbb",
-                          "wwwOOXbbb"}},
-        FinishedPosition{"GnuGoGameScatteredStonesWithoutEyes", kBlack,
-                         {"Xbbbbbbbb",
-                          "bXobobXbb",
-                          "XoobbobXb",
-                          "XXXoobobb",
-                          "bbbXXXXXX",
-                          "bbbXOXXOO",
-                          "bbXOOOOwO",
-                          "bbXXXXOOw",
-                          "bbXOOOOww"}},
-        FinishedPosition{"GnuGoGameEyelessGroupOnTheTopEdge", kWhite,
-                         {"wwOwwwwww",
-                          "wOOxwwxxO",
-                          "OxxxxwxwO",
-                          "wOOOwwwOO",
-                          "wwwwOOOOX",
-                          "wOwwOXXXX",
-                          "OOOOXXbXb",
-                          "XXOXXbbbb",
-                          "XXXXbbbbb"}},
-        FinishedPosition{"GnuGoGameInvasionWithoutEyes", kBlack,
-                         {"OXXbbbbbb",
-                          "OOXXXbbXX",
-                          "wwOOXXXXO",
-                          "wOwwOXOOO",
-                          "wwwwOOxww",
-                          "wwwwwwOOw",
-                          "wwwOwxxxw",
-                          "wwwwOxwww",
-                          "wwwwwwwww"}},
-        FinishedPosition{"GnuGoGameEyelessGroupOnTheSide", kBlack,
-                         {"wwwwwOXXXXbXbbbbbbb",
-                          "wwwOOwOXOXXbbbbbbbb",
-                          "wwOXXOOOOOOXXbbXbbb",
-                          "wwOXXXXXOOwOXbbXbbb",
-                          "wwwOXbXbXXOwOXXOXXb",
-                          "wwOOOXbXbXOOOXOOXbX",
-                          "wwOwOXXbbXXXOOwOOXX",
-                          "wOwOOXOXbXOXOOOXOOX",
-                          "OxOwOXOOXXOOOXXXOwO",
-                          "wxxOOOOOOXOOXbXOwww",
-                          "wxwOOXXXOXOXXbXOwww",
-                          "wxOwOXXXXOOXbXOwOww",
-                          "wxwOXXOOXXXbbXOwwOw",
-                          "wwwwOOwOXbbbbXOwwwO",
-                          "wxwOwwOwOXXbXOOOOOX",
-                          "wwxwwwOwOOXbbXOXOXX",
-                          "wOxwOOOOXOXbbbXXXXb",
-                          "wOwOOXXOXXXbbbXbbbb",
-                          "wwwwOOXXXbbbbbbbbbb"}}),
+        FinishedPosition{"GnuGoGameEyelessGroupInTheCorner",
+                         kBlack,
+                         {
+                             "wwwwwwwww",
+                             "wOxxxxOww",
+                             "wwxxOOOOw",
+                             "OwxOXXOwO",
+                             "OwxOXXXOO",
+                             "wwxOOXbXX",
+                             "wOOOXXbXb",
+                             "wwwOXbXbb",
+                             "wwwOOXbbb",
+                         }},
+        FinishedPosition{"GnuGoGameScatteredStonesWithoutEyes",
+                         kBlack,
+                         {
+                             "Xbbbbbbbb",
+                             "bXobobXbb",
+                             "XoobbobXb",
+                             "XXXoobobb",
+                             "bbbXXXXXX",
+                             "bbbXOXXOO",
+                             "bbXOOOOwO",
+                             "bbXXXXOOw",
+                             "bbXOOOOww",
+                         }},
+        FinishedPosition{"GnuGoGameEyelessGroupOnTheTopEdge",
+                         kWhite,
+                         {
+                             "wwOwwwwww",
+                             "wOOxwwxxO",
+                             "OxxxxwxwO",
+                             "wOOOwwwOO",
+                             "wwwwOOOOX",
+                             "wOwwOXXXX",
+                             "OOOOXXbXb",
+                             "XXOXXbbbb",
+                             "XXXXbbbbb",
+                         }},
+        FinishedPosition{"GnuGoGameInvasionWithoutEyes",
+                         kBlack,
+                         {
+                             "OXXbbbbbb",
+                             "OOXXXbbXX",
+                             "wwOOXXXXO",
+                             "wOwwOXOOO",
+                             "wwwwOOxww",
+                             "wwwwwwOOw",
+                             "wwwOwxxxw",
+                             "wwwwOxwww",
+                             "wwwwwwwww",
+                         }},
+        FinishedPosition{
+            "GnuGoGameEyelessGroupOnTheSide",
+            kBlack,
+            {
+                "wwwwwOXXXXbXbbbbbbb", "wwwOOwOXOXXbbbbbbbb", "wwOXXOOOOOOXXbbXbbb", "wwOXXXXXOOwOXbbXbbb",
+                "wwwOXbXbXXOwOXXOXXb", "wwOOOXbXbXOOOXOOXbX", "wwOwOXXbbXXXOOwOOXX", "wOwOOXOXbXOXOOOXOOX",
+                "OxOwOXOOXXOOOXXXOwO", "wxxOOOOOOXOOXbXOwww", "wxwOOXXXOXOXXbXOwww", "wxOwOXXXXOOXbXOwOww",
+                "wxwOXXOOXXXbbXOwwOw", "wwwwOOwOXbbbbXOwwwO", "wxwOwwOwOXXbXOOOOOX", "wwxwwwOwOOXbbXOXOXX",
+                "wOxwOOOOXOXbbbXXXXb", "wOwOOXXOXXXbbbXbbbb", "wwwwOOXXXbbbbbbbbbb",
+            }}),
     CaseName);
 
-TEST(Territory, DuringPlayAGroupWithoutAnEyeIsLeftToThePlayouts) {
-    // The corner position above before the count: the black group may still make an eye.
-    const Board position = testing::PositionOf({".........",
-                                                ".OXXXXO..",
-                                                "..XXOOOO.",
-                                                "O.XOXXO.O",
-                                                "O.XOXXXOO",
-                                                "..XOOX.XX",
-                                                ".OOOXX.X.",
-                                                "...OX.X..",
-                                                "...OOX..."});
-    const Point group = Board::At(2, 1);
-    const auto dead = [&](const Territory& t) {
-        return std::find(t.deadStones.begin(), t.deadStones.end(), group) != t.deadStones.end();
-    };
-    EXPECT_FALSE(dead(EstimateTerritory(position, kBlack)));
-    EXPECT_TRUE(dead(EstimateTerritory(position, kBlack, kGameOver)));
+TEST(Territory, OnlyAtTheEndDoesAGroupWithoutAnEyeDie) {
+    // During play the lone black stone may still make a living group; once both sides have
+    // passed it cannot, and the whole board is white's.
+    const Board position = testing::PositionOf({
+        ".........",
+        ".........",
+        "......O..",
+        ".........",
+        "....X....",
+        ".........",
+        "..O......",
+        ".........",
+        ".........",
+    });
+    const Point stone = Board::At(4, 4);
+    const Territory during = EstimateTerritory(position, kWhite);
+    EXPECT_TRUE(during.deadStones.empty());
+    EXPECT_EQ(during.owner[4 + kMaxSize * 4], kBlack);
+    const Territory end = EstimateTerritory(position, kWhite, kGameOver);
+    EXPECT_EQ(end.deadStones, std::vector<Point>{stone});
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) EXPECT_EQ(end.owner[x + kMaxSize * y], kWhite) << x << "," << y;
+    }
 }
 
 TEST(Territory, SekiStonesAreListedAndNoneIsDead) {
-    const Board position = testing::PositionOf({".X.O.OX..",
-                                                "XXXOOOX..",
-                                                "OOOXXXX..",
-                                                "..OX.....",
-                                                "..OX.....",
-                                                "OOOX.....",
-                                                "..OX.....",
-                                                "..OX.....",
-                                                "..OX....."});
+    const Board position = testing::PositionOf({
+        ".X.O.OX..",
+        "XXXOOOX..",
+        "OOOXXXX..",
+        "..OX.....",
+        "..OX.....",
+        "OOOX.....",
+        "..OX.....",
+        "..OX.....",
+        "..OX.....",
+    });
     const Territory t = EstimateTerritory(position, kWhite, kGameOver);
-    const std::vector<Point> seki = {Board::At(1, 0), Board::At(3, 0), Board::At(5, 0), Board::At(0, 1),
-                                     Board::At(1, 1), Board::At(2, 1), Board::At(3, 1), Board::At(4, 1),
-                                     Board::At(5, 1)};
+    const std::vector<Point> seki = {Board::At(1, 0), Board::At(3, 0), Board::At(5, 0),
+                                     Board::At(0, 1), Board::At(1, 1), Board::At(2, 1),
+                                     Board::At(3, 1), Board::At(4, 1), Board::At(5, 1)};
     EXPECT_EQ(t.sekiStones, seki);
     EXPECT_TRUE(t.deadStones.empty());
 }
 
 TEST(Territory, SameSeedSameAnswerOtherPlayoutCountsAgreeOnAClearPosition) {
-    const Board position = testing::PositionOf({"...X.O...",
-                                                "...X.O.X.",
-                                                "...X.O...",
-                                                ".O.X.O...",
-                                                "...X.O...",
-                                                "...X.O...",
-                                                "...X.O...",
-                                                "...X.O...",
-                                                "...X.O..."});
+    const Board position = testing::PositionOf({
+        "...X.O...",
+        "...X.O.X.",
+        "...X.O...",
+        ".O.X.O...",
+        "...X.O...",
+        "...X.O...",
+        "...X.O...",
+        "...X.O...",
+        "...X.O...",
+    });
     const Territory first = EstimateTerritory(position, kBlack, kGameOver);
     EXPECT_EQ(EstimateTerritory(position, kBlack, kGameOver).owner, first.owner);
     const TerritoryOptions otherSeed{.gameOver = true, .playouts = 2000, .seed = 7};
@@ -282,15 +294,17 @@ TEST(Territory, SameSeedSameAnswerOtherPlayoutCountsAgreeOnAClearPosition) {
 TEST(Territory, DuringPlayAnOpenBorderGoesToTheClearFavourite) {
     // The walls have a gap, so no region is enclosed by one colour: the playouts decide, and
     // the points between the walls stay nobody's.
-    const Board position = testing::PositionOf({"...X.O...",
-                                                "...X.O...",
-                                                "...X.O...",
-                                                "...X.O...",
-                                                ".........",
-                                                "...X.O...",
-                                                "...X.O...",
-                                                "...X.O...",
-                                                "...X.O..."});
+    const Board position = testing::PositionOf({
+        "...X.O...",
+        "...X.O...",
+        "...X.O...",
+        "...X.O...",
+        ".........",
+        "...X.O...",
+        "...X.O...",
+        "...X.O...",
+        "...X.O...",
+    });
     const Territory t = EstimateTerritory(position, kBlack, {.playouts = 2000});
     const auto owner = [&](int x, int y) { return t.owner[x + kMaxSize * y]; };
     EXPECT_EQ(owner(1, 0), kBlack);
@@ -331,7 +345,13 @@ TEST(Territory, EmptyBoardBelongsToNobody) {
 }
 
 TEST(Territory, PointsOutsideTheBoardStayEmpty) {
-    const Board position = testing::PositionOf({".X.O.", "XX.OO", ".....", ".....", "....."});
+    const Board position = testing::PositionOf({
+        ".X.O.",
+        "XX.OO",
+        ".....",
+        ".....",
+        ".....",
+    });
     const Territory t = EstimateTerritory(position, kBlack);
     for (int y = 0; y < kMaxSize; ++y) {
         for (int x = 0; x < kMaxSize; ++x) {

@@ -16,15 +16,17 @@ void ExpectAll(const PointMask& mask, const Points& points, bool expected) {
 }
 
 TEST(UnconditionalLife, TwoSmallEyesLiveOneEyeDoesNot) {
-    const Board b = testing::PositionOf({".X.XO....",
-                                         "XXXXO....",
-                                         "OOOOO....",
-                                         ".........",
-                                         ".........",
-                                         ".........",
-                                         "OOOOO....",
-                                         "XXXXO....",
-                                         "..XXO...."});
+    const Board b = testing::PositionOf({
+        ".X.XO....",
+        "XXXXO....",
+        "OOOOO....",
+        ".........",
+        ".........",
+        ".........",
+        "OOOOO....",
+        "XXXXO....",
+        "..XXO....",
+    });
     const UnconditionalLife black = FindUnconditionalLife(b, kBlack);
     ExpectAll(black.aliveStones, {{1, 0}, {3, 0}, {0, 1}, {3, 1}}, true);
     ExpectAll(black.safePoints, {{0, 0}, {2, 0}}, true);
@@ -37,11 +39,13 @@ TEST(UnconditionalLife, TwoSmallEyesLiveOneEyeDoesNot) {
 
 TEST(UnconditionalLife, TwoChainsSharingTwoEyesLiveTogether) {
     // The corner stone and the bent chain each touch both one-point eyes.
-    const Board b = testing::PositionOf({"X.X.O",
-                                         ".XXOO",
-                                         "XXO..",
-                                         "OO...",
-                                         "....."});
+    const Board b = testing::PositionOf({
+        "X.X.O",
+        ".XXOO",
+        "XXO..",
+        "OO...",
+        ".....",
+    });
     const UnconditionalLife black = FindUnconditionalLife(b, kBlack);
     ExpectAll(black.aliveStones, {{0, 0}, {2, 0}, {1, 1}, {2, 1}, {0, 2}, {1, 2}}, true);
     ExpectAll(black.safePoints, {{1, 0}, {0, 1}}, true);
@@ -51,15 +55,17 @@ TEST(UnconditionalLife, TwoChainsSharingTwoEyesLiveTogether) {
 TEST(UnconditionalLife, OpposingStoneInAVitalRegionCanNeverLive) {
     // Every empty point of the top-left region is a black liberty, so the white stone there
     // is inside black's safe points.
-    const Board b = testing::PositionOf({"O.X.XO...",
-                                         "XXXXXO...",
-                                         "OOOOOO...",
-                                         ".........",
-                                         ".........",
-                                         ".........",
-                                         ".........",
-                                         ".........",
-                                         "........."});
+    const Board b = testing::PositionOf({
+        "O.X.XO...",
+        "XXXXXO...",
+        "OOOOOO...",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
     const UnconditionalLife black = FindUnconditionalLife(b, kBlack);
     ExpectAll(black.aliveStones, {{2, 0}, {4, 0}, {0, 1}}, true);
     ExpectAll(black.safePoints, {{0, 0}, {1, 0}, {3, 0}}, true);
@@ -68,15 +74,17 @@ TEST(UnconditionalLife, OpposingStoneInAVitalRegionCanNeverLive) {
 TEST(UnconditionalLife, AnEyeSharedWithADoomedChainIsLostToo) {
     // The corner chain has two vital eyes, but the right one also borders the lone stone,
     // which has no second eye: once that stone falls, the corner chain has one eye left.
-    const Board b = testing::PositionOf({".X.X.....",
-                                         "XXXO.....",
-                                         ".........",
-                                         ".........",
-                                         ".........",
-                                         ".........",
-                                         ".........",
-                                         ".........",
-                                         "........."});
+    const Board b = testing::PositionOf({
+        ".X.X.....",
+        "XXXO.....",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
     EXPECT_TRUE(FindUnconditionalLife(b, kBlack).aliveStones.none());
     EXPECT_TRUE(FindUnconditionalLife(b, kBlack).safePoints.none());
 }
