@@ -13,6 +13,7 @@
 
 #include "GameEngineInterface.h"
 #include "GamePanelManager.h"
+#include "HeadlessBoard.h"
 #include "Global.h"
 #include "HCommon.h"
 #include "Lumo/Clock.h"
@@ -28,24 +29,10 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "scenes/Artwork.h"
-#include "scenes/layouts/BoardLayout.h"
 
 namespace {
 
 using Engine = GameEngineInterface;
-
-class SilentSound : public platform::SoundEffect {
-public:
-    void PlayOneShot(float) override {}
-};
-
-class FixedDevice : public platform::DeviceServices {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-    void Quit() override {}
-    int DisplayPixelWidth() const override { return 720; }
-    int DisplayPixelHeight() const override { return 1280; }
-};
 
 // The engine and the drawing services, once for the program.
 struct Services {
@@ -72,11 +59,8 @@ public:
         Lumo::Node* ui = m_scene.Root()->AddChild("UIManager");
         m_ads = std::make_unique<ads::HouseAdService>(m_scene.Root()->AddChild("AdLayer"), ads::HouseAdOptions{});
         auto* manager = ui->AddComponent<app::PanelManager>(*m_ads, "banner", "interstitial");
-        Lumo::Node* panel = Scenes::BuildGamePanel(ui);
-        board = panel->AddComponent<board::GamePanelManager>(m_device, m_sound);
-        board->UIManager = ui;
-        board->BindControls();
-        manager->gamePanel = panel;
+        board = board::headless::BuildBoardScreen(ui, m_device, m_sound);
+        manager->gamePanel = board->GetNode();
         m_scene.Frame();
     }
     ~Screen() { board->ShutdownSearch(); }
@@ -84,16 +68,7 @@ public:
     void NewGame(int lines, int level) {
         Global::m_nGameType = IgoGame::GAME_TYPE::COM_MAN;
         Global::initGame();
-        PLAY_SETTING setting;
-        setting.nBlackPlayer = MBridge::SS_MAN;
-        setting.nWhitePlayer = MBridge::SS_COM;
-        setting.nBoardSize = lines;
-        setting.nComLevel = level;
-        setting.nGomi = 65;
-        setting.nRule = MBridge::SS_RULE_JAPAN;
-        setting.nExComLevel = MBridge::SS_LEVEL_MOSTHI;
-        setting.nMasterEngine = MBridge::SS_ENGINE5_1 + level;
-        Engine::DoSS_SetPlayInfo(setting, true);
+        Engine::DoSS_SetPlayInfo(board::headless::NewGameSetting(lines, MBridge::SS_MAN, MBridge::SS_COM, level), true);
         Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
         board->showWindow(IgoGame::WND_LIST::WND_RULESET, false);
         m_scene.Frame();
@@ -111,8 +86,8 @@ public:
 private:
     Lumo::SteadyClock m_clock;
     Lumo::Scene m_scene;
-    FixedDevice m_device;
-    SilentSound m_sound;
+    board::headless::FixedDevice m_device;
+    board::headless::SilentSound m_sound;
     std::unique_ptr<ads::HouseAdService> m_ads;
 };
 

@@ -14,6 +14,7 @@
 
 #include "GameEngineInterface.h"
 #include "GamePanelManager.h"
+#include "HeadlessBoard.h"
 #include "Global.h"
 #include "HCommon.h"
 #include "Lumo/Button.h"
@@ -31,24 +32,10 @@
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/TextureDecode.h"
 #include "scenes/Artwork.h"
-#include "scenes/layouts/BoardLayout.h"
 
 namespace {
 
 using Engine = GameEngineInterface;
-
-class SilentSound : public platform::SoundEffect {
-public:
-    void PlayOneShot(float) override {}
-};
-
-class PreviewDevice : public platform::DeviceServices {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-    void Quit() override {}
-    int DisplayPixelWidth() const override { return 720; }
-    int DisplayPixelHeight() const override { return 1280; }
-};
 
 // The board screen in a scene of its own, with the banner strip of the house ads.
 class Preview {
@@ -57,11 +44,8 @@ public:
         Lumo::Node* ui = m_scene.Root()->AddChild("UIManager");
         m_ads = std::make_unique<ads::HouseAdService>(m_scene.Root()->AddChild("AdLayer"), ads::HouseAdOptions{});
         m_manager = ui->AddComponent<app::PanelManager>(*m_ads, "banner", "interstitial");
-        Lumo::Node* panel = Scenes::BuildGamePanel(ui);
-        m_board = panel->AddComponent<board::GamePanelManager>(m_device, m_sound);
-        m_board->UIManager = ui;
-        m_board->BindControls();
-        m_manager->gamePanel = panel;
+        m_board = board::headless::BuildBoardScreen(ui, m_device, m_sound);
+        m_manager->gamePanel = m_board->GetNode();
         m_manager->RequestBannerAd();
         Step(0.1);
     }
@@ -71,16 +55,7 @@ public:
     void NewGame(int lines, int black, int white) {
         Global::m_nGameType = IgoGame::GAME_TYPE::COM_MAN;
         Global::initGame();
-        PLAY_SETTING setting;
-        setting.nBlackPlayer = black;
-        setting.nWhitePlayer = white;
-        setting.nBoardSize = lines;
-        setting.nComLevel = 0;
-        setting.nGomi = 65;
-        setting.nRule = MBridge::SS_RULE_JAPAN;
-        setting.nExComLevel = MBridge::SS_LEVEL_MOSTHI;
-        setting.nMasterEngine = MBridge::SS_ENGINE5_1;
-        Engine::DoSS_SetPlayInfo(setting, true);
+        Engine::DoSS_SetPlayInfo(board::headless::NewGameSetting(lines, black, white, 0), true);
         Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
         m_board->showWindow(IgoGame::WND_LIST::WND_RULESET, false);
         Step(app::WndPanelManager::kFadeSeconds + 0.05);
@@ -121,8 +96,8 @@ private:
     std::filesystem::path m_dir;
     Lumo::ManualClock m_clock;
     Lumo::Scene m_scene;
-    PreviewDevice m_device;
-    SilentSound m_sound;
+    board::headless::FixedDevice m_device;
+    board::headless::SilentSound m_sound;
     std::unique_ptr<ads::HouseAdService> m_ads;
     app::PanelManager* m_manager = nullptr;
     board::GamePanelManager* m_board = nullptr;

@@ -12,6 +12,7 @@
 #include "GamePanelManager.h"
 #include "Global.h"
 #include "HCommon.h"
+#include "HeadlessBoard.h"
 #include "Lumo/Button.h"
 #include "Lumo/CanvasGroup.h"
 #include "Lumo/Image.h"
@@ -19,20 +20,13 @@
 #include "MBridge.h"
 #include "MOVE.h"
 #include "ShellFixture.h"
-#include "platform/DeviceServices.h"
 #include "scenes/layouts/BoardLayout.h"
 
 namespace board::testing {
 
 using Engine = GameEngineInterface;
 
-class FakeDevice : public platform::DeviceServices {
-public:
-    bool OpenUrl(const std::string&) override { return false; }
-    void Quit() override {}
-    int DisplayPixelWidth() const override { return 720; }
-    int DisplayPixelHeight() const override { return 1280; }
-};
+using FakeDevice = headless::FixedDevice;
 
 class CountingSound : public platform::SoundEffect {
 public:
@@ -58,11 +52,8 @@ class BoardFixture : public app::testing::ShellFixture {
 public:
     BoardFixture() {
         ResetOptions();
-        Lumo::Node* panel = Scenes::BuildGamePanel(ui);
-        board = panel->AddComponent<GamePanelManager>(device, sound);
-        board->UIManager = ui;
-        board->BindControls();
-        manager->gamePanel = panel;
+        board = headless::BuildBoardScreen(ui, device, sound);
+        manager->gamePanel = board->GetNode();
         harness.Frame();
     }
 
@@ -80,16 +71,7 @@ public:
     void Start(const GameSetup& setup) {
         Global::m_nGameType = setup.type;
         Global::initGame();
-        PLAY_SETTING setting;
-        setting.nBlackPlayer = setup.black;
-        setting.nWhitePlayer = setup.white;
-        setting.nBoardSize = setup.lines;
-        setting.nComLevel = 0;
-        setting.nGomi = 65;
-        setting.nRule = MBridge::SS_RULE_JAPAN;
-        setting.nExComLevel = MBridge::SS_LEVEL_MOSTHI;
-        setting.nMasterEngine = MBridge::SS_ENGINE5_1;
-        Engine::DoSS_SetPlayInfo(setting, true);
+        Engine::DoSS_SetPlayInfo(headless::NewGameSetting(setup.lines, setup.black, setup.white, 0), true);
         if (!setup.start.empty()) {
             BoardArray position{};
             for (const Stone& s : setup.start) position[static_cast<std::size_t>(s.y * kBoardStride + s.x)] = s.colour;
@@ -149,7 +131,7 @@ public:
     std::string AlertText() const { return board->AlertMsgLb->text; }
     bool AlertShown() const { return board->AlertWndObj->ActiveSelf(); }
 
-    FakeDevice device;
+    headless::FixedDevice device;
     CountingSound sound;
     GamePanelManager* board = nullptr;
 };
