@@ -1,5 +1,7 @@
 #include "search/Ladder.h"
 
+#include "search/Tactics.h"
+
 namespace igo {
 namespace {
 
@@ -15,7 +17,7 @@ public:
         if (depth > kMaxDepth || ++positions_ > kMaxPositions) return false;
         const Color attacker = Opponent(board[chain]);
         Point libs[2];
-        const int n = TwoLiberties(board, chain, libs);
+        const int n = ChainLiberties(board, chain, libs, 2);
         for (int i = 0; i < n; ++i) {
             Board next = board;
             if (next.Play(libs[i], attacker) != PlayResult::kOk) continue;
@@ -40,19 +42,6 @@ public:
     }
 
 private:
-    static int TwoLiberties(const Board& board, Point chain, Point libs[2]) {
-        int n = 0;
-        Point s = chain;
-        do {
-            for (int d : kNeighbourOffsets) {
-                const Point q = s + d;
-                if (board[q] == kEmpty && n < 2 && (n == 0 || libs[0] != q)) libs[n++] = q;
-            }
-            s = board.NextInChain(s);
-        } while (s != chain && n < 2);
-        return n;
-    }
-
     static bool CanCaptureAttacker(const Board& board, Point chain) {
         const Color attacker = Opponent(board[chain]);
         Point s = chain;

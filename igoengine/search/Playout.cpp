@@ -1,5 +1,6 @@
 #include "search/Playout.h"
 
+#include "search/Nakade.h"
 #include "search/Shape3x3.h"
 #include "search/Tactics.h"
 
@@ -43,6 +44,15 @@ Point ChooseMove(const Board& board, Color toMove, Point last, Rng& rng, const P
         if (options.useTactics) {
             ReplyList replies;
             AtariReplies(board, last, toMove, replies);
+            if (!replies.Empty()) return replies.Pick(rng);
+        }
+        if (options.useNakade) {
+            const Point vital = NakadeVitalPoint(board, last, toMove);
+            if (vital != kPass) return vital;
+        }
+        if (options.useLowLiberties) {
+            ReplyList replies;
+            LowLibertyReplies(board, last, toMove, replies);
             if (!replies.Empty()) return replies.Pick(rng);
         }
         if (options.usePatterns) {

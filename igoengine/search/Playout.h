@@ -15,6 +15,8 @@ namespace igo {
 struct PlayoutOptions {
     int maxMoves = 0;          // 0: three times the number of points
     bool useTactics = true;    // capture the last move, save own chains it put in atari
+    bool useNakade = true;     // the vital point of a three-point eye space next to the last move
+    bool useLowLiberties = true;  // two-liberty fights at the last move
     bool usePatterns = true;   // 3x3 shape replies around the last move
     bool avoidSelfAtari = true;  // no random move that puts an own chain of 2+ stones in atari
 };

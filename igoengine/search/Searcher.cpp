@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <memory>
+#include <cstdlib>
 #include <thread>
+
+#include <sched.h>
 
 #include "search/MoveChoice.h"
 #include "search/TreeSearch.h"
@@ -13,10 +18,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDecisionCheckInterval = 64;  // simulations between early-stop checks
+constexpr int kProbeShare = 8;         // the probe's share of the budget and the time: 1/8
+constexpr double kLopsided = 0.9;      // a probe win rate beyond this (or below 1 - this) ...
+constexpr double kRecentre = 0.8;      // ... moves this share of its mean margin into the komi
 
+// Cores this process may run on (a taskset or container limit counts).
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+// IGO_SEARCH_THREADS, when set, replaces the level's thread count (measuring on a given
+// number of cores); otherwise one core stays free for the screen.
 int ThreadCount(const LevelConfig& config) {
-    // One core stays free for the screen.
-    const int cores = int(std::thread::hardware_concurrency());
+    const int cores = UsableCores();
+    if (const char* forced = std::getenv("IGO_SEARCH_THREADS")) {
+        const int n = std::atoi(forced);
+        if (n > 0) return std::min(n, cores);
+    }
     return std::clamp(config.threads, 1, std::max(1, cores - 1));
 }
 
@@ -41,8 +62,19 @@ struct SearchRun {
     const int budget;
     const Clock::time_point start;
     const Clock::time_point deadline;
+    const bool stopsWhenDecided;
     std::atomic<int> started{0};
     std::atomic<bool> decided{false};
+
+    int Played() const { return std::min(started.load(), budget); }
+
+    // Every thread works on the tree until the run stops.
+    void Run(std::vector<WorkerState>& states) {
+        std::vector<std::thread> helpers;
+        for (size_t i = 1; i < states.size(); ++i) helpers.emplace_back([this, &states, i] { Work(states[i], false); });
+        if (!states.empty()) Work(states[0], stopsWhenDecided);
+        for (std::thread& t : helpers) t.join();
+    }
 
     bool Running() const {
         return !stopRequested.load(std::memory_order_relaxed) && !decided.load(std::memory_order_relaxed) &&
@@ -68,6 +100,13 @@ struct SearchRun {
         }
     }
 };
+
+std::vector<WorkerState> MakeStates(int threads, uint64_t seed) {
+    std::vector<WorkerState> states;
+    states.reserve(size_t(threads));
+    for (int i = 0; i < threads; ++i) states.emplace_back(seed + uint64_t(i) * 0x9E3779B97F4A7C15ull);
+    return states;
+}
 
 std::vector<Candidate> CandidatesOf(const std::vector<RootMove>& moves) {
     std::vector<Candidate> out;
@@ -95,33 +134,56 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     const auto start = Clock::now();
     const LevelConfig config = request.config.value_or(LevelTable(request.level));
     const int boardSize = request.board.Size();
+    const double toMoveSign = request.toMove == kBlack ? 1.0 : -1.0;
 
-    SearchTree tree(request, SettingsFor(config, boardSize));
-    SearchRun run{tree, stopRequested_, config.playouts, start,
-                  start + std::chrono::milliseconds(TimeLimitMillis(config, boardSize))};
+    TreeSettings settings = SettingsFor(config, boardSize);
+    const double emptyShare = double(request.board.EmptyCount()) / (boardSize * boardSize);
+    const double shift = request.consecutivePasses == 0
+                             ? dynamicKomi_.ShiftFor(request.toMove, int(request.history.size()), emptyShare)
+                             : 0.0;
+    settings.extraKomi = toMoveSign * shift;
+    auto tree = std::make_unique<SearchTree>(request, settings);
+    const auto limit = std::chrono::milliseconds(TimeLimitMillis(config, boardSize));
 
     const uint64_t seed = SeedFor(request);
-    const int threads = tree.RootMoveCount() > 1 ? ThreadCount(config) : 0;
-    std::vector<WorkerState> states;
-    states.reserve(size_t(threads));
-    for (int i = 0; i < threads; ++i) states.emplace_back(seed + uint64_t(i) * 0x9E3779B97F4A7C15ull);
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < threads; ++i) helpers.emplace_back([&run, &states, i] { run.Work(states[size_t(i)], false); });
-    if (threads > 0) run.Work(states[0], true);
-    for (std::thread& t : helpers) t.join();
+    const int threads = tree->RootMoveCount() > 1 ? ThreadCount(config) : 0;
+    std::vector<WorkerState> states = MakeStates(threads, seed);
+    int playouts = 0;
+    if (threads > 0) {
+        // A probe first: when it finds the game all but decided, the tree starts again with
+        // the expected margin moved into the komi, so the playouts rank moves by the score.
+        const int probeBudget = config.playouts / kProbeShare;
+        SearchRun probe{*tree, stopRequested_, probeBudget, start, start + limit / kProbeShare, false};
+        probe.Run(states);
+        playouts = probe.Played();
+        const RootMove best = tree->RootMoves().front();
+        if (std::abs(best.winRate - 0.5) > kLopsided - 0.5 && best.visits > 0) {
+            const double recentre = kRecentre * (best.meanMargin - toMoveSign * settings.extraKomi);
+            settings.extraKomi += toMoveSign * recentre;
+            dynamicKomi_.Add(recentre);
+            tree = std::make_unique<SearchTree>(request, settings);
+            states = MakeStates(threads, seed + 1);
+        }
+        SearchRun run{*tree, stopRequested_, config.playouts - playouts, start, start + limit, true};
+        run.Run(states);
+        playouts += run.Played();
+    }
 
     Ownership ownership;
     for (const WorkerState& s : states) ownership.Merge(s.ownership);
-    const std::vector<RootMove> moves = tree.RootMoves();
+    const std::vector<RootMove> moves = tree->RootMoves();
     Rng choiceRng(seed ^ 0xC0FFEEull);
     const ChoiceContext context{request.board, request.toMove, ownership, request.komiTenths / 10.0,
-                                tree.PlacedDifference(), request.consecutivePasses > 0, config};
+                                tree->PlacedDifference(), request.consecutivePasses > 0, config};
 
     SearchResult result;
     result.move = ChooseMove(moves, context, choiceRng);
-    for (const RootMove& m : moves)
-        if (m.move == result.move) result.winRate = m.winRate;
-    result.playouts = std::min(run.started.load(), config.playouts);
+    for (const RootMove& m : moves) {
+        if (m.move != result.move) continue;
+        result.winRate = m.winRate;
+        dynamicKomi_.Update(m.winRate, m.meanMargin - toMoveSign * settings.extraKomi);
+    }
+    result.playouts = playouts;
     result.millis = int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     result.candidates = CandidatesOf(moves);
     {

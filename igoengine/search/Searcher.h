@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Board.h"
+#include "search/DynamicKomi.h"
 #include "search/Levels.h"
 
 namespace igo {
@@ -68,6 +69,7 @@ private:
     mutable std::mutex resultMutex_;
     std::vector<Candidate> lastCandidates_;
     std::mutex searchMutex_;  // one search at a time
+    DynamicKomi dynamicKomi_;  // guarded by searchMutex_
 };
 
 }  // namespace igo

@@ -33,7 +33,57 @@ void AddRescues(const Board& board, Point chain, Color toMove, ReplyList& out) {
     if (board.IsLegal(escape, toMove) && LibertiesAfter(board, escape, toMove, 2) >= 2) out.AddUnique(escape);
 }
 
+// Own chain with two liberties: a liberty that takes it to three or more.
+void AddExtensions(const Board& board, Point chain, Color toMove, ReplyList& out) {
+    Point libs[2];
+    const int n = ChainLiberties(board, chain, libs, 2);
+    for (int i = 0; i < n; ++i) {
+        if (board.IsLegal(libs[i], toMove) && LibertiesAfter(board, libs[i], toMove, 3) >= 3) out.AddUnique(libs[i]);
+    }
+}
+
+// Opposing chain with two liberties: the atari from which its run to the other liberty
+// reaches two liberties at most, played from a stone that is not itself in atari.
+void AddChasingAtaris(const Board& board, Point chain, Color toMove, ReplyList& out) {
+    Point libs[2];
+    if (ChainLiberties(board, chain, libs, 2) != 2) return;
+    const Color opp = Opponent(toMove);
+    for (int i = 0; i < 2; ++i) {
+        const Point atari = libs[i], run = libs[1 - i];
+        if (!board.IsLegal(atari, toMove) || LibertiesAfter(board, atari, toMove, 2) < 2) continue;
+        // The run counts the atari point among its liberties; our stone will stand there.
+        if (LibertiesAfter(board, run, opp, 4) - 1 <= 2) out.AddUnique(atari);
+    }
+}
+
 }  // namespace
+
+int ChainLiberties(const Board& board, Point chain, Point* libs, int max) {
+    int n = 0;
+    Point s = chain;
+    do {
+        for (int d : kNeighbourOffsets) {
+            const Point q = s + d;
+            if (board[q] != kEmpty) continue;
+            bool known = false;
+            for (int i = 0; i < n; ++i) known = known || libs[i] == q;
+            if (!known) libs[n++] = q;
+            if (n == max) return n;
+        }
+        s = board.NextInChain(s);
+    } while (s != chain);
+    return n;
+}
+
+void LowLibertyReplies(const Board& board, Point lastMove, Color toMove, ReplyList& out) {
+    if (!board.IsPoint(lastMove) || !IsStone(board[lastMove])) return;
+    if (board.Liberties(lastMove, 3) == 2) AddChasingAtaris(board, lastMove, toMove, out);
+    Point chains[4];
+    const int count = OwnNeighbourChains(board, lastMove, toMove, chains);
+    for (int i = 0; i < count; ++i) {
+        if (board.Liberties(chains[i], 3) == 2) AddExtensions(board, chains[i], toMove, out);
+    }
+}
 
 int LibertiesAfter(const Board& board, Point p, Color c, int limit) {
     Point libs[8];

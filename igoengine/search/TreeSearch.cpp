@@ -34,6 +34,7 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
       lastMove_(request.lastMove),
       consecutivePasses_(std::min(request.consecutivePasses, 1)),
       komi_(request.komiTenths / 10.0),
+      searchKomi_(komi_ + settings.extraKomi),
       settings_(settings),
       bookMoves_(request.bookMoves),
       history_(request.history.begin(), request.history.end()) {
@@ -143,7 +144,7 @@ void SearchTree::Simulate(WorkerState& state) {
         const int64_t forMover = toMove_ == kBlack ? blackTerritoryMargin : -blackTerritoryMargin;
         rootMarginSums_[state.path[1] - root_.Children()].fetch_add(forMover, kRelaxed);
     }
-    Backup(state, blackTerritoryMargin - komi_);
+    Backup(state, blackTerritoryMargin - searchKomi_);
 }
 
 void SearchTree::Backup(WorkerState& state, double blackMargin) {

@@ -23,6 +23,7 @@ struct TreeSettings {
     double raveEquivalence = 1000.0;
     double exploration = 0.1;
     int maxNodes = 2'000'000;
+    double extraKomi = 0;  // points added to white's komi for this search (dynamic komi)
     PlayoutOptions playout;
 };
 
@@ -40,7 +41,7 @@ struct RootMove {
     Point move = kPass;
     int visits = 0;         // playouts through the move
     double winRate = 0.5;   // for the side to move
-    double meanMargin = 0;  // final margin for the side to move, komi and prisoners included
+    double meanMargin = 0;  // final margin for the side to move, the game's komi and prisoners included
     double priorValue = 0.5;
     bool discouraged = false;
 };
@@ -71,7 +72,8 @@ private:
     const Color toMove_;
     const Point lastMove_;
     const int consecutivePasses_;
-    const double komi_;
+    const double komi_;        // the game's
+    const double searchKomi_;  // the one the playouts are judged by (dynamic komi included)
     const TreeSettings settings_;
     const std::vector<Point>& bookMoves_;
     std::unordered_set<uint64_t> history_;

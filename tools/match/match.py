@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Plays igo-gtp against GNU Go over GTP and prints the win rate.
+"""Plays igo-gtp against GNU Go (or against igo-gtp at another level) over GTP and prints
+the win rate.
 
 Colours alternate (igo-gtp takes black in the even games), GNU Go referees the final
 score, and the summary gives the win rate, igo-gtp's seconds per move, and the share of
 games that ended by two passes in a row.
 
   match.py --igo build/tools/igo-gtp/igo-gtp --games 20 --size 9 --komi 7 --level 7
+  match.py --igo ... --level 3 --opponent-level 2          # the ladder: level 3 against level 2
+  match.py --igo ... --jobs 4 --cores 0,1 2,3 4,5 6,7 --threads 2
+      # each game's igo-gtp pinned to two cores (taskset) with two search threads
 """
 
 import argparse
 import concurrent.futures
 import os
+import queue
 import shutil
 import subprocess
 import sys
@@ -24,10 +29,10 @@ class GtpError(Exception):
 class GtpEngine:
     """A GTP program on pipes: one command out, one response block back."""
 
-    def __init__(self, argv):
+    def __init__(self, argv, env=None):
         self.argv = argv
         self.proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, text=True, bufsize=1)
+                                     stderr=subprocess.DEVNULL, text=True, bufsize=1, env=env)
 
     def send(self, command):
         self.proc.stdin.write(command + "\n")
@@ -85,30 +90,71 @@ def sgf_point(move, size):
     return "abcdefghijklmnopqrs"[column] + "abcdefghijklmnopqrs"[row]
 
 
+def opponent_name(args):
+    if args.opponent_level is not None:
+        program = f" ({args.opponent_igo})" if args.opponent_igo else ""
+        return f"igo-gtp level {args.opponent_level}{program}"
+    return f"GNU Go level {args.gnugo_level}"
+
+
 def write_sgf(path, args, result, moves):
     igo_name = f"igo-gtp level {args.level}"
-    gnugo_name = f"GNU Go level {args.gnugo_level}"
-    black, white = (igo_name, gnugo_name) if result["igo"] == "B" else (gnugo_name, igo_name)
+    other_name = opponent_name(args)
+    black, white = (igo_name, other_name) if result["igo"] == "B" else (other_name, igo_name)
     body = "".join(f";{colour}[{sgf_point(move, args.size)}]" for colour, move in moves)
     with open(path, "w", encoding="utf-8") as f:
         f.write(f"(;GM[1]FF[4]SZ[{args.size}]KM[{args.komi}]RU[Japanese]PB[{black}]PW[{white}]"
                 f"RE[{result['score']}]{body})\n")
 
 
-def play_game(index, args, gnugo_path):
+def igo_engine(program, args, level, cores):
+    """igo-gtp at `level`, pinned to `cores` (a taskset list) when given."""
+    argv = [program, "--level", str(level)]
+    if cores:
+        argv = ["taskset", "-c", cores] + argv
+    env = dict(os.environ)
+    if args.threads:
+        env["IGO_SEARCH_THREADS"] = str(args.threads)
+    return GtpEngine(argv, env)
+
+
+def set_up(engines, args):
+    for engine in engines:
+        engine.send(f"boardsize {args.size}")
+        engine.send("clear_board")
+        engine.send(f"komi {args.komi}")
+    if args.handicap < 2:
+        return []
+    placed = [sorted(engine.send(f"fixed_handicap {args.handicap}").lower().split()) for engine in engines]
+    if any(stones != placed[0] for stones in placed):
+        raise GtpError(f"the programs placed different handicap stones: {placed}")
+    return placed[0]
+
+
+def finished_for_gnugo(gnugo):
+    """GNU Go, asked for a move for either side without playing it, would pass."""
+    return all(gnugo.send(f"reg_genmove {colour}").lower() == "pass" for colour in ("b", "w"))
+
+
+def play_game(index, args, gnugo_path, core_sets):
+    # In handicap games igo-gtp alternates between giving and taking the stones.
     igo_colour = "B" if index % 2 == 0 else "W"
-    igo = GtpEngine([args.igo, "--level", str(args.level)])
+    cores = core_sets.get() if core_sets else None
+    igo = igo_engine(args.igo, args, args.level, cores)
     gnugo = GtpEngine([gnugo_path, "--mode", "gtp", "--level", str(args.gnugo_level)])
+    # Against another igo-gtp level GNU Go only keeps the board and counts the score.
+    opponent = gnugo
+    if args.opponent_level is not None:
+        opponent = igo_engine(args.opponent_igo or args.igo, args, args.opponent_level, cores)
+    engines = [e for e in (igo, opponent) if e is not gnugo] + [gnugo]
     result = {"index": index, "igo": igo_colour, "moves": 0, "igo_moves": 0, "igo_seconds": 0.0,
               "two_passes": False, "illegal": False, "score": "?", "winner": None}
     try:
-        for engine in (igo, gnugo):
-            engine.send(f"boardsize {args.size}")
-            engine.send("clear_board")
-            engine.send(f"komi {args.komi}")
-        to_move, passes, moves = "B", 0, []
+        handicap = set_up(engines, args)
+        moves = [("B", stone.lower()) for stone in handicap]
+        to_move, passes = ("W" if handicap else "B"), 0
         while result["moves"] < args.max_moves:
-            mover, other = (igo, gnugo) if to_move == igo_colour else (gnugo, igo)
+            mover, other = (igo, opponent) if to_move == igo_colour else (opponent, igo)
             started = time.monotonic()
             move = mover.send(f"genmove {to_move}").lower()
             if mover is igo:
@@ -121,6 +167,8 @@ def play_game(index, args, gnugo_path):
                 break
             try:
                 other.send(f"play {to_move} {move}")
+                if other is not gnugo and mover is not gnugo:
+                    gnugo.send(f"play {to_move} {move}")
             except GtpError:
                 if mover is igo:
                     result["illegal"] = True
@@ -130,6 +178,7 @@ def play_game(index, args, gnugo_path):
             passes = passes + 1 if move == "pass" else 0
             if passes == 2:
                 result["two_passes"] = True
+                result["finished"] = finished_for_gnugo(gnugo)
                 break
             to_move = "W" if to_move == "B" else "B"
         if result["score"] == "?":
@@ -139,8 +188,10 @@ def play_game(index, args, gnugo_path):
         if args.sgf_dir:
             write_sgf(os.path.join(args.sgf_dir, f"game{index + 1:03}.sgf"), args, result, moves)
     finally:
-        igo.close()
-        gnugo.close()
+        for engine in engines:
+            engine.close()
+        if cores:
+            core_sets.put(cores)
     return result
 
 
@@ -153,6 +204,11 @@ def main():
     parser.add_argument("--komi", type=float, default=7.0)
     parser.add_argument("--level", type=int, default=7, help="igo-gtp level 0..7")
     parser.add_argument("--gnugo-level", type=int, default=10)
+    parser.add_argument("--opponent-level", type=int, help="play igo-gtp at this level instead of GNU Go")
+    parser.add_argument("--opponent-igo", help="another igo-gtp program for the opponent (with --opponent-level)")
+    parser.add_argument("--handicap", type=int, default=0, help="stones for black (2..9)")
+    parser.add_argument("--cores", nargs="+", help="core lists for taskset, one per game played at a time")
+    parser.add_argument("--threads", type=int, help="search threads of igo-gtp (IGO_SEARCH_THREADS)")
     parser.add_argument("--max-moves", type=int, default=0, help="default: three times the points")
     parser.add_argument("--jobs", type=int, default=1, help="games played at the same time")
     parser.add_argument("--sgf-dir", help="write every game as an SGF file into this folder")
@@ -162,10 +218,16 @@ def main():
     if args.max_moves <= 0:
         args.max_moves = 3 * args.size * args.size
     gnugo_path = find_gnugo(args.gnugo)
+    core_sets = None
+    if args.cores:
+        args.jobs = min(args.jobs, len(args.cores))
+        core_sets = queue.Queue()
+        for cores in args.cores:
+            core_sets.put(cores)
 
     results = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = [pool.submit(play_game, i, args, gnugo_path) for i in range(args.games)]
+        futures = [pool.submit(play_game, i, args, gnugo_path, core_sets) for i in range(args.games)]
         for future in concurrent.futures.as_completed(futures):
             r = future.result()
             results.append(r)
@@ -173,7 +235,8 @@ def main():
             per_move = r["igo_seconds"] / max(1, r["igo_moves"])
             print(f"game {r['index'] + 1:3}: igo-gtp {r['igo']}  {r['score']:>12}  "
                   f"(igo-gtp counts {r.get('igo_score', '-')})  {'won' if won else 'lost'}  "
-                  f"{r['moves']} moves  {per_move:.2f} s/move{'  two passes' if r['two_passes'] else ''}",
+                  f"{r['moves']} moves  {per_move:.2f} s/move{'  two passes' if r['two_passes'] else ''}"
+                  f"{'' if not r['two_passes'] else '  finished' if r.get('finished') else '  not finished'}",
                   flush=True)
 
     games = len(results)
@@ -184,12 +247,14 @@ def main():
     moves = sum(r["igo_moves"] for r in results)
     agreed = sum(1 for r in results if winner_of(r.get("igo_score", "")) == r["winner"] and "igo_score" in r)
     print()
-    print(f"igo-gtp level {args.level} vs GNU Go level {args.gnugo_level}, {args.size}x{args.size}, komi {args.komi}")
+    handicap = f", handicap {args.handicap}" if args.handicap >= 2 else ""
+    print(f"igo-gtp level {args.level} vs {opponent_name(args)}, {args.size}x{args.size}, komi {args.komi}{handicap}")
     print(f"win rate        {wins}/{games} = {100.0 * wins / max(1, games):.1f} %"
           f"  (as black {sum(1 for r in as_black if r['winner'] == 'B')}/{len(as_black)},"
           f" as white {sum(1 for r in as_white if r['winner'] == 'W')}/{len(as_white)})")
     print(f"seconds/move    {seconds / max(1, moves):.2f}  ({moves} moves)")
-    print(f"two passes      {sum(1 for r in results if r['two_passes'])}/{games}")
+    print(f"two passes      {sum(1 for r in results if r['two_passes'])}/{games}"
+          f"  (GNU Go would pass for both sides in {sum(1 for r in results if r.get('finished'))})")
     print(f"same winner as the referee in igo-gtp's own count  {agreed}/{games}")
     print(f"illegal moves   {sum(1 for r in results if r['illegal'])}")
 

@@ -165,7 +165,9 @@ TEST(Searcher, ReportsItsCandidatesMostVisitedFirst) {
     const std::vector<Candidate> top = s.TopCandidates(3);
     ASSERT_EQ(top.size(), 3u);
     EXPECT_EQ(top[0].move, r.candidates[0].move);
-    EXPECT_EQ(r.playouts, 300);
+    // The search may stop early once the best move cannot be overtaken.
+    EXPECT_LE(r.playouts, 300);
+    EXPECT_GT(r.playouts, 200);
 }
 
 // Opening positions on 19 lines: the empty board and a few corner stones.

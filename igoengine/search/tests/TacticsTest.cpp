@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "search/Nakade.h"
 #include "search/Tactics.h"
 #include "Fixtures.h"
 
@@ -72,6 +73,103 @@ TEST(Tactics, AtariRepliesCaptureTheLastMoveOrSaveTheChainItAttacks) {
     AtariReplies(b, Board::At(7, 7), kBlack, none);
     EXPECT_TRUE(none.Empty());
 }
+
+bool Contains(const ReplyList& list, Point p) {
+    for (int i = 0; i < list.Count(); ++i)
+        if (list[i] == p) return true;
+    return false;
+}
+
+TEST(Tactics, LowLibertyRepliesExtendAnOwnChainAndChaseTheLastMove) {
+    // White just played (2,1) next to the black pair, leaving it two liberties, (0,1) and (1,2).
+    const Board b = FromRows({
+        "OXO......",
+        ".XO......",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    ReplyList replies;
+    LowLibertyReplies(b, Board::At(2, 1), kBlack, replies);
+    // (1,2) takes the pair to four liberties, (0,1) to three by capturing the corner stone.
+    EXPECT_TRUE(Contains(replies, Board::At(1, 2)));
+    EXPECT_TRUE(Contains(replies, Board::At(0, 1)));
+    // The white chain of two has three liberties: nothing to chase.
+    EXPECT_EQ(replies.Count(), 2);
+
+    // A lone white stone on the edge with two liberties: the atari from the open side drives
+    // it along the edge where it reaches two liberties only.
+    const Board edge = FromRows({
+        "...O.....",
+        "...X.....",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    ReplyList chase;
+    LowLibertyReplies(edge, Board::At(3, 0), kBlack, chase);
+    EXPECT_TRUE(Contains(chase, Board::At(2, 0)));
+    EXPECT_TRUE(Contains(chase, Board::At(4, 0)));
+}
+
+struct NakadeCase {
+    const char* name;
+    std::vector<std::string> rows;
+    Point last;
+    Point vital;  // kPass: none
+};
+
+class NakadeTest : public ::testing::TestWithParam<NakadeCase> {};
+
+TEST_P(NakadeTest, FindsTheMiddleOfAWalledThreePointSpace) {
+    const NakadeCase& c = GetParam();
+    const Board b = FromRows(c.rows);
+    for (Color toMove : {kBlack, kWhite}) {
+        EXPECT_EQ(NakadeVitalPoint(b, c.last, toMove), c.vital) << c.name << " colour " << int(toMove);
+    }
+}
+
+const std::vector<std::string> kWalledRows = {
+    "...XO....",
+    "XXXXO....",
+    "OOOOO....",
+    ".........",
+    ".........",
+    ".........",
+    ".........",
+    ".........",
+    ".........",
+};
+
+INSTANTIATE_TEST_SUITE_P(Spaces, NakadeTest,
+    ::testing::Values(
+        // Straight three in the corner behind a black wall.
+        NakadeCase{"straight", kWalledRows, Board::At(3, 0), Board::At(1, 0)},
+        // The same space touching a white stone too is not walled in.
+        NakadeCase{"two colours", {"...O.....", "XXXX.....", ".........", ".........", ".........",
+                                   ".........", ".........", ".........", "........."},
+                   Board::At(3, 0), kPass},
+        // Bent three: the corner point is the middle.
+        NakadeCase{"bent", {"..X......", ".XX......", "XX.......", ".........", ".........",
+                            ".........", ".........", ".........", "........."},
+                   Board::At(2, 0), Board::At(0, 0)},
+        // Four empty points are no three-point space.
+        NakadeCase{"four", {"....X....", "XXXXX....", ".........", ".........", ".........",
+                            ".........", ".........", ".........", "........."},
+                   Board::At(4, 0), kPass}),
+    [](const ::testing::TestParamInfo<NakadeCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) ch = ch == ' ' ? '_' : ch;
+        return name;
+    });
 
 }  // namespace
 }  // namespace igo

@@ -1,0 +1,30 @@
+#pragma once
+// The komi the search plays with in lopsided games (handicap games above all): the side far
+// ahead gives points away and the side far behind takes some, so the win rates stay clear of
+// 0 and 1 and still tell good moves from bad ones. Adapted move by move from the last search.
+
+#include "core/Board.h"
+
+namespace igo {
+
+class DynamicKomi {
+public:
+    // Points the side to move gives away in this search (negative: takes), for the game
+    // position after `movesPlayed` moves with `emptyShare` of the board still empty. A search
+    // that does not follow the last one of the same side (a new game, an undo) starts from 0.
+    double ShiftFor(Color toMove, int movesPlayed, double emptyShare);
+
+    // The outcome of that search: the chosen move's win rate and mean margin for the side to
+    // move, both measured with the shift applied.
+    void Update(double winRate, double meanMargin);
+
+    // Points the search itself moved into the komi on top of the shift (the same sign).
+    void Add(double points) { shift_ += points; }
+
+private:
+    Color colour_ = kEmpty;
+    int movesPlayed_ = -1;
+    double shift_ = 0;
+};
+
+}  // namespace igo

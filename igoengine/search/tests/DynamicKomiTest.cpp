@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "search/DynamicKomi.h"
+
+namespace igo {
+namespace {
+
+// One search for `colour` at `moves`, then its outcome; returns the shift that search used.
+double SearchAt(DynamicKomi& komi, Color colour, int moves, double winRate, double margin, double emptyShare = 1.0) {
+    const double shift = komi.ShiftFor(colour, moves, emptyShare);
+    komi.Update(winRate, margin);
+    return shift;
+}
+
+TEST(DynamicKomi, TheSideFarAheadGivesPointsAndTheSideFarBehindTakesThem) {
+    DynamicKomi ahead;
+    EXPECT_EQ(SearchAt(ahead, kWhite, 1, 0.95, 40), 0);
+    EXPECT_EQ(SearchAt(ahead, kWhite, 3, 0.9, 20), 20);
+    EXPECT_EQ(SearchAt(ahead, kWhite, 5, 0.6, 5), 30);
+
+    DynamicKomi behind;
+    EXPECT_EQ(SearchAt(behind, kWhite, 1, 0.05, -60), 0);
+    EXPECT_EQ(SearchAt(behind, kWhite, 3, 0.5, -2), -30);
+}
+
+TEST(DynamicKomi, BacksOffOnceTheGameTurnsEven) {
+    DynamicKomi komi;
+    SearchAt(komi, kBlack, 0, 0.9, 20);
+    EXPECT_EQ(SearchAt(komi, kBlack, 2, 0.4, -1), 10);
+    EXPECT_EQ(SearchAt(komi, kBlack, 4, 0.5, 0), 5);
+}
+
+TEST(DynamicKomi, StartsAgainWhenTheSearchDoesNotFollowTheLastOne) {
+    struct Case {
+        Color colour;
+        int moves;
+    };
+    for (const Case& next : {Case{kBlack, 2}, Case{kWhite, 4}, Case{kWhite, 0}, Case{kWhite, 3}}) {
+        DynamicKomi komi;
+        SearchAt(komi, kWhite, 0, 0.95, 30);
+        EXPECT_EQ(komi.ShiftFor(next.colour, next.moves, 1.0), next.colour == kWhite && next.moves == 2 ? 15 : 0)
+            << "colour " << int(next.colour) << " moves " << next.moves;
+    }
+}
+
+TEST(DynamicKomi, FadesAsTheBoardFills) {
+    DynamicKomi komi;
+    SearchAt(komi, kBlack, 10, 0.95, 40);
+    EXPECT_DOUBLE_EQ(SearchAt(komi, kBlack, 12, 0.7, 10, 0.25), 10);
+    EXPECT_DOUBLE_EQ(SearchAt(komi, kBlack, 14, 0.7, 10, 0.0), 0);
+}
+
+}  // namespace
+}  // namespace igo
