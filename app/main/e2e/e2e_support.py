@@ -1,20 +1,24 @@
 """Drives the real game binary in a virtual X display with real mouse input.
 
-Screens are recognised from screenshot pixels; positions are given in the game's
-720 x 1280 canvas and mapped through the window's letterbox.
+Screens are recognised from the window's pixels, read from the X server; positions are given
+in the game's 720 x 1280 canvas and mapped through the window's letterbox.
 """
 
+import ctypes
+import ctypes.util
 import os
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
+import zlib
 
 CANVAS_W, CANVAS_H = 720, 1280
 
 
 def require_tools():
-    missing = [t for t in ("Xvfb", "xdotool", "import") if shutil.which(t) is None]
+    missing = [t for t in ("Xvfb", "xdotool", "convert") if shutil.which(t) is None]
     if missing:
         raise SystemExit("e2e: missing tools: " + ", ".join(missing) + " (scripts/install-deps.sh)")
 
@@ -40,6 +44,8 @@ class VirtualDisplay:
 
 
 class Image:
+    """8-bit RGB pixels, row by row."""
+
     def __init__(self, width, height, pixels):
         self.width, self.height, self.pixels = width, height, pixels
 
@@ -47,39 +53,86 @@ class Image:
         i = (int(y) * self.width + int(x)) * 3
         return tuple(self.pixels[i:i + 3])
 
+    def crop(self, left, top, width, height):
+        left, top = max(0, int(left)), max(0, int(top))
+        width, height = min(int(width), self.width - left), min(int(height), self.height - top)
+        rows = (self.pixels[((top + y) * self.width + left) * 3:((top + y) * self.width + left + width) * 3]
+                for y in range(height))
+        return Image(width, height, b"".join(rows))
 
-def parse_ppm(data):
-    # P6 <w> <h> <max>\n<rgb bytes>
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos) + 1
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    if fields[0] != b"P6" or fields[3] != b"255":
-        raise ValueError("not an 8-bit binary PPM")
-    width, height = int(fields[1]), int(fields[2])
-    return Image(width, height, data[pos + 1:pos + 1 + width * height * 3])
+    def write_png(self, path):
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        stride = self.width * 3
+        raw = b"".join(b"\0" + self.pixels[y * stride:(y + 1) * stride] for y in range(self.height))
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                      + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+class WindowCapture:
+    """Reads a window's pixels straight from the X server (a few milliseconds, against a tenth of
+    a second for a screenshot tool), so that waits and timings can poll finely."""
+
+    _ALL_PLANES, _Z_PIXMAP = 0xFFFFFFFF, 2
+
+    def __init__(self, display_name):
+        self._x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self._x11.XOpenDisplay.restype = ctypes.c_void_p
+        self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x11.XGetImage.restype = ctypes.POINTER(_XImage)
+        self._x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self._x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._display = self._x11.XOpenDisplay(display_name.encode())
+        if not self._display:
+            raise RuntimeError("cannot open the X display " + display_name)
+
+    def grab(self, window, width, height):
+        ximage = self._x11.XGetImage(self._display, window, 0, 0, width, height, self._ALL_PLANES, self._Z_PIXMAP)
+        if not ximage:
+            raise RuntimeError("the X server returned no image of the window")
+        try:
+            info = ximage.contents
+            if info.bits_per_pixel != 32:
+                raise RuntimeError(f"a {info.bits_per_pixel}-bit window image; the display must be 24-bit")
+            raw = ctypes.string_at(info.data, info.bytes_per_line * height)
+            stride = info.bytes_per_line
+        finally:
+            self._x11.XDestroyImage(ximage)
+        if stride != width * 4:
+            raw = b"".join(raw[y * stride:y * stride + width * 4] for y in range(height))
+        rgb = bytearray(width * height * 3)  # the server's pixels are B, G, R, unused
+        rgb[0::3], rgb[1::3], rgb[2::3] = raw[2::4], raw[1::4], raw[0::4]
+        return Image(width, height, bytes(rgb))
+
+    def close(self):
+        self._x11.XCloseDisplay(self._display)
 
 
 class Game:
     """The game binary in its own data folder on a virtual display."""
 
-    def __init__(self, binary, display, data_dir=None, extra_args=()):
+    def __init__(self, binary, display, data_dir=None, extra_args=(), wrapper=()):
+        """`wrapper`: a command the binary runs under, e.g. ("taskset", "-c", "0,1")."""
         self.display = display
         self.env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy")
         self.data_dir = data_dir or tempfile.mkdtemp(prefix="igo-e2e-")
         self.log = open(os.path.join(self.data_dir, "game.log"), "w")
-        self.process = subprocess.Popen([binary, "--data-dir", self.data_dir, *extra_args],
+        self.process = subprocess.Popen([*wrapper, binary, "--data-dir", self.data_dir, *extra_args],
                                         env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = self._find_window()
         self._read_geometry()
+        self._capture = WindowCapture(display.name)
 
     def _xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
@@ -107,26 +160,41 @@ class Game:
     def to_window(self, x, y):
         return int(self.offset_x + x * self.scale), int(self.offset_y + y * self.scale)
 
-    def click(self, x, y, settle=0.5):
-        """A real left click at canvas (x, y); then waits `settle` seconds (fades take 0.3 s)."""
+    def move_to(self, x, y):
         wx, wy = self.to_window(x, y)
         self._xdotool("mousemove", "--window", self.window, str(wx), str(wy))
+
+    def click(self, x, y, settle=0.5):
+        """A real left click at canvas (x, y); then waits `settle` seconds (fades take 0.3 s)."""
+        self.move_to(x, y)
         time.sleep(0.05)
         self._xdotool("click", "1")
         time.sleep(settle)
 
-    def screenshot(self):
-        data = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.env,
-                              capture_output=True, timeout=20).stdout
-        return parse_ppm(data)
+    def drag(self, start, end, steps=8, step_seconds=0.05, settle=0.5):
+        """Presses the left button at canvas `start`, moves in `steps` frames-apart steps to `end`
+        and releases there."""
+        self.move_to(*start)
+        time.sleep(0.05)
+        self._xdotool("mousedown", "1")
+        for i in range(1, steps + 1):
+            time.sleep(step_seconds)
+            self.move_to(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)
+        time.sleep(step_seconds)
+        self._xdotool("mouseup", "1")
+        time.sleep(settle)
 
-    def save_screenshot(self, path):
-        subprocess.run(["import", "-window", self.window, path], env=self.env, check=True, timeout=20)
+    def screenshot(self):
+        return self._capture.grab(int(self.window), self.width, self.height)
+
+    def save_screenshot(self, path, image=None):
+        """Writes `image` (by default the window now) to `path` as PNG."""
+        (image or self.screenshot()).write_png(path)
 
     def pixel(self, image, x, y):
         return image.at(*self.to_window(x, y))
 
-    def wait_for(self, predicate, what, timeout=30):
+    def wait_for(self, predicate, what, timeout=30, poll=0.1):
         deadline = time.time() + timeout
         while time.time() < deadline:
             if self.process.poll() is not None:
@@ -134,10 +202,11 @@ class Game:
             image = self.screenshot()
             if predicate(self, image):
                 return image
-            time.sleep(0.25)
+            time.sleep(poll)
         raise AssertionError("timed out waiting for " + what)
 
     def close(self):
+        self._capture.close()
         if self.process.poll() is None:
             self.process.terminate()
             try:
