@@ -10,22 +10,21 @@ jobs=$(nproc)
 root=${IGO_TEST_BUILD_ROOT:-build-test}
 rm -rf "$root"
 
+# configure_and_test DIR BUILD_TARGET CTEST_LABEL [cmake options...]
 configure_and_test() {
-  local dir=$1; shift
-  local ctest_args=$1; shift
+  local dir=$1 target=$2 label=$3; shift 3
   echo "=== $dir ==="
   cmake -S . -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$root/$dir" -j "$jobs"
-  # shellcheck disable=SC2086
-  ctest --test-dir "$root/$dir" --output-on-failure -j "$jobs" $ctest_args
+  cmake --build "$root/$dir" -j "$jobs" --target "$target"
+  ctest --test-dir "$root/$dir" --output-on-failure -j "$jobs" ${label:+-L "$label"}
 }
 
-configure_and_test normal "" 
+configure_and_test normal all ""
 UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
-  configure_and_test asan "" -DIGO_SANITIZE=address,undefined
+  configure_and_test asan all "" -DIGO_SANITIZE=address,undefined
 TSAN_OPTIONS=halt_on_error=1 \
-  configure_and_test tsan "-L threads" -DIGO_SANITIZE=thread
+  configure_and_test tsan igo_threads_tests threads -DIGO_SANITIZE=thread
 CC=clang CXX=clang++ \
-  configure_and_test fuzz "-L fuzz" -DIGO_FUZZ=ON -DIGO_SANITIZE=address,undefined
+  configure_and_test fuzz igo_fuzzers fuzz -DIGO_FUZZ=ON -DIGO_SANITIZE=address,undefined
 
 echo "All test builds passed."

@@ -18,6 +18,10 @@ endif()
 
 include(GoogleTest)
 
+# What the thread-sanitizer and fuzz stages of test.sh build: only their own programs.
+add_custom_target(igo_threads_tests)
+add_custom_target(igo_fuzzers)
+
 # igo_add_test(NAME name SOURCES ... LIBS ... [LABELS ...])
 # A GoogleTest program whose cases are registered one by one with CTest.
 function(igo_add_test)
@@ -27,6 +31,9 @@ function(igo_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock Threads::Threads)
+  if("threads" IN_LIST T_LABELS)
+    add_dependencies(igo_threads_tests ${T_NAME})
+  endif()
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES LABELS "${T_LABELS}"
@@ -41,6 +48,7 @@ function(igo_add_fuzzer)
     return()
   endif()
   add_executable(${F_NAME} ${F_SOURCES})
+  add_dependencies(igo_fuzzers ${F_NAME})
   target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS} -fsanitize=fuzzer)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${F_NAME}-corpus)

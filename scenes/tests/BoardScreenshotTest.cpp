@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace Scenes {
 namespace {
@@ -34,7 +37,9 @@ protected:
         Platform::FontFace font(Platform::FindJapaneseFontFile());
         Platform::NodeRenderer renderer(canvas.Renderer(), font, m_sprites);
         renderer.DrawFrame(*m_root, canvas.CanvasLetterbox(), {0, 0, 0, 1});
-        const auto file = std::filesystem::temp_directory_path() / "igo-board-screenshot-test.png";
+        // One file per process: builds running side by side must not read each other's picture.
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("igo-board-screenshot-test-" + std::to_string(getpid()) + ".png");
         EXPECT_TRUE(Platform::SavePngFile(canvas.ReadCanvasPixels(), file.string()));
         std::optional<Platform::RgbaImage> shot = Platform::LoadPngFile(file.string());
         std::filesystem::remove(file);

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace Platform {
 namespace {
@@ -53,7 +56,8 @@ protected:
 
 TEST_F(HeadlessLoop, AFrameTakesInputUpdatesTheSceneAndDraws)
 {
-    const auto file = std::filesystem::temp_directory_path() / "igo-frame-loop-test.png";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("igo-frame-loop-test-" + std::to_string(getpid()) + ".png");
     PushClick(360, 640);
     m_loop.RequestScreenshot(file.string());
     EXPECT_TRUE(m_loop.Step());

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <random>
 
 namespace Platform {
@@ -36,7 +39,8 @@ TEST(PngCodec, RoundTripKeepsEveryPixelAndAlpha)
 
 TEST(PngCodec, FileRoundTrip)
 {
-    const auto path = std::filesystem::temp_directory_path() / "igo-png-codec-test.png";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("igo-png-codec-test-" + std::to_string(getpid()) + ".png");
     const RgbaImage original = Gradient(16, 40);
     ASSERT_TRUE(SavePngFile(original, path.string()));
     const std::optional<RgbaImage> loaded = LoadPngFile(path.string());
