@@ -72,11 +72,12 @@ void AssignStones(const Board& position, const StatusMap& status, Territory& out
 }  // namespace
 
 int DefaultPlayouts(const Board& position) {
-    // A playout costs roughly a fixed part plus a part per empty point it has to fill; the
-    // budget keeps one estimate near 60 ms on 19 lines, far from the main thread's 100 ms.
-    constexpr int kBudget = 140000;
+    // A playout costs roughly a fixed part plus a part per empty point it has to fill. The
+    // budget keeps one estimate on 19 lines near a third of the main thread's 100 ms, with
+    // room for heavier playouts; more playouts did not change a single count.
+    constexpr int kBudget = 90000;
     constexpr int kFixedPart = 120;
-    constexpr int kFewest = 256;
+    constexpr int kFewest = 192;
     constexpr int kMost = 1024;
     return std::clamp(kBudget / (position.EmptyCount() + kFixedPart), kFewest, kMost);
 }
