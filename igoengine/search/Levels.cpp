@@ -21,10 +21,10 @@ LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int thre
 // Levels 0-3 answer within half a second on any board; the low levels choose among the
 // good moves with some randomness instead of blundering on purpose.
 const std::array<LevelConfig, kLevelCount> kLevels = {
-    Make(150, 300, 300, 300, 1, 0.6, 1.0),
-    Make(400, 350, 350, 350, 1, 0.4, 0.7),
-    Make(1000, 400, 400, 400, 1, 0.2, 0.5),
-    Make(2500, 420, 420, 420, 2, 0.1, 0.3),
+    Make(100, 300, 300, 300, 1, 0.6, 1.0),
+    Make(300, 350, 350, 350, 1, 0.4, 0.7),
+    Make(600, 400, 400, 400, 1, 0.2, 0.5),
+    Make(1500, 420, 420, 420, 2, 0.1, 0.3),
     Make(6000, 1000, 1500, 2500, 2, 0.0, 1.0),
     Make(15000, 1200, 2000, 3500, 2, 0.0, 1.0),
     Make(40000, 1600, 2500, 4500, 8, 0.0, 1.0),

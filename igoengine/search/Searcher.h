@@ -41,7 +41,7 @@ struct Candidate {
 
 struct SearchResult {
     Point move = kPass;                 // a legal point or kPass
-    double winRate = 0.5;               // of the chosen move, for the side to move
+    double winRate = 0.5;               // of the chosen move, for the side to move (dynamic komi included)
     int playouts = 0;
     int millis = 0;
     std::vector<Candidate> candidates;  // most visited first, pass excluded

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "search/Searcher.h"
+#include "Fixtures.h"
 
 namespace igo {
 namespace {
@@ -67,6 +68,23 @@ TEST(SearcherThreads, StopEndsARunningSearchWithItsBestMoveSoFar) {
     EXPECT_GT(result.playouts, 0);
     EXPECT_LT(result.playouts, 100'000'000);
     EXPECT_FALSE(s.TopCandidates(5).empty());
+}
+
+// White is far ahead, so the search starts again with the margin in the komi; black still
+// has to close the gap at (2,4) in its wall.
+TEST(SearcherThreads, ALopsidedPositionIsSearchedAgainForTheScore) {
+    SearchRequest request;
+    request.board = testing::FromRows({"..XO..O..", "..XO..O..", "..XO..O..", ".OXO..O..", "...O..O..",
+                                       "..XO..O..", "..XO..O..", "..XO..O..", "..XO..O.."});
+    request.toMove = kBlack;
+    request.komiTenths = 65;
+    request.seed = 5;
+    request.config = Threaded(3000, 60'000, 4);
+    Searcher s;
+    const SearchResult r = s.FindMove(request);
+    EXPECT_EQ(r.move, Board::At(2, 4));
+    EXPECT_LE(r.playouts, 3000);
+    EXPECT_GT(r.winRate, 0.2);  // measured with the re-centred komi
 }
 
 TEST(SearcherThreads, AStopBeforeTheSearchDoesNotCutTheNextOneShort) {
