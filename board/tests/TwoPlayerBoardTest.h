@@ -1,6 +1,6 @@
 #pragma once
-// A game between two humans on the real board, played by taps, with the progress slots of the
-// test program in a fresh folder.
+// A game between two humans on the real board, played by taps; every case starts from an empty
+// data folder.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,6 @@
 #include "SlotTestSupport.h"
 
 namespace board::testing {
-
-// Set before main, so no slot of the program is ever made in the player's data folder.
-[[maybe_unused]] inline const auto& kSlotFolder = slot_test::DataFolder();
 
 // A point, or a pass with x = y = -1.
 struct Point {
