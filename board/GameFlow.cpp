@@ -2,9 +2,7 @@
 // take-back and the end of the game. The engine holds the game; every step reads it afresh.
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
-#include <string_view>
 
 #include "GameEngineInterface.h"
 #include "GamePanelManager.h"
@@ -15,6 +13,7 @@
 #include "Lumo/TransformUtils.h"
 #include "MBridge.h"
 #include "MOVE.h"
+#include "PointViewNames.h"
 #include "SimpleZipDownloader.h"
 
 namespace board {
@@ -48,13 +47,6 @@ MOVE NextMove(int x, int y) {
 }
 
 bool BeyondMoveLimit(const MOVE& move) { return move.nStoneNum > kLastNumberedMove && move.x != -1; }
-
-// A point view's 1-based number from its name.
-int NumberFromName(std::string_view name) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-    return error == std::errc{} && end == name.data() + name.size() ? value : 0;
-}
 
 }  // namespace
 
@@ -179,8 +171,8 @@ void GamePanelManager::startWindow() {
 // ---- the human's move --------------------------------------------------------------------------
 
 void GamePanelManager::onClickStone(Lumo::Node* obj) {
-    const int x = NumberFromName(obj->Name()) - 1;
-    const int y = obj->Parent() ? NumberFromName(obj->Parent()->Name()) - 1 : -1;
+    const PointOfView point = PointOf(*obj);
+    const int x = point.x, y = point.y;
     if (x < 0 || y < 0) return;
     const auto* view = obj->GetComponent<Lumo::Image>();
     const float stoneSize = view ? view->width : 0;
