@@ -48,7 +48,8 @@ class TerritoryEstimator {
     virtual ~TerritoryEstimator() = default;
     // Owner of every point: living stones their colour, dead stones the other colour,
     // territory its owner, seki and dame kEmpty.
-    virtual BoardArray Estimate(const Board& position, Color toMove) = 0;
+    // gameOver: both sides have passed, so a doubtful group with no area of its own is dead.
+    virtual BoardArray Estimate(const Board& position, Color toMove, bool gameOver) = 0;
 };
 
 class BookLookup {

@@ -8,8 +8,8 @@ namespace {
 
 class TerritoryModule final : public TerritoryEstimator {
   public:
-    BoardArray Estimate(const Board& position, Color toMove) override {
-        return EstimateTerritory(position, toMove).owner;
+    BoardArray Estimate(const Board& position, Color toMove, bool gameOver) override {
+        return EstimateTerritory(position, toMove, {.gameOver = gameOver}).owner;
     }
 };
 
