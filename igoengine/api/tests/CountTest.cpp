@@ -146,3 +146,25 @@ TEST(JapaneseCount, ANewGameForgetsTheLastTerritory) {
 
 }  // namespace
 }  // namespace igo::test
+
+namespace igo::test {
+namespace {
+
+// A lone stone that might still live while the game goes on is dead once both sides passed.
+TEST(Territory, TwoPassesJudgeDoubtfulStonesAsAtTheEnd) {
+    EngineHarness e;
+    e.Load({".........", ".........", "......O..", ".........", "....X....", ".........", "..O......",
+            ".........", "........."},
+           IGO_SS_WHITE);
+    Board361 area{};
+    SS_GetTerritory(e.Handle(), area.data(), IGO_GA_MODE_NORMAL, 0);
+    EXPECT_EQ(area[4 + 19 * 4], IGO_SS_BLACK);
+    e.Pass();
+    e.Pass();
+    ASSERT_EQ(SS_GetPassCount(e.Handle()), 2);
+    SS_GetTerritory(e.Handle(), area.data(), IGO_GA_MODE_NORMAL, 0);
+    EXPECT_EQ(area[4 + 19 * 4], IGO_SS_WHITE);
+}
+
+}  // namespace
+}  // namespace igo::test
