@@ -39,3 +39,97 @@ def rules_shown(game, image):
 def board_shown(game, image):
     # Wood across the board area, away from the lines.
     return all(is_wood(game.pixel(image, x, y)) for x, y in ((60, 250), (660, 250), (60, 780), (660, 780)))
+
+
+# The board screen and its menu.
+TOOLBAR_MENU_BUTTON = (60, 1108)
+PLAY_MENU_SAVE_BUTTON = (360, 412)
+RULES_LEVEL_RIGHT = (603, 916)
+
+# The record save and open screens share one layout.
+KIFU_LIST_ACTION_BUTTON = (195, 1098)  # 保存 on the save screen, 開く on the open screen
+KIFU_LIST_DELETE_BUTTON = (525, 1098)
+KIFU_ROWS_IN_VIEW = 8
+
+
+def kifu_row(slot):
+    """Centre of the row of `slot` while the list is scrolled to the top."""
+    if not 0 <= slot < KIFU_ROWS_IN_VIEW:
+        raise ValueError(f"row {slot} is not in view without scrolling")
+    return 360, 260 + 100 * slot
+
+
+def kifu_list_shown(game, image):
+    # The list's scroll thumb and the dark rim of its frame.
+    thumb_r, thumb_g, thumb_b = game.pixel(image, 681, 300)
+    rim_r, rim_g, rim_b = game.pixel(image, 20, 600)
+    return 150 < thumb_r < 200 and thumb_r > thumb_b + 40 and rim_r < 130 and rim_b < 60
+
+
+def kifu_row_selected(game, image, slot):
+    """Whether the row shows its highlight "Sel_bg" (a yellow card instead of a cream one)."""
+    x, y = kifu_row(slot)
+    r, g, b = game.pixel(image, x + 300, y)
+    return r > 220 and b < r - 60
+
+
+def kifu_row_titled(game, image, slot):
+    """Whether the row's title label holds text: dark ink along the middle of its line."""
+    _, y = kifu_row(slot)
+    ink = sum(1 for x in range(150, 560, 2) if max(game.pixel(image, x, y - 17)) < 120)
+    return ink >= 8
+
+
+# Board points: the board picture is 720 units wide with its top edge at y 180; the lattice is a
+# border strip and then equal cells of a 1280-pixel picture.
+_BOARD_TOP = 180
+_BOARD_LATTICE = {9: (10, 140), 13: (16, 96), 19: (32, 64)}  # border, cell in picture pixels
+
+
+def board_spacing(lines):
+    return _BOARD_LATTICE[lines][1] * 720 / 1280
+
+
+def board_point(lines, x, y):
+    """Canvas position of point (x, y), 0-based from the top-left, on an N-line board."""
+    border, cell = _BOARD_LATTICE[lines]
+    margin = (border + cell / 2) * 720 / 1280
+    spacing = board_spacing(lines)
+    return margin + x * spacing, _BOARD_TOP + margin + y * spacing
+
+
+def _point_colour(c):
+    r, g, b = c
+    if max(c) < 80:
+        return "B"
+    if min(c) > 180 and abs(r - b) < 30:
+        return "W"
+    if is_wood(c):
+        return None
+    return "?"
+
+
+def stone_at(game, image, lines, x, y):
+    """"B", "W" or None for an empty point; "?" when the samples disagree (a marker, an overlay).
+    Samples a quarter spacing off the centre, clear of the last-move mark and the gloss at the
+    upper left."""
+    cx, cy = board_point(lines, x, y)
+    d = board_spacing(lines) / 4
+    found = {_point_colour(game.pixel(image, cx + dx, cy + dy)) for dx, dy in ((d, d), (-d, d), (d, -d))}
+    return found.pop() if len(found) == 1 else "?"
+
+
+def board_stones(game, image, lines):
+    """{(x, y): "B" | "W" | "?"} for every point that is not plainly empty."""
+    stones = {}
+    for y in range(lines):
+        for x in range(lines):
+            colour = stone_at(game, image, lines, x, y)
+            if colour is not None:
+                stones[(x, y)] = colour
+    return stones
+
+
+def board_ready(game, image):
+    """The board with its toolbar lit: no search running, no menu or window over it."""
+    return board_shown(game, image) and min(game.pixel(image, *TOOLBAR_MENU_BUTTON)) > 170

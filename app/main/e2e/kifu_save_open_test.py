@@ -1,0 +1,118 @@
+"""A 9-line game against the computer, saved into slot 3 through the board's menu, survives a
+restart of the game: the record open screen brings back the same stones, the slot file holds the
+moves seen on the board (byte for byte as the record layout builds them), and play goes on."""
+
+import argparse
+import os
+import shutil
+import sys
+
+import kifu_record
+import screens
+import slot_tool
+from e2e_support import require_tools
+from session import Session
+
+LINES = 9
+SLOT = 3
+# The player (Black) takes the first free one of these points for each move; the computer answers.
+CANDIDATE_POINTS = [(2, 2), (6, 6), (2, 6), (6, 2), (4, 2), (2, 4), (4, 6), (6, 4)]
+OPENING_MOVES = 3
+TITLE = "プレイヤー対こもれび（入門)"
+
+
+def new_game(session):
+    game = session.game
+    game.click(*screens.TITLE_GAME_BUTTON)
+    session.step(screens.character_select_shown, "character select", "characters")
+    game.click(*screens.CHARACTER_SLOT_1)
+    session.step(screens.rules_shown, "the rules screen", "rules")
+    game.click(*screens.RULES_BOARD_RIGHT)  # 19 lines -> 9 lines
+    game.click(*screens.RULES_LEVEL_RIGHT)  # 二段 -> 入門, the quickest computer
+    game.click(*screens.RULES_PLAY_BUTTON)
+    session.step(screens.board_ready, "the empty board", "board")
+
+
+def play(session, position, moves):
+    point = next(p for p in CANDIDATE_POINTS if p not in position)
+    return session.play_black(LINES, position, point, moves)
+
+
+def save_into_slot(session):
+    game = session.game
+    game.click(*screens.TOOLBAR_MENU_BUTTON)
+    game.click(*screens.PLAY_MENU_SAVE_BUTTON)
+    session.step(lambda g, i: screens.kifu_list_shown(g, i) and not screens.kifu_row_titled(g, i, SLOT),
+                 "the record save screen with slot 3 empty", "save-screen")
+    game.click(*screens.kifu_row(SLOT))
+    session.step(lambda g, i: screens.kifu_row_selected(g, i, SLOT), "row 3 selected", "save-selected")
+    # An empty slot is written at once; the rebuilt list shows the record and no selection.
+    game.click(*screens.KIFU_LIST_ACTION_BUTTON)
+    session.step(lambda g, i: screens.kifu_row_titled(g, i, SLOT) and not screens.kifu_row_selected(g, i, SLOT),
+                 "row 3 titled after the save", "saved")
+
+
+def check_slot_file(igo_slot, path, moves):
+    shown = slot_tool.show(igo_slot, path)
+    expected = {"digest": "matches", "title": TITLE, "status": "4 (SS_ST_PLAY, in play)", "resigned": "no",
+                "black": "human", "white": "computer (入門)", "board size": str(LINES), "handicap": "0",
+                "character": "0"}
+    for name, value in expected.items():
+        if slot_tool.field(shown, name) != value:
+            raise AssertionError(f"slot {SLOT}: {name} is {slot_tool.field(shown, name)!r}, expected {value!r}")
+    if slot_tool.moves(shown) != moves:
+        raise AssertionError(f"slot {SLOT} holds {slot_tool.moves(shown)}, the board showed {moves}")
+    # The same record put together from the layout, with the date the game chose.
+    built = kifu_record.sealed(kifu_record.game_record(
+        TITLE, slot_tool.field(shown, "date"), character=0, status=kifu_record.SS_ST_PLAY,
+        setting=kifu_record.play_setting(kifu_record.SS_MAN, kifu_record.SS_COM, LINES, level=0), moves=moves))
+    with open(path, "rb") as stored:
+        if stored.read() != built:
+            raise AssertionError(f"{path} differs from the record built from its layout")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--igo", required=True)
+    parser.add_argument("--igo-slot", required=True)
+    parser.add_argument("--shots", help="folder for the screenshots of each step")
+    parser.add_argument("--record-out", help="where to copy the saved slot file for later tests (a path "
+                        "ending in Slot_3.dat: igo-slot tells a slot's kind by its name)")
+    args = parser.parse_args()
+    require_tools()
+    if args.record_out:
+        os.makedirs(os.path.dirname(os.path.abspath(args.record_out)), exist_ok=True)
+        if os.path.exists(args.record_out):
+            os.remove(args.record_out)
+
+    session = Session(args.igo, args.shots)
+    try:
+        session.start()
+        new_game(session)
+        position, moves = {}, []
+        for _ in range(OPENING_MOVES):
+            position = play(session, position, moves)
+        save_into_slot(session)
+        session.quit()
+        data_dir = session.data_dir
+        slot_file = os.path.join(data_dir, f"Slot_{SLOT}.dat")
+        check_slot_file(args.igo_slot, slot_file, moves)
+        if args.record_out:
+            shutil.copyfile(slot_file, args.record_out)
+
+        session.start(data_dir)
+        image = session.open_record(SLOT)
+        reopened = screens.board_stones(session.game, image, LINES)
+        if reopened != position:
+            raise AssertionError(f"the opened record shows {reopened}, saved was {position}")
+        play(session, reopened, moves)
+        session.quit()
+    finally:
+        session.close()
+
+    shutil.rmtree(data_dir)
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
