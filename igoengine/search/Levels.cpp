@@ -6,8 +6,10 @@
 namespace igo {
 namespace {
 
-LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int threads, double window, double temperature) {
+LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int threads, double window, double temperature,
+                 double stretch = 1.0) {
     LevelConfig c;
+    c.timeStretch = stretch;
     c.playouts = playouts;
     c.millis9 = millis9;
     c.millis13 = millis13;
@@ -18,17 +20,18 @@ LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int thre
     return c;
 }
 
-// Levels 0-3 answer within half a second on any board; the low levels choose among the
+// Levels 0-3 answer within half a second on any board; level 7 spends on unclear positions
+// the time that clear ones left unused; the low levels choose among the
 // good moves with some randomness instead of blundering on purpose.
 const std::array<LevelConfig, kLevelCount> kLevels = {
-    Make(100, 300, 300, 300, 1, 0.6, 1.0),
-    Make(300, 350, 350, 350, 1, 0.4, 0.7),
-    Make(600, 400, 400, 400, 1, 0.2, 0.5),
-    Make(1500, 420, 420, 420, 2, 0.1, 0.3),
-    Make(6000, 1000, 1500, 2500, 2, 0.0, 1.0),
-    Make(15000, 1200, 2000, 3500, 2, 0.0, 1.0),
-    Make(40000, 1600, 2500, 4500, 8, 0.0, 1.0),
-    Make(150000, 2000, 3000, 5000, 8, 0.0, 1.0),
+    Make(60, 300, 300, 300, 1, 0.6, 1.0),
+    Make(200, 350, 350, 350, 1, 0.4, 0.7),
+    Make(500, 400, 400, 400, 1, 0.2, 0.5),
+    Make(1200, 420, 420, 420, 2, 0.05, 0.3),
+    Make(2500, 1000, 1500, 2500, 2, 0.0, 1.0),
+    Make(10000, 1200, 2000, 3500, 2, 0.0, 1.0),
+    Make(30000, 1600, 2500, 4500, 8, 0.0, 1.0),
+    Make(150000, 2000, 3000, 5000, 8, 0.0, 1.0, 2.0),
 };
 
 }  // namespace

@@ -9,6 +9,9 @@ struct LevelConfig {
     int millis13 = 1000;
     int millis19 = 1000;
     int threads = 1;            // search threads (capped by the machine, one core left free)
+    // A move may take up to this multiple of its time when earlier moves of the game left
+    // time unused; the game's average stays within the time per move.
+    double timeStretch = 1.0;
     // Randomness of the final choice: moves within `choiceWindow` of the best move's visit
     // share may be chosen, weighted by visits^(1 / temperature). 0 picks the most visited.
     double choiceWindow = 0.0;

@@ -34,6 +34,12 @@ bool SmallWalledSpace(const Board& board, Point start, MoveList<kSpaceSize + 1>&
     return space.Count() == kSpaceSize && wall != kEmpty;
 }
 
+int EmptyNeighbours(const Board& board, Point p) {
+    int n = 0;
+    for (int d : kNeighbourOffsets) n += board[p + d] == kEmpty;
+    return n;
+}
+
 // The point of the space next to both others.
 Point Middle(const MoveList<kSpaceSize + 1>& space) {
     for (int i = 0; i < space.Count(); ++i) {
@@ -51,7 +57,7 @@ Point NakadeVitalPoint(const Board& board, Point lastMove, Color toMove) {
     if (!board.IsPoint(lastMove)) return kPass;
     for (int d : kNeighbourOffsets) {
         const Point q = lastMove + d;
-        if (board[q] != kEmpty) continue;
+        if (board[q] != kEmpty || EmptyNeighbours(board, q) > 2) continue;  // no point of a small space has more
         MoveList<kSpaceSize + 1> space;
         if (!SmallWalledSpace(board, q, space)) continue;
         const Point vital = Middle(space);

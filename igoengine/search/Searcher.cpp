@@ -143,7 +143,8 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
                              : 0.0;
     settings.extraKomi = toMoveSign * shift;
     auto tree = std::make_unique<SearchTree>(request, settings);
-    const auto limit = std::chrono::milliseconds(TimeLimitMillis(config, boardSize));
+    const auto limit = timeManager_.Allow(TimeLimitMillis(config, boardSize), config.timeStretch, request.toMove,
+                                          int(request.history.size()));
 
     const uint64_t seed = SeedFor(request);
     const int threads = tree->RootMoveCount() > 1 ? ThreadCount(config) : 0;
@@ -184,7 +185,9 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         dynamicKomi_.Update(m.winRate, m.meanMargin - toMoveSign * settings.extraKomi);
     }
     result.playouts = playouts;
-    result.millis = int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    timeManager_.Spent(took);
+    result.millis = int(took.count());
     result.candidates = CandidatesOf(moves);
     {
         std::lock_guard<std::mutex> lock(resultMutex_);

@@ -13,6 +13,7 @@
 #include "core/Board.h"
 #include "search/DynamicKomi.h"
 #include "search/Levels.h"
+#include "search/TimeManager.h"
 
 namespace igo {
 
@@ -70,6 +71,7 @@ private:
     std::vector<Candidate> lastCandidates_;
     std::mutex searchMutex_;  // one search at a time
     DynamicKomi dynamicKomi_;  // guarded by searchMutex_
+    TimeManager timeManager_;  // guarded by searchMutex_
 };
 
 }  // namespace igo

@@ -77,11 +77,12 @@ int ChainLiberties(const Board& board, Point chain, Point* libs, int max) {
 
 void LowLibertyReplies(const Board& board, Point lastMove, Color toMove, ReplyList& out) {
     if (!board.IsPoint(lastMove) || !IsStone(board[lastMove])) return;
-    if (board.Liberties(lastMove, 3) == 2) AddChasingAtaris(board, lastMove, toMove, out);
+    Point libs[3];
+    if (ChainLiberties(board, lastMove, libs, 3) == 2) AddChasingAtaris(board, lastMove, toMove, out);
     Point chains[4];
     const int count = OwnNeighbourChains(board, lastMove, toMove, chains);
     for (int i = 0; i < count; ++i) {
-        if (board.Liberties(chains[i], 3) == 2) AddExtensions(board, chains[i], toMove, out);
+        if (ChainLiberties(board, chains[i], libs, 3) == 2) AddExtensions(board, chains[i], toMove, out);
     }
 }
 

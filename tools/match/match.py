@@ -101,7 +101,7 @@ def write_sgf(path, args, result, moves):
     igo_name = f"igo-gtp level {args.level}"
     other_name = opponent_name(args)
     black, white = (igo_name, other_name) if result["igo"] == "B" else (other_name, igo_name)
-    body = "".join(f";{colour}[{sgf_point(move, args.size)}]" for colour, move in moves)
+    body = "".join(f";{colour}[{sgf_point(move, args.size)}]" for colour, move in moves if move != "resign")
     with open(path, "w", encoding="utf-8") as f:
         f.write(f"(;GM[1]FF[4]SZ[{args.size}]KM[{args.komi}]RU[Japanese]PB[{black}]PW[{white}]"
                 f"RE[{result['score']}]{body})\n")
