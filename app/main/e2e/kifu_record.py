@@ -34,13 +34,15 @@ def play_setting(black, white, board_size, level, handicap=0, komi_tenths=65):
             SS_ENGINE5_1 + level]
 
 
-def game_record(title, date, character, status, setting, moves, start_stones=(), resigned=False):
+def game_record(title, date, character, status, setting, moves, start_stones=(), resigned=False,
+                head_count=None):
     """`moves`: ("B" | "W", x, y) in order, x = y = -1 for a pass; `start_stones`: the same without
-    order, for the start position. Returns the record with a zero checksum area."""
+    order, for the start position; `head_count`: the head entry's move count, by default the number
+    of moves. Returns the record with a zero checksum area."""
     board = bytearray(361)
     for colour, x, y in start_stones:
         board[x + 19 * y] = COLOURS[colour]
-    entries = [_entry(len(moves), 0, 0, 0)]
+    entries = [_entry(len(moves) if head_count is None else head_count, 0, 0, 0)]
     entries += [_entry(n, COLOURS[colour], x, y) for n, (colour, x, y) in enumerate(moves, start=1)]
     return b"".join([
         _text(title),

@@ -24,13 +24,13 @@ TITLE = "プレイヤー対こもれび（入門)"
 def new_game(session):
     game = session.game
     game.click(*screens.TITLE_GAME_BUTTON)
-    session.step(screens.character_select_shown, "character select", "characters")
+    session.enter(screens.character_select_shown, "character select", "characters")
     game.click(*screens.CHARACTER_SLOT_1)
-    session.step(screens.rules_shown, "the rules screen", "rules")
+    session.enter(screens.rules_shown, "the rules screen", "rules")
     game.click(*screens.RULES_BOARD_RIGHT)  # 19 lines -> 9 lines
     game.click(*screens.RULES_LEVEL_RIGHT)  # 二段 -> 入門, the quickest computer
     game.click(*screens.RULES_PLAY_BUTTON)
-    session.step(screens.board_ready, "the empty board", "board")
+    session.enter(screens.board_ready, "the empty board", "board")
 
 
 def play(session, position, moves):
@@ -41,13 +41,13 @@ def play(session, position, moves):
 def save_into_slot(session):
     game = session.game
     game.click(*screens.TOOLBAR_MENU_BUTTON)
-    game.click(*screens.PLAY_MENU_SAVE_BUTTON)
-    session.step(lambda g, i: screens.kifu_list_shown(g, i) and not screens.kifu_row_titled(g, i, SLOT),
+    game.click(*screens.PLAY_MENU_SAVE_BUTTON, settle=0)
+    session.enter(lambda g, i: screens.kifu_list_shown(g, i) and not screens.kifu_row_titled(g, i, SLOT),
                  "the record save screen with slot 3 empty", "save-screen")
-    game.click(*screens.kifu_row(SLOT))
+    game.click(*screens.kifu_row(SLOT), settle=0)
     session.step(lambda g, i: screens.kifu_row_selected(g, i, SLOT), "row 3 selected", "save-selected")
     # An empty slot is written at once; the rebuilt list shows the record and no selection.
-    game.click(*screens.KIFU_LIST_ACTION_BUTTON)
+    game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
     session.step(lambda g, i: screens.kifu_row_titled(g, i, SLOT) and not screens.kifu_row_selected(g, i, SLOT),
                  "row 3 titled after the save", "saved")
 

@@ -44,6 +44,8 @@ def board_shown(game, image):
 # The board screen and its menu.
 TOOLBAR_MENU_BUTTON = (60, 1108)
 PLAY_MENU_SAVE_BUTTON = (360, 412)
+PLAY_MENU_EXIT_BUTTON = (360, 620)
+ALERT_YES_BUTTON = (220, 740)
 RULES_LEVEL_RIGHT = (603, 916)
 
 # The record save and open screens share one layout.

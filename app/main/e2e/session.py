@@ -3,9 +3,13 @@ tests share: waiting for a screen with a screenshot of it, opening a record from
 and a move of the player answered by the computer."""
 
 import os
+import time
 
 import screens
 from e2e_support import Game, VirtualDisplay
+
+
+FADE_IN_SECONDS = 0.35  # a screen takes no taps until its 0.3 s fade-in has ended
 
 
 class Session:
@@ -20,7 +24,7 @@ class Session:
         """The game in `data_dir` (a fresh folder when None), up to its title screen."""
         self.game = Game(self.igo, self.display, data_dir=data_dir)
         self.data_dir = self.game.data_dir
-        self.step(screens.title_shown, "the title screen", "title")
+        self.enter(screens.title_shown, "the title screen", "title")
 
     def quit(self):
         """Ends the game as the system would close it, and expects a clean exit."""
@@ -36,27 +40,56 @@ class Session:
 
     def step(self, check, what, name):
         image = self.game.wait_for(check, what)
-        if self.shots:
-            self.shots_taken += 1
-            self.game.save_screenshot(os.path.join(self.shots, f"{self.shots_taken:02d}-{name}.png"))
+        self._shoot(name, image)
         return image
 
-    def open_record(self, slot):
-        """Title -> record open screen, where `slot` must be the only row with a record -> the board."""
+    def enter(self, check, what, name):
+        """Waits for a screen that was switched to and for the end of its fade-in; returns the
+        screen as it is then."""
+        self.game.wait_for(check, what)
+        time.sleep(FADE_IN_SECONDS)
+        image = self.game.screenshot()
+        self._shoot(name, image)
+        return image
+
+    def _shoot(self, name, image=None):
+        if self.shots:
+            self.shots_taken += 1
+            self.game.save_screenshot(os.path.join(self.shots, f"{self.shots_taken:02d}-{name}.png"), image)
+
+    def open_record(self, slot, used_slots=None):
+        """Title -> record open screen, whose rows in view show records exactly in `used_slots`
+        (by default only `slot`) -> `slot` opened on the board."""
         game = self.game
-        game.click(*screens.TITLE_KIFU_OPEN_BUTTON)
-        image = self.step(screens.kifu_list_shown, "the record open screen", "open-screen")
+        # Each click is followed by a wait for what it brings, so no settling time is needed.
+        game.click(*screens.TITLE_KIFU_OPEN_BUTTON, settle=0)
+        image = self.enter(screens.kifu_list_shown, "the record open screen", "open-screen")
         titled = [n for n in range(screens.KIFU_ROWS_IN_VIEW) if screens.kifu_row_titled(game, image, n)]
-        if titled != [slot]:
-            raise AssertionError(f"rows with a record: {titled}, expected only {slot}")
-        game.click(*screens.kifu_row(slot))
+        if titled != sorted(used_slots or [slot]):
+            raise AssertionError(f"rows with a record: {titled}, expected {sorted(used_slots or [slot])}")
+        game.click(*screens.kifu_row(slot), settle=0)
         self.step(lambda g, i: screens.kifu_row_selected(g, i, slot), f"row {slot} selected", "open-selected")
-        game.click(*screens.KIFU_LIST_ACTION_BUTTON)
-        return self.step(screens.board_ready, "the board of the opened record", "opened")
+        game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
+        return self.enter(screens.board_ready, "the board of the opened record", "opened")
+
+    def leave_to_title(self):
+        """The board's menu -> 対局をやめる -> Yes: back on the title screen."""
+        game = self.game
+        game.click(*screens.TOOLBAR_MENU_BUTTON)
+        game.click(*screens.PLAY_MENU_EXIT_BUTTON)
+        game.click(*screens.ALERT_YES_BUTTON, settle=0)
+        self.enter(screens.title_shown, "the title screen after leaving the board", "title")
 
     def play_black(self, lines, position, point, moves):
-        """Black (the player) at `point`, then waits for the computer's answer. Appends both moves
-        to `moves` and returns the new position {(x, y): colour}."""
+        """Black (the player) at `point`, then the computer's answer. Appends both moves to `moves`
+        and returns the new position {(x, y): colour}."""
+        self.game.click(*screens.board_point(lines, *point), settle=0)
+        moves.append(("B", *point))
+        return self.computer_answers(lines, {**position, point: "B"}, moves)
+
+    def computer_answers(self, lines, position, moves):
+        """Waits until the board shows `position` and one more white stone with the toolbar lit;
+        appends the answer to `moves` and returns the new position."""
         seen = {}
 
         def answered(game, image):
@@ -64,14 +97,12 @@ class Session:
                 return False
             seen["stones"] = screens.board_stones(game, image, lines)
             added = {p: c for p, c in seen["stones"].items() if position.get(p) != c}
-            return (len(seen["stones"]) == len(position) + 2 and added.get(point) == "B"
-                    and sorted(added.values()) == ["B", "W"])
+            return len(seen["stones"]) == len(position) + 1 and list(added.values()) == ["W"]
 
-        self.game.click(*screens.board_point(lines, *point), settle=0.1)
         try:
-            self.step(answered, f"Black at {point} and the computer's answer", f"move-{len(moves) + 1}")
+            self.step(answered, f"the computer's answer to {moves[-1:]}", f"move-{len(moves) + 1}")
         except AssertionError as timeout:
             raise AssertionError(f"{timeout}; last seen {seen.get('stones')}") from None
-        (answer,) = [p for p, c in seen["stones"].items() if c == "W" and p not in position]
-        moves += [("B", *point), ("W", *answer)]
+        (answer,) = [p for p in seen["stones"] if p not in position]
+        moves.append(("W", *answer))
         return seen["stones"]
