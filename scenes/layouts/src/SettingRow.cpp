@@ -22,19 +22,6 @@ constexpr Lumo::Color kCardFill{1.0f, 0.98f, 0.93f, 1};
 constexpr Lumo::Color kCardRim{0.80f, 0.68f, 0.50f, 1};
 constexpr Lumo::Color kValueFill{1.0f, 1.0f, 0.98f, 1};
 
-// Roughly how wide a line of text is set: full-width for Japanese, about half for Latin and
-// digits. Enough to centre an icon and its text as one group.
-float EstimatedTextWidth(const std::string& text, float fontSize) {
-    float width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        width += length == 1 ? 0.56f * fontSize : fontSize;
-        i += length;
-    }
-    return width;
-}
-
 void AddPicture(Lumo::Node* box, int index, const ValuePicture& picture) {
     Lumo::Node* node = box->AddChild(std::to_string(index));
     float textX = 0;

@@ -63,6 +63,22 @@ Lumo::Node* AddTappable(Lumo::Node* node, Lumo::Vec2 size) {
 
 }  // namespace
 
+float EstimatedTextWidth(const std::string& text, float fontSize) {
+    float width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length == 1 ? 0.56f * fontSize : fontSize;
+        i += length;
+    }
+    return width;
+}
+
+float FittedFontSize(const std::string& text, float preferred, float width) {
+    const float atOne = EstimatedTextWidth(text, 1);
+    return atOne > 0 ? std::min(preferred, width / atOne) : preferred;
+}
+
 Lumo::TexturePtr RoundedPanel(int w, int h, Lumo::Color fill, Lumo::Color rim) {
     using Key = std::tuple<int, int, std::uint32_t, std::uint32_t>;
     static std::map<Key, Lumo::TexturePtr> cache;
@@ -158,7 +174,8 @@ Lumo::Node* AddButton(Lumo::Node* parent, const std::string& name, const std::st
     auto* image = node->AddComponent<Lumo::Image>();
     image->SetTexture(RoundedPanel(int(size.x), int(size.y), Palette::kButton, Palette::kWood));
     image->SetSize(size.x, size.y);
-    AddLabel(node, "Text", text, std::min(40.0f, size.y * 0.42f), {0, 0});
+    const float preferred = std::min(40.0f, size.y * 0.42f);
+    AddLabel(node, "Text", text, FittedFontSize(text, preferred, size.x - 2 * kButtonTextInset), {0, 0});
     return AddTappable(node, size);
 }
 

@@ -26,6 +26,12 @@ inline constexpr Lumo::Color kShade{0, 0, 0, 0.55f};
 inline constexpr float kBannerHeight = 100;
 inline constexpr float kHeaderHeight = 120;
 
+// Roughly how wide a line of text is set in the game's font: full-width for Japanese, about half
+// for Latin and digits.
+float EstimatedTextWidth(const std::string& text, float fontSize);
+// The preferred size, or smaller so that the line fits in `width`.
+float FittedFontSize(const std::string& text, float preferred, float width);
+
 // A top-to-bottom colour ramp, stretched over an image.
 Lumo::TexturePtr VerticalGradient(Lumo::Color top, Lumo::Color bottom);
 // A filled rounded rectangle of w x h pixels with a darker rim, drawn once per size and colours.
@@ -40,7 +46,10 @@ Lumo::Node* AddLabel(Lumo::Node* parent, const std::string& name, const std::str
                      Lumo::Vec2 position, Lumo::Color color = Palette::kInk);
 Lumo::Node* AddImage(Lumo::Node* parent, const std::string& name, const std::string& sprite,
                      Lumo::Vec2 position, Lumo::Vec2 size);
-// A rounded button with a centred label child "Text". Its controller binds the Button's onClick.
+// Room a button's label keeps from each side: the rim and a little air.
+inline constexpr float kButtonTextInset = 12;
+// A rounded button with a centred label child "Text", smaller where the text would not fit. Its
+// controller binds the Button's onClick.
 Lumo::Node* AddButton(Lumo::Node* parent, const std::string& name, const std::string& text,
                       Lumo::Vec2 position, Lumo::Vec2 size);
 // A triangular arrow button pointing left or right.
