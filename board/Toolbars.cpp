@@ -12,6 +12,7 @@
 #include "Lumo/Label.h"
 #include "Lumo/TransformUtils.h"
 #include "MBridge.h"
+#include "scenes/Artwork.h"
 
 namespace board {
 
@@ -44,6 +45,17 @@ Lumo::Label* PanelLabel(Lumo::Node* panel, const char* child) {
 }
 
 Lumo::Node* PanelChild(Lumo::Node* panel, const char* child) { return Lumo::TransformUtils::GetChild(panel, child); }
+
+// The marks of a human's plate: the player's stone in its medallion, and "あなた" when the
+// player is the only human. SS_EMPTY hides the stone (the computer's plate has a face).
+void ShowPlateMarks(Lumo::Node* panel, int colour, bool yourName) {
+    Lumo::Node* stone = PanelChild(panel, "PlayerStone");
+    stone->SetActive(colour != HCommon::SS_EMPTY);
+    if (colour != HCommon::SS_EMPTY)
+        stone->GetComponent<Lumo::Image>()->SetSprite(
+            std::string(Scenes::StoneSprite(HCommon::SIZE9, colour == HCommon::SS_BLACK)));
+    PanelChild(panel, "PlayerName")->SetActive(yourName);
+}
 
 }  // namespace
 
@@ -178,6 +190,8 @@ void GamePanelManager::initPocketItems() {
         PanelLabel(PocketBottomItem1, "1p2p")->text = "2";
         PanelChild(PocketTopItem1, "ComLv")->SetActive(false);
         PanelChild(PocketBottomItem1, "ComLv")->SetActive(false);
+        ShowPlateMarks(PocketTopItem1, HCommon::SS_BLACK, false);
+        ShowPlateMarks(PocketBottomItem1, HCommon::SS_WHITE, false);
         return;
     }
     int top = 0, bottom = 0;
@@ -193,6 +207,8 @@ void GamePanelManager::initPocketItems() {
     ShowPicture(bottomPicture, PocketBg[0]);
     PanelChild(PocketBottomItem1, "1p2p")->SetActive(false);
     PanelChild(PocketBottomItem1, "ComLv")->SetActive(false);
+    ShowPlateMarks(PocketTopItem1, HCommon::SS_EMPTY, false);
+    ShowPlateMarks(PocketBottomItem1, bottom, true);
 }
 
 void GamePanelManager::updatePocketItems() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "scenes/Artwork.h"
 
 namespace board::testing {
 namespace {
@@ -145,6 +146,21 @@ TEST_P(PlayerPanels, TopAndBottomBelongToTheRightSide) {
     const Lumo::TexturePtr human = board->PocketBg[0].texture;
     EXPECT_EQ(board->PocketBottomItem1->GetComponent<Lumo::Image>()->texture, human);
     EXPECT_EQ(board->PocketTopItem1->GetComponent<Lumo::Image>()->texture == human, c.type == GAME_TYPE::MAN_MAN);
+
+    // A human's plate carries that player's stone; "あなた" names the only human.
+    const auto stoneOf = [](int colour) { return std::string(Scenes::StoneSprite(9, colour == kB)); };
+    Lumo::Node* topStone = Child(board->PocketTopItem1, "PlayerStone");
+    EXPECT_EQ(topStone->ActiveSelf(), c.type == GAME_TYPE::MAN_MAN);
+    if (topStone->ActiveSelf()) {
+        EXPECT_EQ(topStone->GetComponent<Lumo::Image>()->spriteName, stoneOf(c.topColour));
+    }
+    Lumo::Node* bottomStone = Child(board->PocketBottomItem1, "PlayerStone");
+    EXPECT_TRUE(bottomStone->ActiveSelf());
+    EXPECT_EQ(bottomStone->GetComponent<Lumo::Image>()->spriteName, stoneOf(bottomColour));
+    EXPECT_FALSE(Child(board->PocketTopItem1, "PlayerName")->ActiveSelf());
+    Lumo::Node* name = Child(board->PocketBottomItem1, "PlayerName");
+    EXPECT_EQ(name->ActiveSelf(), c.type == GAME_TYPE::COM_MAN);
+    EXPECT_EQ(name->GetComponent<Lumo::Label>()->text, "あなた");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,8 @@
 #include "scenes/layouts/BoardLayout.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BoardLayoutParts.h"
 #include "Lumo/Button.h"
@@ -94,11 +96,32 @@ Lumo::Node* AddIndicator(Lumo::Node* scaleObj, const std::string& name, std::str
     return AddImage(scaleObj, name, std::string(sprite), {kIndicatorX, y}, ArtworkSize(sprite));
 }
 
-// A player panel: the background picture, the player number on it, and beside it to the right
-// the computer's level and the captured count.
+// A player panel: the background picture and, beside it to the right, the computer's level and
+// the captured count. On the human's plate the medallion at the left holds the player's stone and
+// the rest of the plate the player's name: "あなた" against the computer, "プレイヤー" with the
+// number "1p2p" in a two-player game. The screen shows the parts that belong to the game.
+constexpr float kMedallionX = -100;
+constexpr float kPlateNameX = 52;
+constexpr float kPlateNameSize = 32;
+constexpr float kPlateStoneSize = 80;
+constexpr const char* kPlayerCaption = "プレイヤー";
+
+void AddPlayerNumber(Lumo::Node* panel) {
+    // "プレイヤー" and the number read as one word centred on the name's place.
+    const float caption = EstimatedTextWidth(kPlayerCaption, kPlateNameSize);
+    const float digit = EstimatedTextWidth("1", kPlateNameSize);
+    const float left = kPlateNameX - (caption + digit) / 2;
+    Lumo::Node* number = AddLabel(panel, "1p2p", "", kPlateNameSize, {left + caption + digit / 2, 0}, Palette::kInk);
+    AddLabel(number, "Caption", kPlayerCaption, kPlateNameSize, {-(caption + digit) / 2, 0}, Palette::kInk);
+}
+
 void AddPlayerPanel(Lumo::Node* scaleObj, const std::string& name, float y) {
     Lumo::Node* panel = AddImage(scaleObj, name, "", {kPlayerPanelX, y}, kPlayerPanelSize);
-    AddLabel(panel, "1p2p", "", 64, {-104, 0}, Palette::kWood);
+    AddImage(panel, "PlayerStone", std::string(SpriteNames::kBlackStone9), {kMedallionX, 0},
+             {kPlateStoneSize, kPlateStoneSize})
+        ->SetActive(false);
+    AddLabel(panel, "PlayerName", "あなた", kPlateNameSize, {kPlateNameX, 0}, Palette::kInk)->SetActive(false);
+    AddPlayerNumber(panel);
     AddImage(panel, "ComLv", "", {248, 28}, {120, 35});
     AddLabel(panel, "DeadCaption", "アゲハマ", 24, {226, -28}, Palette::kCream);
     Lumo::Node* dead = AddLabel(panel, "DeadLb", "0", 40, {276, -27}, Palette::kCream);
@@ -133,29 +156,48 @@ void AddGalleryInfo(Lumo::Node* scaleObj) {
     info->SetActive(false);
 }
 
-Lumo::Node* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const std::string& text, float x,
-                           float width = 112) {
-    Lumo::Node* item = AddButton(toolbar, name, text, {x, 0}, {width, 92});
-    item->FindChild("Text")->GetComponent<Lumo::Label>()->fontSize = text.size() > 9 ? 24 : 28;
+// The toolbar: the menu button at the left end in every mode, and the buttons of each mode spread
+// evenly over the rest. The labels share one size, chosen so that "メニュー" fits its button.
+constexpr float kToolbarHeight = 128;
+constexpr float kToolbarItemHeight = 92;
+constexpr float kToolbarEdge = 4;
+constexpr float kToolbarGap = 9;
+constexpr float kToolbarMenuWidth = 128;
+constexpr float kToolbarFontSize = 26;
+
+Lumo::Node* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const std::string& text, float x, float width) {
+    Lumo::Node* item = AddButton(toolbar, name, text, {x, 0}, {width, kToolbarItemHeight});
+    item->FindChild("Text")->GetComponent<Lumo::Label>()->fontSize =
+        FittedFontSize(text, kToolbarFontSize, width - 2 * kButtonTextInset);
     return item;
 }
 
+// One mode's buttons, left to right, in the room right of the menu button.
+void AddToolbarItems(Lumo::Node* toolbar, const std::vector<std::pair<std::string, std::string>>& items) {
+    const float left = -Lumo::kCanvasWidth / 2 + kToolbarEdge + kToolbarMenuWidth + kToolbarGap;
+    const float right = Lumo::kCanvasWidth / 2 - kToolbarEdge;
+    const float count = float(items.size());
+    const float width = (right - left - kToolbarGap * (count - 1)) / count;
+    float x = left + width / 2;
+    for (const auto& [name, text] : items) {
+        AddToolbarItem(toolbar, name, text, x, width);
+        x += width + kToolbarGap;
+    }
+}
+
 void AddToolbar(Lumo::Node* scaleObj) {
-    Lumo::Node* toolbar = AddImage(scaleObj, "PlayToolbar", "", {0, kToolbarY}, {Lumo::kCanvasWidth, 128});
+    Lumo::Node* toolbar = AddImage(scaleObj, "PlayToolbar", "", {0, kToolbarY}, {Lumo::kCanvasWidth, kToolbarHeight});
     toolbar->GetComponent<Lumo::Image>()->SetTexture(VerticalGradient({0.45f, 0.29f, 0.16f, 1}, {0.30f, 0.18f, 0.09f, 1}));
     toolbar->AddComponent<Lumo::CanvasGroup>();
-    AddToolbarItem(toolbar, "itemMenu", "メニュー", -300);
-    AddToolbarItem(toolbar, "itemPass", "パス", -180);
-    AddToolbarItem(toolbar, "itemResign", "投了", -60);
-    AddToolbarItem(toolbar, "itemMata", "待った", 60);
-    AddToolbarItem(toolbar, "itemHint", "ヒント", 180);
-    AddToolbarItem(toolbar, "itemArea", "形勢", 300);
-    AddToolbarItem(toolbar, "itemFirst", "最初", -150);
-    AddToolbarItem(toolbar, "itemPrev", "戻る", -30);
-    AddToolbarItem(toolbar, "itemNext", "進む", 90);
-    AddToolbarItem(toolbar, "itemLast", "最後", 210);
-    AddToolbarItem(toolbar, "itemResultArea", "結果を見る", -40, 220);
-    AddToolbarItem(toolbar, "itemResultAreaEnd", "棋譜を見る", 200, 220);
+    AddToolbarItem(toolbar, "itemMenu", "メニュー", -Lumo::kCanvasWidth / 2 + kToolbarEdge + kToolbarMenuWidth / 2,
+                   kToolbarMenuWidth);
+    AddToolbarItems(toolbar, {{"itemPass", "パス"},
+                              {"itemResign", "投了"},
+                              {"itemMata", "待った"},
+                              {"itemHint", "ヒント"},
+                              {"itemArea", "形勢"}});
+    AddToolbarItems(toolbar, {{"itemFirst", "最初"}, {"itemPrev", "戻る"}, {"itemNext", "進む"}, {"itemLast", "最後"}});
+    AddToolbarItems(toolbar, {{"itemResultArea", "結果を見る"}, {"itemResultAreaEnd", "棋譜を見る"}});
 }
 
 void AddTouchMask(Lumo::Node* panel) {

@@ -57,7 +57,7 @@ Lumo::TexturePtr LevelBadge(int level) {
 }
 
 // The human's plate: the kit's rounded panel with a medallion ring on the left, where the
-// character's plate has its face and a two-player game puts the player number.
+// character's plate has its face and the human's plate the player's stone.
 Lumo::TexturePtr HumanPlate(int w, int h) {
     const Lumo::TexturePtr panel = RoundedPanel(w, h, Palette::kCream, Palette::kWood);
     auto plate = Lumo::Texture::Create(w, h);

@@ -11,7 +11,8 @@
 //                                  "0".."N-1"), all hidden
 //   ScaleObj/Markers9|13|19        the marker templates (Scenes::BuildMarkerTemplates), hidden
 //   ScaleObj/OrderTopItem, OrderBottomItem           turn indicators
-//   ScaleObj/PocketTopItem1, PocketBottomItem1       player panels: "DeadLb", "1p2p", "ComLv"
+//   ScaleObj/PocketTopItem1, PocketBottomItem1       player panels: "DeadLb", "1p2p", "ComLv", and
+//                                  on the human's plate "PlayerStone" and "PlayerName" (hidden)
 //   ScaleObj/KifuStepWnd           move counter: "KifuStepLB", "KifuStepTotalLB" (hidden)
 //   ScaleObj/GalInfoObj            gallery info: "name", "PercentageNum", "BackBtn" (hidden)
 //   ScaleObj/PlayToolbar           toolbar background (CanvasGroup) with the twelve items
