@@ -7,6 +7,7 @@
 #include "Lumo/Image.h"
 #include "Lumo/Label.h"
 #include "SimpleZipDownloader.h"
+#include "StandInPictures.h"
 
 namespace gallery {
 namespace {
@@ -42,9 +43,15 @@ void ShowNameAndPercentage(const GalleryLayers& layers, const CharacterPictures&
 
 CharacterPictures PicturesOfCharacter(int character) {
     const SimpleZipDownloader* loader = SimpleZipDownloader::Me;
-    if (!loader) return {};
-    return {PictureAt(loader->galImgDetail1, character), PictureAt(loader->galImgDetail2, character),
-            PictureAt(loader->galImgDetail4, character), PictureAt(loader->galImgNames, character)};
+    CharacterPictures pictures;
+    if (loader)
+        pictures = {PictureAt(loader->galImgDetail1, character), PictureAt(loader->galImgDetail2, character),
+                    PictureAt(loader->galImgDetail4, character), PictureAt(loader->galImgNames, character)};
+    if (!pictures.cover) pictures.cover = StandInCover();
+    if (!pictures.picture) pictures.picture = StandInPicture();
+    if (!pictures.completion) pictures.completion = StandInPicture();
+    if (!pictures.namePlate) pictures.namePlate = StandInNamePlate();
+    return pictures;
 }
 
 int ShowBoardCells(const GalleryLayers& layers, const CharacterPictures& pictures, MaskTable& mask,

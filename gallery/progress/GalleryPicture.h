@@ -11,7 +11,7 @@ class Label;
 
 namespace gallery {
 
-// The pictures of one character from the loaded pack; an entry is empty when its file was missing.
+// The pictures of one character.
 struct CharacterPictures {
     Lumo::TexturePtr cover;       // opaque, laid over the picture
     Lumo::TexturePtr picture;     // the ordinary picture
@@ -19,8 +19,9 @@ struct CharacterPictures {
     Lumo::TexturePtr namePlate;
 };
 
-// The pictures of character `character` of the running pack loader; all empty without a loader
-// or for an index outside the pack.
+// The pictures of character `character` of the running pack loader. A picture the pack lacks
+// (its file was missing, the index lies outside the pack, or no loader runs) is a stand-in
+// (StandInPictures.h), so that no screen shows an empty image.
 CharacterPictures PicturesOfCharacter(int character);
 
 // Where a screen shows the uncovered picture: the picture layer under the cover layer, and

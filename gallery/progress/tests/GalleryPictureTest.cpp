@@ -91,10 +91,24 @@ TEST_F(GalleryPictureTest, MissingCoverLeavesTheCoverLayerEmpty) {
     EXPECT_EQ(layers.cover->texture, nullptr);
 }
 
-TEST_F(GalleryPictureTest, WithoutAPackLoaderACharacterHasNoPictures) {
+TEST_F(GalleryPictureTest, WithoutAPackLoaderACharacterShowsStandIns) {
     const gallery::CharacterPictures none = gallery::PicturesOfCharacter(0);
-    EXPECT_EQ(none.cover, nullptr);
-    EXPECT_EQ(none.namePlate, nullptr);
+    ASSERT_NE(none.cover, nullptr);
+    ASSERT_NE(none.picture, nullptr);
+    ASSERT_NE(none.completion, nullptr);
+    ASSERT_NE(none.namePlate, nullptr);
+    EXPECT_EQ(none.namePlate->GetPixel(0, 0).a, 0);
+    EXPECT_EQ(none.picture->GetPixel(0, 0).a, 255);
+
+    // The stand-in cover takes punched cells like a real one and stays whole elsewhere.
+    CellArray corner{};
+    corner[0] = 1;  // bottom-left cell of a 9 x 9 board: 150 x 150 with its border
+    EXPECT_EQ(gallery::ShowBoardCells(layers, none, mask, 9, corner), 1);
+    EXPECT_EQ(layers.picture->texture, none.picture);
+    EXPECT_EQ(layers.cover->texture->GetPixel(20, 20).a, 0);
+    EXPECT_EQ(layers.cover->texture->GetPixel(640, 640).a, 255);
+    EXPECT_EQ(none.cover->GetPixel(20, 20).a, 255);
+    EXPECT_EQ(layers.namePlate->texture, none.namePlate);
 }
 
 }  // namespace
