@@ -1,14 +1,17 @@
 // igo-board-preview DIR [CHARACTER_FOLDER]: plays through the real board screen headless, against the real engine
 // at its lowest level, and draws it at several moments into DIR: the start of a 19-line game,
 // the middle of it, the busy overlay, the resignation question, the play menu, a 9-line game,
-// the result and the replay menu. With a character folder of a pack, the computer's panel shows
-// that character's board picture.
+// the result, the gallery overlay, the replay menu and two-player games, one to its end. With a character folder
+// of a pack, the computer's panel and the gallery overlay show that character's pictures. The
+// save slots go to a temporary data folder, so the player's gallery progress is left alone.
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,9 @@
 #include "Lumo/Scene.h"
 #include "Lumo/Sprite.h"
 #include "MBridge.h"
+#include "PackFormat.h"
 #include "PanelManager.h"
+#include "SimpleZipDownloader.h"
 #include "ads/HouseAdService.h"
 #include "platform/sdl/FontFace.h"
 #include "platform/sdl/FontLocator.h"
@@ -53,7 +58,8 @@ public:
     board::GamePanelManager& Board() { return *m_board; }
 
     void NewGame(int lines, int black, int white) {
-        Global::m_nGameType = IgoGame::GAME_TYPE::COM_MAN;
+        Global::m_nGameType = black == MBridge::SS_MAN && white == MBridge::SS_MAN ? IgoGame::GAME_TYPE::MAN_MAN
+                                                                                   : IgoGame::GAME_TYPE::COM_MAN;
         Global::initGame();
         Engine::DoSS_SetPlayInfo(board::headless::NewGameSetting(lines, black, white, 0), true);
         Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
@@ -103,6 +109,52 @@ private:
     board::GamePanelManager* m_board = nullptr;
 };
 
+// A data folder of the preview's own, removed at the end.
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "igo-board-preview-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a data folder");
+        m_path = pattern;
+        ::setenv("IGO_DATA_DIR", m_path.c_str(), 1);
+    }
+    ~TemporaryDataFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The pack loader the board reads the opponent's pictures from, holding one character folder as
+// character 0.
+class OneCharacterPack {
+public:
+    OneCharacterPack(const std::filesystem::path& folder, const std::filesystem::path& dataFolder)
+        : m_preferences(dataFolder / "Preferences.json"), m_loader(PackSettings{}, m_preferences, m_panel, m_log) {
+        SimpleZipDownloader::PictureArray* arrays[] = {
+            &m_loader.galImgGalleryBtns, &m_loader.galImgGalleryBtns2, &m_loader.galImgDetail1, &m_loader.galImgDetail2,
+            &m_loader.galImgDetail3,     &m_loader.galImgDetail4,      &m_loader.galImgNames,   &m_loader.gameImgNames};
+        for (std::size_t i = 0; i < PICTURE_FILES.size(); ++i)
+            arrays[i]->push_back(Platform::LoadPngTexture((folder / PICTURE_FILES[i]).string()));
+        SimpleZipDownloader::Me = &m_loader;
+        SimpleZipDownloader::gameSelChaNum = 0;
+    }
+    const Lumo::TexturePtr& BoardPlate() const { return m_loader.gameImgNames[0]; }
+
+private:
+    struct NoPanel : LoadingPanel {
+        void Show() override {}
+        void Hide() override {}
+    };
+    NoPanel m_panel;
+    ConsolePackLog m_log;
+    igo::prefs::Preferences m_preferences;
+    SimpleZipDownloader m_loader;  // clears SimpleZipDownloader::Me when it goes
+};
+
 struct Point {
     int x, y;
 };
@@ -111,6 +163,10 @@ struct Point {
 const std::vector<Point> kOpening19{{15, 3}, {3, 15}, {16, 15}, {3, 2},  {9, 3},  {2, 9},
                                     {15, 9}, {9, 15}, {13, 16}, {5, 16}, {16, 6}, {6, 2}};
 const std::vector<Point> kOpening9{{4, 4}, {2, 6}, {6, 2}, {6, 6}, {2, 2}};
+// Two players build a wall each, Black on the sixth column and White on the third, and pass: Black's
+// side of the board uncovers part of the picture.
+const std::vector<Point> kTwoWalls9{{5, 0}, {2, 0}, {5, 1}, {2, 1}, {5, 2}, {2, 2}, {5, 3}, {2, 3}, {5, 4}, {2, 4},
+                                    {5, 5}, {2, 5}, {5, 6}, {2, 6}, {5, 7}, {2, 7}, {5, 8}, {2, 8}, {-1, -1}, {-1, -1}};
 
 // Plays the human's moves, each answered by the computer; a taken point is passed over.
 void PlayOpening(Preview& preview, const std::vector<Point>& moves) {
@@ -123,6 +179,7 @@ void PlayOpening(Preview& preview, const std::vector<Point>& moves) {
 
 int Run(const std::filesystem::path& dir, const std::filesystem::path& character) {
     std::filesystem::create_directories(dir);
+    const TemporaryDataFolder dataFolder;
     Platform::SdlRuntime sdl({.headless = true, .audio = false});
     Platform::OffscreenCanvas canvas;
     Platform::FontFace font(Platform::FindJapaneseFontFile());
@@ -133,9 +190,10 @@ int Run(const std::filesystem::path& dir, const std::filesystem::path& character
     {
         Preview preview(dir);
         board::GamePanelManager& board = preview.Board();
+        std::unique_ptr<OneCharacterPack> pack;
         if (!character.empty()) {
-            if (Lumo::TexturePtr picture = Platform::LoadPngTexture((character / "game_board_name.png").string()))
-                board.PocketBg[1] = board::BoardPicture{{}, picture};
+            pack = std::make_unique<OneCharacterPack>(character, dataFolder.Path());
+            if (pack->BoardPlate()) board.PocketBg[1] = board::BoardPicture{{}, pack->BoardPlate()};
         }
         const auto shoot = [&](const std::string& name) { ok &= preview.Shoot(canvas, renderer, name); };
 
@@ -178,6 +236,17 @@ int Run(const std::filesystem::path& dir, const std::filesystem::path& character
         preview.Step(0.05);
         shoot("10-replay-menu");
         board.clickCancel();
+
+        preview.NewGame(13, MBridge::SS_MAN, MBridge::SS_MAN);
+        PlayOpening(preview, kOpening9);
+        shoot("11-two-players13");
+        preview.NewGame(9, MBridge::SS_MAN, MBridge::SS_MAN);
+        PlayOpening(preview, kTwoWalls9);
+        preview.Step(0.05);
+        shoot("12-two-players-result9");
+        board.HideResultScore();
+        preview.Step(0.05);
+        shoot("13-two-players-gallery9");
         board.ShutdownSearch();
     }
     Engine::DoDeleteEngine();
