@@ -24,9 +24,9 @@ def _text(value):
     return struct.pack("<i", units) + value.encode("utf-8") + b"\0"
 
 
-def _entry(number, colour, x, y):
+def _entry(number, colour, x, y, time=0):
     # nStoneNum, nStoneColor, x, y (16 bits each), nTime (32 bits), nDeadCount (16 bits)
-    return struct.pack("<hhhhih", number, colour, x, y, 0, 0)
+    return struct.pack("<hhhhih", number, colour, x, y, time, 0)
 
 
 def play_setting(black, white, board_size, level, handicap=0, komi_tenths=65):
@@ -35,14 +35,15 @@ def play_setting(black, white, board_size, level, handicap=0, komi_tenths=65):
 
 
 def game_record(title, date, character, status, setting, moves, start_stones=(), resigned=False,
-                head_count=None):
+                head_count=None, head_time=0):
     """`moves`: ("B" | "W", x, y) in order, x = y = -1 for a pass; `start_stones`: the same without
     order, for the start position; `head_count`: the head entry's move count, by default the number
-    of moves. Returns the record with a zero checksum area."""
+    of moves; `head_time`: its time field, which is 1 in a game that was opened from a record (the
+    open screen hands the engine such a head). Returns the record with a zero checksum area."""
     board = bytearray(361)
     for colour, x, y in start_stones:
         board[x + 19 * y] = COLOURS[colour]
-    entries = [_entry(len(moves) if head_count is None else head_count, 0, 0, 0)]
+    entries = [_entry(len(moves) if head_count is None else head_count, 0, 0, 0, head_time)]
     entries += [_entry(n, COLOURS[colour], x, y) for n, (colour, x, y) in enumerate(moves, start=1)]
     return b"".join([
         _text(title),

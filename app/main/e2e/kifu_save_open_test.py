@@ -1,6 +1,7 @@
 """A 9-line game against the computer, saved into slot 3 through the board's menu, survives a
 restart of the game: the record open screen brings back the same stones, the slot file holds the
-moves seen on the board (byte for byte as the record layout builds them), and play goes on."""
+moves seen on the board (byte for byte as the record layout builds them), and play goes on; saved
+again over its own record (after the overwrite question) the file holds every move."""
 
 import argparse
 import os
@@ -38,21 +39,26 @@ def play(session, position, moves):
     return session.play_black(LINES, position, point, moves)
 
 
-def save_into_slot(session):
+def save_into_slot(session, overwrite):
+    """Board menu -> record save screen -> row 3 -> 保存, with the overwrite question answered Yes
+    when the slot holds a record; ends on the rebuilt list showing the record and no selection."""
     game = session.game
     game.click(*screens.TOOLBAR_MENU_BUTTON)
     game.click(*screens.PLAY_MENU_SAVE_BUTTON, settle=0)
-    session.enter(lambda g, i: screens.kifu_list_shown(g, i) and not screens.kifu_row_titled(g, i, SLOT),
-                 "the record save screen with slot 3 empty", "save-screen")
+    session.enter(lambda g, i: screens.kifu_list_shown(g, i) and screens.kifu_row_titled(g, i, SLOT) == overwrite,
+                  f"the record save screen with slot {SLOT} {'used' if overwrite else 'empty'}", "save-screen")
     game.click(*screens.kifu_row(SLOT), settle=0)
-    session.step(lambda g, i: screens.kifu_row_selected(g, i, SLOT), "row 3 selected", "save-selected")
-    # An empty slot is written at once; the rebuilt list shows the record and no selection.
+    session.step(lambda g, i: screens.kifu_row_selected(g, i, SLOT), f"row {SLOT} selected", "save-selected")
     game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
-    session.step(lambda g, i: screens.kifu_row_titled(g, i, SLOT) and not screens.kifu_row_selected(g, i, SLOT),
-                 "row 3 titled after the save", "saved")
+    if overwrite:
+        session.step(screens.alert_window_shown, "the overwrite question", "overwrite")
+        game.click(*screens.ALERT_YES_BUTTON, settle=0)
+    # An empty slot is written at once.
+    session.step(lambda g, i: screens.kifu_list_shown(g, i) and screens.kifu_row_titled(g, i, SLOT)
+                 and not screens.kifu_row_selected(g, i, SLOT), f"row {SLOT} titled after the save", "saved")
 
 
-def check_slot_file(igo_slot, path, moves):
+def check_slot_file(igo_slot, path, moves, reopened):
     shown = slot_tool.show(igo_slot, path)
     expected = {"digest": "matches", "title": TITLE, "status": "4 (SS_ST_PLAY, in play)", "resigned": "no",
                 "black": "human", "white": "computer (入門)", "board size": str(LINES), "handicap": "0",
@@ -65,7 +71,8 @@ def check_slot_file(igo_slot, path, moves):
     # The same record put together from the layout, with the date the game chose.
     built = kifu_record.sealed(kifu_record.game_record(
         TITLE, slot_tool.field(shown, "date"), character=0, status=kifu_record.SS_ST_PLAY,
-        setting=kifu_record.play_setting(kifu_record.SS_MAN, kifu_record.SS_COM, LINES, level=0), moves=moves))
+        setting=kifu_record.play_setting(kifu_record.SS_MAN, kifu_record.SS_COM, LINES, level=0), moves=moves,
+        head_time=1 if reopened else 0))
     with open(path, "rb") as stored:
         if stored.read() != built:
             raise AssertionError(f"{path} differs from the record built from its layout")
@@ -92,13 +99,11 @@ def main():
         position, moves = {}, []
         for _ in range(OPENING_MOVES):
             position = play(session, position, moves)
-        save_into_slot(session)
+        save_into_slot(session, overwrite=False)
         session.quit()
         data_dir = session.data_dir
         slot_file = os.path.join(data_dir, f"Slot_{SLOT}.dat")
-        check_slot_file(args.igo_slot, slot_file, moves)
-        if args.record_out:
-            shutil.copyfile(slot_file, args.record_out)
+        check_slot_file(args.igo_slot, slot_file, moves, reopened=False)
 
         session.start(data_dir)
         image = session.open_record(SLOT)
@@ -106,7 +111,12 @@ def main():
         if reopened != position:
             raise AssertionError(f"the opened record shows {reopened}, saved was {position}")
         play(session, reopened, moves)
+        # The game played on is saved over its own record.
+        save_into_slot(session, overwrite=True)
         session.quit()
+        check_slot_file(args.igo_slot, slot_file, moves, reopened=True)
+        if args.record_out:
+            shutil.copyfile(slot_file, args.record_out)
     finally:
         session.close()
 

@@ -54,6 +54,12 @@ KIFU_LIST_DELETE_BUTTON = (525, 1098)
 KIFU_ROWS_IN_VIEW = 8
 
 
+def alert_window_shown(game, image):
+    """A confirmation or notice window of the screens' kit (600 x 380 at the centre) over a
+    shaded screen."""
+    return min(game.pixel(image, 360, 815)) > 200 and max(game.pixel(image, 30, 640)) < 130
+
+
 def kifu_row(slot):
     """Centre of the row of `slot` while the list is scrolled to the top."""
     if not 0 <= slot < KIFU_ROWS_IN_VIEW:
