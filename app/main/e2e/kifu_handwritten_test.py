@@ -14,8 +14,8 @@ import sys
 import tempfile
 from dataclasses import dataclass, field
 
+import board_screen
 import kifu_record
-import screens
 import slot_tool
 from e2e_support import require_tools
 from session import Session
@@ -77,7 +77,7 @@ def open_case(session, case):
     if case.computer_to_move:
         session.computer_answers(LINES, case.position, moves)
     else:
-        opened = screens.board_stones(session.game, image, LINES)
+        opened = board_screen.stones(session.game, image, LINES)
         if opened != case.position:
             raise AssertionError(f"it opens showing {opened}, it describes {case.position}")
         session.play_black(LINES, opened, case.next_move, moves)

@@ -8,6 +8,8 @@ import os
 import shutil
 import sys
 
+import board_play
+import board_screen
 import kifu_record
 import screens
 import slot_tool
@@ -20,18 +22,6 @@ SLOT = 3
 CANDIDATE_POINTS = [(2, 2), (6, 6), (2, 6), (6, 2), (4, 2), (2, 4), (4, 6), (6, 4)]
 OPENING_MOVES = 3
 TITLE = "プレイヤー対こもれび（入門)"
-
-
-def new_game(session):
-    game = session.game
-    game.click(*screens.TITLE_GAME_BUTTON)
-    session.enter(screens.character_select_shown, "character select", "characters")
-    game.click(*screens.CHARACTER_SLOT_1)
-    session.enter(screens.rules_shown, "the rules screen", "rules")
-    game.click(*screens.RULES_BOARD_RIGHT)  # 19 lines -> 9 lines
-    game.click(*screens.RULES_LEVEL_RIGHT)  # 二段 -> 入門, the quickest computer
-    game.click(*screens.RULES_PLAY_BUTTON)
-    session.enter(screens.board_ready, "the empty board", "board")
 
 
 def play(session, position, moves):
@@ -95,7 +85,7 @@ def main():
     session = Session(args.igo, args.shots)
     try:
         session.start()
-        new_game(session)
+        board_play.new_computer_game(session, LINES, level=0)
         position, moves = {}, []
         for _ in range(OPENING_MOVES):
             position = play(session, position, moves)
@@ -107,7 +97,7 @@ def main():
 
         session.start(data_dir)
         image = session.open_record(SLOT)
-        reopened = screens.board_stones(session.game, image, LINES)
+        reopened = board_screen.stones(session.game, image, LINES)
         if reopened != position:
             raise AssertionError(f"the opened record shows {reopened}, saved was {position}")
         play(session, reopened, moves)

@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 
+import go_rules
 import slot_tool
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE
@@ -20,39 +21,6 @@ def find_gnugo(given):
     if given:
         return given
     return shutil.which("gnugo") or shutil.which("/usr/games/gnugo")
-
-
-def neighbours(point, lines):
-    x, y = point
-    return [(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
-            if 0 <= x + dx < lines and 0 <= y + dy < lines]
-
-
-def group_without_liberty(board, start, lines):
-    """The group at `start` when it has no liberty, else an empty set."""
-    colour, group, todo = board[start], {start}, [start]
-    while todo:
-        for n in neighbours(todo.pop(), lines):
-            if n not in board:
-                return set()
-            if board[n] == colour and n not in group:
-                group.add(n)
-                todo.append(n)
-    return group
-
-
-def final_position(moves, lines):
-    """The stones after `moves` under the usual capture rule (no move of a saved game is suicide)."""
-    board = {}
-    for colour, x, y in moves:
-        if (x, y) == (-1, -1):
-            continue
-        board[(x, y)] = colour
-        for n in neighbours((x, y), lines):
-            if board.get(n, colour) != colour:
-                for captured in group_without_liberty(board, n, lines):
-                    del board[captured]
-    return board
 
 
 def printed_position(sgf_text, lines):
@@ -104,10 +72,11 @@ def main():
         raise AssertionError(f"gnugo -l ended with {loaded.returncode}: {loaded.stderr}")
     with open(printed_sgf, encoding="utf-8") as printed:
         position, to_move = printed_position(printed.read(), lines)
-    expected_to_move = "W" if moves[-1][0] == "B" else "B"
-    if position != final_position(moves, lines) or to_move != expected_to_move:
+    expected, _ = go_rules.replay(lines, moves)
+    expected_to_move = go_rules.OTHER[moves[-1][0]]
+    if position != expected or to_move != expected_to_move:
         raise AssertionError(f"GNU Go printed {position} with {to_move} to move; the moves {moves} make "
-                             f"{final_position(moves, lines)} with {expected_to_move} to move")
+                             f"{expected} with {expected_to_move} to move")
 
     history = gnugo_history(gnugo, game_sgf, lines)
     if history != moves:

@@ -5,6 +5,7 @@ and a move of the player answered by the computer."""
 import os
 import time
 
+import board_screen
 import screens
 from e2e_support import Game, VirtualDisplay
 
@@ -70,7 +71,7 @@ class Session:
         game.click(*screens.kifu_row(slot), settle=0)
         self.step(lambda g, i: screens.kifu_row_selected(g, i, slot), f"row {slot} selected", "open-selected")
         game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
-        return self.enter(screens.board_ready, "the board of the opened record", "opened")
+        return self.enter(board_screen.ready, "the board of the opened record", "opened")
 
     def leave_to_title(self):
         """The board's menu -> 対局をやめる -> Yes: back on the title screen."""
@@ -93,9 +94,9 @@ class Session:
         seen = {}
 
         def answered(game, image):
-            if not screens.board_ready(game, image):
+            if not board_screen.ready(game, image):
                 return False
-            seen["stones"] = screens.board_stones(game, image, lines)
+            seen["stones"] = board_screen.stones(game, image, lines)
             added = {p: c for p, c in seen["stones"].items() if position.get(p) != c}
             return len(seen["stones"]) == len(position) + 1 and list(added.values()) == ["W"]
 
