@@ -73,12 +73,16 @@ class Session:
         game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
         return self.enter(board_screen.ready, "the board of the opened record", "opened")
 
-    def leave_to_title(self):
-        """The board's menu -> 対局をやめる -> Yes: back on the title screen."""
+    def leave_to_title(self, playing=True):
+        """The board's menu -> 対局をやめる -> Yes in play, or -> タイトルへ in the other menu:
+        back on the title screen."""
         game = self.game
         game.click(*screens.TOOLBAR_MENU_BUTTON)
-        game.click(*screens.PLAY_MENU_EXIT_BUTTON)
-        game.click(*screens.ALERT_YES_BUTTON, settle=0)
+        if playing:
+            game.click(*screens.PLAY_MENU_EXIT_BUTTON)
+            game.click(*screens.ALERT_YES_BUTTON, settle=0)
+        else:
+            game.click(*screens.REPLAY_MENU_TITLE_BUTTON, settle=0)
         self.enter(screens.title_shown, "the title screen after leaving the board", "title")
 
     def play_black(self, lines, position, point, moves):
