@@ -1,7 +1,7 @@
 // igo-board-preview DIR [CHARACTER_FOLDER]: plays through the real board screen headless, against the real engine
 // at its lowest level, and draws it at several moments into DIR: the start of a 19-line game,
 // the middle of it, the busy overlay, the resignation question, the play menu, a 9-line game,
-// the result, the gallery overlay, the replay menu and two-player games, one to its end. With a character folder
+// the result, the gallery overlay, the replay menu, the replay and two-player games, one to its end. With a character folder
 // of a pack, the computer's panel and the gallery overlay show that character's pictures. The
 // save slots go to a temporary data folder, so the player's gallery progress is left alone.
 
@@ -236,17 +236,21 @@ int Run(const std::filesystem::path& dir, const std::filesystem::path& character
         preview.Step(0.05);
         shoot("10-replay-menu");
         board.clickCancel();
+        board.onClickResultAreaEndBtn();
+        board.clickPrev();
+        preview.Step(0.05);
+        shoot("11-replay9");
 
         preview.NewGame(13, MBridge::SS_MAN, MBridge::SS_MAN);
         PlayOpening(preview, kOpening9);
-        shoot("11-two-players13");
+        shoot("12-two-players13");
         preview.NewGame(9, MBridge::SS_MAN, MBridge::SS_MAN);
         PlayOpening(preview, kTwoWalls9);
         preview.Step(0.05);
-        shoot("12-two-players-result9");
+        shoot("13-two-players-result9");
         board.HideResultScore();
         preview.Step(0.05);
-        shoot("13-two-players-gallery9");
+        shoot("14-two-players-gallery9");
         board.ShutdownSearch();
     }
     Engine::DoDeleteEngine();

@@ -1,5 +1,6 @@
 #include "scenes/layouts/BoardLayout.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +164,7 @@ constexpr float kToolbarItemHeight = 92;
 constexpr float kToolbarEdge = 4;
 constexpr float kToolbarGap = 9;
 constexpr float kToolbarMenuWidth = 128;
+constexpr float kToolbarStepWidth = 112;
 constexpr float kToolbarFontSize = 26;
 
 Lumo::Node* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const std::string& text, float x, float width) {
@@ -172,13 +174,16 @@ Lumo::Node* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const s
     return item;
 }
 
-// One mode's buttons, left to right, in the room right of the menu button.
-void AddToolbarItems(Lumo::Node* toolbar, const std::vector<std::pair<std::string, std::string>>& items) {
+// One mode's buttons, left to right, centred in the room right of the menu button: as wide as
+// they can be, up to `maxWidth`.
+void AddToolbarItems(Lumo::Node* toolbar, const std::vector<std::pair<std::string, std::string>>& items,
+                     float maxWidth = Lumo::kCanvasWidth) {
     const float left = -Lumo::kCanvasWidth / 2 + kToolbarEdge + kToolbarMenuWidth + kToolbarGap;
     const float right = Lumo::kCanvasWidth / 2 - kToolbarEdge;
     const float count = float(items.size());
-    const float width = (right - left - kToolbarGap * (count - 1)) / count;
-    float x = left + width / 2;
+    const float width = std::min(maxWidth, (right - left - kToolbarGap * (count - 1)) / count);
+    const float span = width * count + kToolbarGap * (count - 1);
+    float x = (left + right) / 2 - span / 2 + width / 2;
     for (const auto& [name, text] : items) {
         AddToolbarItem(toolbar, name, text, x, width);
         x += width + kToolbarGap;
@@ -196,7 +201,9 @@ void AddToolbar(Lumo::Node* scaleObj) {
                               {"itemMata", "待った"},
                               {"itemHint", "ヒント"},
                               {"itemArea", "形勢"}});
-    AddToolbarItems(toolbar, {{"itemFirst", "最初"}, {"itemPrev", "戻る"}, {"itemNext", "進む"}, {"itemLast", "最後"}});
+    // The steps through a record stay key-sized rather than stretched.
+    AddToolbarItems(toolbar, {{"itemFirst", "最初"}, {"itemPrev", "戻る"}, {"itemNext", "進む"}, {"itemLast", "最後"}},
+                    kToolbarStepWidth);
     AddToolbarItems(toolbar, {{"itemResultArea", "結果を見る"}, {"itemResultAreaEnd", "棋譜を見る"}});
 }
 
