@@ -56,10 +56,19 @@ Lumo::TexturePtr LevelBadge(int level) {
     return tex;
 }
 
-// The human's plate: the kit's rounded panel with a medallion ring on the left, where the
-// character's plate has its face and the human's plate the player's stone.
-Lumo::TexturePtr HumanPlate(int w, int h) {
-    const Lumo::TexturePtr panel = RoundedPanel(w, h, Palette::kCream, Palette::kWood);
+struct PlateColours {
+    Lumo::Color fill, rim, medallion, figure;
+};
+
+constexpr PlateColours kHumanPlate{Palette::kCream, Palette::kWood, {0.93f, 0.86f, 0.72f, 1}, {}};
+constexpr PlateColours kComputerStandIn{{0.80f, 0.86f, 0.93f, 1}, {0.20f, 0.27f, 0.40f, 1}, {0.92f, 0.95f, 0.98f, 1},
+                                        {0.60f, 0.68f, 0.80f, 1}};
+
+// The kit's rounded panel with a medallion ring on the left, where the character's plate has its
+// face: the human's plate puts the player's stone there, the computer's stand-in (when the pack
+// brought no plate) a head-and-shoulders figure.
+Lumo::TexturePtr MedallionPlate(int w, int h, const PlateColours& colours, bool withFigure) {
+    const Lumo::TexturePtr panel = RoundedPanel(w, h, colours.fill, colours.rim);
     auto plate = Lumo::Texture::Create(w, h);
     plate->SetPixels(panel->GetPixels());
     const float cx = h / 2.0f, cy = h / 2.0f, outer = h / 2.0f - 12;
@@ -69,10 +78,18 @@ Lumo::TexturePtr HumanPlate(int w, int h) {
             const float ring = Disc(fx, fy, cx, cy, outer) - Disc(fx, fy, cx, cy, outer - 3);
             const float face = Disc(fx, fy, cx, cy, outer - 3);
             if (ring <= 0 && face <= 0) continue;
+            // Texture rows count from the bottom: the head sits above the centre.
+            const float figure = withFigure ? face * std::max(Disc(fx, fy, cx, cy + 12, 16),
+                                                              Disc(fx, fy, cx, cy - 38, 32))
+                                            : 0;
             Lumo::Color32 p = plate->GetPixel(x, y);
-            const auto mix = [](std::uint8_t a, float b, float t) { return Channel(a / 255.0f * (1 - t) + b * t); };
-            p = {mix(p.r, 0.93f, face * 0.8f), mix(p.g, 0.86f, face * 0.8f), mix(p.b, 0.72f, face * 0.8f), p.a};
-            p = {mix(p.r, Palette::kWood.r, ring), mix(p.g, Palette::kWood.g, ring), mix(p.b, Palette::kWood.b, ring), p.a};
+            const auto mix = [&p](Lumo::Color c, float t) {
+                const auto one = [t](std::uint8_t a, float b) { return Channel(a / 255.0f * (1 - t) + b * t); };
+                p = {one(p.r, c.r), one(p.g, c.g), one(p.b, c.b), p.a};
+            };
+            mix(colours.medallion, face * 0.8f);
+            mix(colours.figure, figure);
+            mix(colours.rim, ring);
             plate->SetPixel(x, y, p);
         }
     }
@@ -89,8 +106,8 @@ void AddPicture(Lumo::Node* holder, const std::string& name, Lumo::TexturePtr te
 void AddBoardPictures(Lumo::Node* scaleObj) {
     Lumo::Node* holder = scaleObj->AddChild("Pictures");
     const int w = int(kPlayerPanelSize.x), h = int(kPlayerPanelSize.y);
-    AddPicture(holder, "PocketBg0", HumanPlate(w, h));
-    AddPicture(holder, "PocketBg1", RoundedPanel(w, h, {0.80f, 0.86f, 0.93f, 1}, {0.20f, 0.27f, 0.40f, 1}));
+    AddPicture(holder, "PocketBg0", MedallionPlate(w, h, kHumanPlate, false));
+    AddPicture(holder, "PocketBg1", MedallionPlate(w, h, kComputerStandIn, true));
     for (int level = 0; level < kLevels; ++level) AddPicture(holder, "PocketLv" + std::to_string(level), LevelBadge(level));
     for (int frame = 0; frame < SpriteNames::kBusyFrames; ++frame) {
         auto* image = holder->AddChild("LockMark" + std::to_string(frame))->AddComponent<Lumo::Image>();
