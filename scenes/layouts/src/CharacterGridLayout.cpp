@@ -52,8 +52,7 @@ Lumo::TexturePtr DefaultCharacterPicture() {
 
 Lumo::Node* BuildCharacterGridPanel(Lumo::Node* parent, const std::string& name, const std::string& title) {
     Lumo::Node* panel = AddPanel(parent, name);
-    Lumo::Node* header = AddHeader(panel, title);
-    AddButton(header, "BackBtn", "戻る", {-270, 0}, {150, 80});
+    AddHeaderWithBack(panel, title);
 
     Lumo::Node* grid = panel->AddChild("chaGrid");
     const float width = kColumns * kCell + (kColumns - 1) * kGap;

@@ -13,8 +13,7 @@ constexpr float kPictureSide = 640;
 
 Lumo::Node* BuildGalleryDetailPanel(Lumo::Node* parent) {
     Lumo::Node* panel = AddPanel(parent, "GalleryDetailPanel");
-    Lumo::Node* header = AddHeader(panel, "ギャラリー");
-    AddButton(header, "BackBtn", "戻る", {-270, 0}, {150, 80});
+    AddHeaderWithBack(panel, "ギャラリー");
 
     // A dark mat behind the picture, so its edge reads on the paper.
     AddImage(panel, "Mat", "", {0, 150}, {kPictureSide + 16, kPictureSide + 16})

@@ -14,8 +14,9 @@ using namespace Ui;
 namespace {
 
 // Eight rows fill the window; the frame around it leaves room for the buttons above the banner.
+// The rows leave the scroll thumb its own lane at the right.
 constexpr float kRowPitch = 100;
-constexpr Lumo::Vec2 kRowSize{636, 90};
+constexpr Lumo::Vec2 kRowSize{628, 90};
 constexpr int kVisibleRows = 8;
 constexpr Lumo::Vec2 kListSize{660, kRowPitch * kVisibleRows};
 constexpr Lumo::Vec2 kListCentre{0, 30};
@@ -66,7 +67,7 @@ void AddListFrame(Lumo::Node* panel) {
 Lumo::Node* BuildKifuListPanel(Lumo::Node* parent, KifuListScreen screen) {
     const bool saving = screen == KifuListScreen::Save;
     Lumo::Node* panel = AddPanel(parent, saving ? "KifuSavePanel" : "KifuOpenPanel");
-    AddSetupHeader(panel, saving ? "棋譜の保存" : "棋譜を開く");
+    AddHeaderWithBack(panel, saving ? "棋譜の保存" : "棋譜を開く");
     AddLabel(panel, "Hint", saving ? "保存する場所を選んでください" : "開く棋譜を選んでください", 30,
              {0, kListCentre.y + kListSize.y / 2 + 48}, Palette::kInk);
 

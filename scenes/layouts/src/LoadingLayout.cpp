@@ -12,12 +12,15 @@ using namespace Ui;
 
 Lumo::Node* BuildLoadingPanel(Lumo::Node* parent) {
     Lumo::Node* panel = parent->AddChild("LoadingPanel");
+    // Everything but the banner strip, which stays the banner's.
+    const float height = Lumo::kCanvasHeight - kBannerHeight;
+    panel->SetLocalPosition(0, kBannerHeight / 2);
     auto* shade = panel->AddComponent<Lumo::Image>();
     shade->color = {0.12f, 0.09f, 0.07f, 0.96f};
-    shade->SetSize(Lumo::kCanvasWidth, Lumo::kCanvasHeight);
-    panel->AddComponent<Lumo::Collider>(Lumo::kCanvasWidth, Lumo::kCanvasHeight);  // nothing below takes taps
-    AddImage(panel, "Busy", SpriteNames::BusyFrame(1), {0, 60}, ArtworkSize(SpriteNames::BusyFrame(1)));
-    AddLabel(panel, "Message", "キャラクターを読み込んでいます…", 36, {0, -80}, Palette::kCream);
+    shade->SetSize(Lumo::kCanvasWidth, height);
+    panel->AddComponent<Lumo::Collider>(Lumo::kCanvasWidth, height);  // nothing below takes taps
+    AddImage(panel, "Busy", SpriteNames::BusyFrame(1), {0, 60 - kBannerHeight / 2}, ArtworkSize(SpriteNames::BusyFrame(1)));
+    AddLabel(panel, "Message", "キャラクターを読み込んでいます…", 36, {0, -80 - kBannerHeight / 2}, Palette::kCream);
     panel->SetActive(false);
     return panel;
 }

@@ -19,7 +19,7 @@ std::vector<ValuePicture> OffOnPictures() { return {{"オフ", "", kOff}, {"オ�
 
 Lumo::Node* BuildOptionPanel(Lumo::Node* parent) {
     Lumo::Node* panel = AddPanel(parent, "OptionPanel");
-    AddSetupHeader(panel, "設定");
+    AddHeaderWithBack(panel, "設定");
     AddSettingRow(panel, "SoundEffRow", "効果音", {0, SettingRowY(0)}, "SoundEffObj", OffOnPictures());
     AddSettingRow(panel, "LastMoveRow", "最後の一手の表示", {0, SettingRowY(1)}, "LastMoveObj",
                   {{"なし", "", kOff}, {"手数"}, {"枠", std::string(SpriteNames::kLastMoveRect)}});

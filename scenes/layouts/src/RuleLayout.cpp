@@ -101,7 +101,7 @@ void AddStartButton(Lumo::Node* panel) {
 
 Lumo::Node* BuildRulePanel(Lumo::Node* parent, std::span<const std::string_view> levelNames) {
     Lumo::Node* panel = AddPanel(parent, "RulePanel");
-    AddSetupHeader(panel, "対局設定");
+    AddHeaderWithBack(panel, "対局設定");
     AddTitlePictures(panel);
     AddRowAnchors(panel);
     AddSettingRow(panel, "TurnRow", "あなたの手番", {0, SettingRowY(0)}, "TurnObj", TurnPictures());

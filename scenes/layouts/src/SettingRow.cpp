@@ -44,12 +44,6 @@ void AddPicture(Lumo::Node* box, int index, const ValuePicture& picture) {
 
 float SettingRowY(int index) { return 364 - 156.0f * index; }
 
-Lumo::Node* AddSetupHeader(Lumo::Node* panel, const std::string& title) {
-    Lumo::Node* header = AddHeader(panel, title);
-    AddButton(header, "BackBtn", "戻る", {-278, 0}, {136, 72});
-    return header;
-}
-
 Lumo::Node* AddValueBox(Lumo::Node* parent, const std::string& name, Lumo::Vec2 position,
                         const std::vector<ValuePicture>& pictures) {
     Lumo::Node* box = parent->AddChild(name);

@@ -34,13 +34,15 @@ Lumo::Node* BuildTitlePanel(Lumo::Node* parent) {
     AddLabel(panel, "SubTitle", "― いつでも一局 ―", 40, {0, 448}, Palette::kInk);
     AddBoardPicture(panel);
 
-    const Lumo::Vec2 wide{440, 104};
+    // Equal gaps between the four main buttons and the pair of small ones, clear of the banner.
+    const Lumo::Vec2 wide{440, 96};
     AddButton(panel, "GameBtn", "対局する", {0, -50}, wide);
     AddButton(panel, "KifuOpenBtn", "棋譜を開く", {0, -165}, wide);
     AddButton(panel, "GalleryBtn", "ギャラリー", {0, -280}, wide);
     AddButton(panel, "OptionBtn", "設定", {0, -395}, wide);
-    AddButton(panel, "RateBtn", "アプリ一覧", {-150, -485}, {260, 72});
-    AddButton(panel, "InfoBtn", "情報", {150, -485}, {260, 72});
+    const Lumo::Vec2 small{260, 60};
+    AddButton(panel, "RateBtn", "アプリ一覧", {-150, -492}, small);
+    AddButton(panel, "InfoBtn", "情報", {150, -492}, small);
 
     AddAlertWindow(panel, "AlertWnd", "アプリを終了しますか？", AlertKind::YesNo);
     return panel;

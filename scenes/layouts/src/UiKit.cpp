@@ -146,6 +146,12 @@ Lumo::Node* AddHeader(Lumo::Node* panel, const std::string& title) {
     return header;
 }
 
+Lumo::Node* AddHeaderWithBack(Lumo::Node* panel, const std::string& title) {
+    Lumo::Node* header = AddHeader(panel, title);
+    AddButton(header, "BackBtn", "戻る", {-278, 0}, {136, 72});
+    return header;
+}
+
 Lumo::Node* AddLabel(Lumo::Node* parent, const std::string& name, const std::string& text, float fontSize,
                      Lumo::Vec2 position, Lumo::Color color) {
     Lumo::Node* node = parent->AddChild(name);

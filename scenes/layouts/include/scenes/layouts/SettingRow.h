@@ -41,7 +41,4 @@ Lumo::Node* AddSettingRow(Lumo::Node* panel, const std::string& name, const std:
 // Where row `index` (0 topmost) of a setup screen sits, so that every setup screen spaces them alike.
 float SettingRowY(int index);
 
-// The wooden header of a setup screen with its title and, at its left end, "BackBtn" ("戻る").
-Lumo::Node* AddSetupHeader(Lumo::Node* panel, const std::string& title);
-
 }  // namespace Scenes::Ui

@@ -41,6 +41,8 @@ Lumo::TexturePtr RoundedPanel(int w, int h, Lumo::Color fill, Lumo::Color rim);
 Lumo::Node* AddPanel(Lumo::Node* parent, const std::string& name);
 // A wooden bar across the top of a panel with the screen's title.
 Lumo::Node* AddHeader(Lumo::Node* panel, const std::string& title);
+// The header with, at its left end, "BackBtn" ("戻る"): the same place on every screen that has one.
+Lumo::Node* AddHeaderWithBack(Lumo::Node* panel, const std::string& title);
 
 Lumo::Node* AddLabel(Lumo::Node* parent, const std::string& name, const std::string& text, float fontSize,
                      Lumo::Vec2 position, Lumo::Color color = Palette::kInk);
