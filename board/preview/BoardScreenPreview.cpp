@@ -1,7 +1,8 @@
 // igo-board-preview DIR [CHARACTER_FOLDER]: plays through the real board screen headless, against the real engine
 // at its lowest level, and draws it at several moments into DIR: the start of a 19-line game,
 // the middle of it, the busy overlay, the resignation question, the play menu, a 9-line game,
-// the result, the gallery overlay, the replay menu, the replay and two-player games, one to its end. With a character folder
+// the result, the gallery overlay, the replay menu, the replay, two-player games (one to its end)
+// and the territory preview. With a character folder
 // of a pack, the computer's panel and the gallery overlay show that character's pictures. The
 // save slots go to a temporary data folder, so the player's gallery progress is left alone.
 
@@ -251,6 +252,14 @@ int Run(const std::filesystem::path& dir, const std::filesystem::path& character
         board.HideResultScore();
         preview.Step(0.05);
         shoot("14-two-players-gallery9");
+        board.onClickMenuBtn();  // as a player leaves the board: through the menu, which closes the overlay
+        board.clickCancel();
+
+        preview.NewGame(13, MBridge::SS_MAN, MBridge::SS_COM);
+        PlayOpening(preview, kOpening9);
+        board.onClickAreaBtn();
+        preview.Step(0.05);
+        shoot("15-territory-preview13");
         board.ShutdownSearch();
     }
     Engine::DoDeleteEngine();
