@@ -35,7 +35,7 @@ void AddPicture(Lumo::Node* box, int index, const ValuePicture& picture) {
         AddLabel(node, "Text", picture.text, kValueFontSize, {textX, 0}, picture.color);
     } else {
         AddLabel(node, "Text", picture.text, kCaptionedFontSize, {textX, 12}, picture.color);
-        AddLabel(node, "Caption", picture.caption, kCaptionFontSize, {0, -24}, kCaptionColor);
+        AddLabel(node, "Caption", picture.caption, kCaptionFontSize, {0, -21}, kCaptionColor);
     }
     node->SetActive(false);
 }
