@@ -10,6 +10,7 @@
 #include "HCommon.h"
 #include "Lumo/ClipPanel.h"
 #include "Lumo/Image.h"
+#include "Lumo/Scene.h"
 #include "Lumo/TransformUtils.h"
 #include "MBridge.h"
 #include "MOVE.h"
@@ -302,13 +303,18 @@ void GamePanelManager::lockView() {
 Lumo::Routine GamePanelManager::lockViewAction() {
     constexpr double kStepSeconds = 0.05;
     constexpr int kMinimumSteps = 10;  // no result is taken before 0.5 s
+    // Each step is due a whole number of steps after the first picture: a frame that comes late
+    // delays that step only, not every later one (20 pictures a second, the reply at 0.5 s).
+    const Lumo::Scene& scene = *LockViewObj->GetScene();
+    const double start = scene.Time().time;
+    long long stepsDue = 0;
     int frame = 0;
     int steps = 0;
     for (;;) {
         LockMarkObj->SetSprite(texLockMarks[static_cast<std::size_t>(frame)]);
         steps += 1;
         frame = (frame + 1) % static_cast<int>(texLockMarks.size());
-        co_await Lumo::Wait(kStepSeconds);
+        co_await Lumo::Wait(start + static_cast<double>(++stepsDue) * kStepSeconds - scene.Time().time);
         if (steps < kMinimumSteps) continue;
         steps = kMinimumSteps - 1;
         if (m_bThink.load(std::memory_order_acquire) == MBridge::COM_THINK_END) {

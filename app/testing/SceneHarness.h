@@ -19,8 +19,10 @@ public:
     Lumo::Node* Root() { return m_scene.Root(); }
 
     // One frame of 1/60 s with these events.
-    void Frame(const Lumo::InputEvents& events = {}) {
-        m_clock.Advance(Lumo::ManualClock::kFrame);
+    void Frame(const Lumo::InputEvents& events = {}) { FrameOf(Lumo::ManualClock::kFrame, events); }
+    // One frame of `seconds`, as on a display slower than 60 frames a second.
+    void FrameOf(double seconds, const Lumo::InputEvents& events = {}) {
+        m_clock.Advance(seconds);
         m_scene.Frame(events);
     }
     // Frames until `seconds` of time have passed.

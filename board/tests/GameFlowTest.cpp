@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "BoardFixture.h"
 
 namespace board::testing {
@@ -75,6 +78,25 @@ TEST(GameFlow, BusyOverlayShowsTwentyPicturesASecond) {
     EXPECT_EQ(shown.front(), "busy_01");
     EXPECT_EQ(shown.back(), "busy_01");
     f.WaitForComputer();
+}
+
+TEST(GameFlow, BusyOverlayKeepsItsPaceWhenFramesDoNotDivideTheStep) {
+    BoardFixture f;
+    f.Start({});
+    f.TapPoint(4, 4);
+    // The search ends long before 0.5 s; frames of 20 ms then take the reply at 0.5 s on the dot
+    // (25 frames), not ten 60-ms steps later (30 frames) as waits counted from late frames would.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (f.board->m_bThink.load() != MBridge::COM_THINK_END && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(f.board->m_bThink.load(), MBridge::COM_THINK_END);
+    int frames = 0;
+    while (f.board->m_bThink.load() != MBridge::COM_THINK_NONE && frames < 100) {
+        f.harness.FrameOf(0.02);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 25);
+    EXPECT_EQ(f.KifuSize(), 2);
 }
 
 TEST(GameFlow, HumanPassAfterComputerPassEndsTheGameAtOnce) {
