@@ -9,7 +9,8 @@ the games they describe, one after another from the title screen. Two groups, ea
   Where the player is to move, a tap places Black and the computer answers.
 "other-kinds":
   slot 1  a two-player game on 19 lines: taps place White, then Black, and no computer answers;
-  slot 2  a finished game on 13 lines: opens for replay at its last move, where a tap places nothing.
+  slot 25 a finished game on 13 lines, the last row of the list (reached by dragging it): opens for
+          replay at its last move, where a tap places nothing.
 """
 
 import argparse
@@ -72,7 +73,7 @@ GROUPS = {
     "other-kinds": [
         Case(1, lines=19, two_players=True, moves=[("B", 3, 3), ("W", 15, 15), ("B", 3, 15)], then="two players",
              position={(3, 3): "B", (15, 15): "W", (3, 15): "B"}, next_moves=[(9, 9), (10, 10)]),
-        Case(2, lines=13, status=kifu_record.SS_ST_GAMEOVER, then="replay",
+        Case(25, lines=13, status=kifu_record.SS_ST_GAMEOVER, then="replay",
              moves=[("B", 3, 3), ("W", 9, 9), ("B", -1, -1), ("W", -1, -1)],
              position={(3, 3): "B", (9, 9): "W"}, next_moves=[(6, 6)]),
     ],

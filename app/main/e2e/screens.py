@@ -53,6 +53,9 @@ RULES_LEVEL_RIGHT = (603, 916)
 KIFU_LIST_ACTION_BUTTON = (195, 1098)  # 保存 on the save screen, 開く on the open screen
 KIFU_LIST_DELETE_BUTTON = (525, 1098)
 KIFU_ROWS_IN_VIEW = 8
+KIFU_ROW_PITCH = 100
+KIFU_LIST_TOP, KIFU_LIST_BOTTOM = 210, 1010
+KIFU_LIST_DRAG_UP = ((360, 960), (360, 260))  # moves the list 700 units toward its end
 
 
 def alert_window_shown(game, image):
@@ -61,11 +64,12 @@ def alert_window_shown(game, image):
     return min(game.pixel(image, 360, 815)) > 200 and max(game.pixel(image, 30, 640)) < 130
 
 
-def kifu_row(slot):
-    """Centre of the row of `slot` while the list is scrolled to the top."""
-    if not 0 <= slot < KIFU_ROWS_IN_VIEW:
-        raise ValueError(f"row {slot} is not in view without scrolling")
-    return 360, 260 + 100 * slot
+def kifu_row(slot, offset=0):
+    """Centre of the row of `slot` with the list moved up by `offset` units (0 at its top)."""
+    y = KIFU_LIST_TOP + KIFU_ROW_PITCH * (slot + 0.5) - offset
+    if not KIFU_LIST_TOP <= y - KIFU_ROW_PITCH / 2 <= KIFU_LIST_BOTTOM - KIFU_ROW_PITCH:
+        raise ValueError(f"row {slot} is not in view with the list moved by {offset}")
+    return 360, y
 
 
 def kifu_list_shown(game, image):
@@ -75,16 +79,16 @@ def kifu_list_shown(game, image):
     return 150 < thumb_r < 200 and thumb_r > thumb_b + 40 and rim_r < 130 and rim_b < 60
 
 
-def kifu_row_selected(game, image, slot):
+def kifu_row_selected(game, image, slot, offset=0):
     """Whether the row shows its highlight "Sel_bg" (a yellow card instead of a cream one)."""
-    x, y = kifu_row(slot)
+    x, y = kifu_row(slot, offset)
     r, g, b = game.pixel(image, x + 300, y)
     return r > 220 and b < r - 60
 
 
-def kifu_row_titled(game, image, slot):
+def kifu_row_titled(game, image, slot, offset=0):
     """Whether the row's title label holds text: dark ink along the middle of its line."""
-    _, y = kifu_row(slot)
+    _, y = kifu_row(slot, offset)
     ink = sum(1 for x in range(150, 560, 2) if max(game.pixel(image, x, y - 17)) < 120)
     return ink >= 8
 

@@ -59,19 +59,38 @@ class Session:
             self.game.save_screenshot(os.path.join(self.shots, f"{self.shots_taken:02d}-{name}.png"), image)
 
     def open_record(self, slot, used_slots=None):
-        """Title -> record open screen, whose rows in view show records exactly in `used_slots`
-        (by default only `slot`) -> `slot` opened on the board."""
+        """Title -> record open screen -> `slot` opened on the board. The rows in view at first show
+        records exactly where `used_slots` (by default only `slot`) has them; a slot further down
+        is reached by dragging the list to its end."""
         game = self.game
+        used = sorted(used_slots or [slot])
         # Each click is followed by a wait for what it brings, so no settling time is needed.
         game.click(*screens.TITLE_KIFU_OPEN_BUTTON, settle=0)
         image = self.enter(screens.kifu_list_shown, "the record open screen", "open-screen")
         titled = [n for n in range(screens.KIFU_ROWS_IN_VIEW) if screens.kifu_row_titled(game, image, n)]
-        if titled != sorted(used_slots or [slot]):
-            raise AssertionError(f"rows with a record: {titled}, expected {sorted(used_slots or [slot])}")
-        game.click(*screens.kifu_row(slot), settle=0)
-        self.step(lambda g, i: screens.kifu_row_selected(g, i, slot), f"row {slot} selected", "open-selected")
+        if titled != [n for n in used if n < screens.KIFU_ROWS_IN_VIEW]:
+            raise AssertionError(f"rows with a record: {titled}, expected those of {used} in view")
+        offset = self._scroll_to_end(used) if slot >= screens.KIFU_ROWS_IN_VIEW else 0
+        game.click(*screens.kifu_row(slot, offset), settle=0)
+        self.step(lambda g, i: screens.kifu_row_selected(g, i, slot, offset), f"row {slot} selected",
+                  "open-selected")
         game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
         return self.enter(board_screen.ready, "the board of the opened record", "opened")
+
+    def _scroll_to_end(self, used):
+        """Drags the open screen's list to its end and returns how far it moved. The list holds rows
+        0 to 9 and then every row up to the highest used slot, so that slot is the last row, and
+        the drags select no row."""
+        last = max(used)
+        offset = max(10, last + 1) * screens.KIFU_ROW_PITCH - (screens.KIFU_LIST_BOTTOM - screens.KIFU_LIST_TOP)
+        (start_x, start_y), (end_x, end_y) = screens.KIFU_LIST_DRAG_UP
+        for _ in range(int(offset // (start_y - end_y)) + 1):
+            self.game.drag(*screens.KIFU_LIST_DRAG_UP, settle=0.1)
+        in_view = range(last - screens.KIFU_ROWS_IN_VIEW + 1, last + 1)
+        self.step(lambda g, i: screens.kifu_row_titled(g, i, last, offset)
+                  and not any(screens.kifu_row_selected(g, i, n, offset) for n in in_view),
+                  f"the list at its end with slot {last} as its last row and none selected", "open-scrolled")
+        return offset
 
     def leave_to_title(self, playing=True):
         """The board's menu -> 対局をやめる -> Yes in play, or -> タイトルへ in the other menu:
