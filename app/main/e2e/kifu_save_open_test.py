@@ -1,9 +1,11 @@
 """A 9-line game against the computer, saved into slot 3 through the board's menu, survives a
 restart of the game: the record open screen brings back the same stones, the slot file holds the
-moves seen on the board (byte for byte as the record layout builds them), and play goes on; saved
+moves seen on the board (byte for byte as the record layout builds them) and the local date, and
+play goes on; saved
 again over its own record (after the overwrite question) the file holds every move."""
 
 import argparse
+import datetime
 import os
 import shutil
 import sys
@@ -22,6 +24,8 @@ SLOT = 3
 CANDIDATE_POINTS = [(2, 2), (6, 6), (2, 6), (6, 2), (4, 2), (2, 4), (4, 6), (6, 4)]
 OPENING_MOVES = 3
 TITLE = "プレイヤー対こもれび（入門)"
+# The game runs nine hours east of UTC, so a date written in UTC rather than local time shows.
+GAME_TIME_ZONE, GAME_UTC_OFFSET = "JST-9", datetime.timedelta(hours=9)
 
 
 def play(session, position, moves):
@@ -58,6 +62,10 @@ def check_slot_file(igo_slot, path, moves, reopened):
             raise AssertionError(f"slot {SLOT}: {name} is {slot_tool.field(shown, name)!r}, expected {value!r}")
     if slot_tool.moves(shown) != moves:
         raise AssertionError(f"slot {SLOT} holds {slot_tool.moves(shown)}, the board showed {moves}")
+    saved_at = datetime.datetime.strptime(slot_tool.field(shown, "date"), "%Y-%m-%d %H:%M:%S")
+    local_now = datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None) + GAME_UTC_OFFSET
+    if abs(local_now - saved_at) > datetime.timedelta(minutes=5):
+        raise AssertionError(f"saved at {saved_at}, while the game's local time is {local_now:%Y-%m-%d %H:%M:%S}")
     # The same record put together from the layout, with the date the game chose.
     built = kifu_record.sealed(kifu_record.game_record(
         TITLE, slot_tool.field(shown, "date"), character=0, status=kifu_record.SS_ST_PLAY,
@@ -82,6 +90,7 @@ def main():
         if os.path.exists(args.record_out):
             os.remove(args.record_out)
 
+    os.environ["TZ"] = GAME_TIME_ZONE  # inherited by the game
     session = Session(args.igo, args.shots)
     try:
         session.start()
