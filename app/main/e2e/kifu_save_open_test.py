@@ -1,8 +1,8 @@
 """A 9-line game against the computer, saved into slot 3 through the board's menu, survives a
 restart of the game: the record open screen brings back the same stones, the slot file holds the
 moves seen on the board (byte for byte as the record layout builds them) and the local date, and
-play goes on; saved
-again over its own record (after the overwrite question) the file holds every move."""
+play goes on; saved again over its own record (after the overwrite question) the file holds every
+move."""
 
 import argparse
 import datetime
