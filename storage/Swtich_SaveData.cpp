@@ -1,7 +1,6 @@
 #include "Swtich_SaveData.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -21,7 +20,14 @@ std::string SlotFileName(int slot) {
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // istream::read turns a failing read (an I/O error, a folder in the file's place) into badbit;
+    // the stream buffer itself would throw.
+    std::vector<std::uint8_t> data;
+    char chunk[4096];
+    do {
+        in.read(chunk, sizeof chunk);
+        data.insert(data.end(), chunk, chunk + in.gcount());
+    } while (in);
     if (in.bad()) return std::nullopt;
     return data;
 }

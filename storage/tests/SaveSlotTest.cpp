@@ -105,6 +105,19 @@ TEST_F(SaveSlotTest, MissingFileReadsAsInvalid) {
     EXPECT_EQ(m_events, (std::vector<std::pair<int, Result>>{{3, Result::Error_PathNotFound}}));
 }
 
+// A read that fails part-way (here a folder in the file's place, as an I/O error would) must not
+// escape as an exception: the record screens read every slot, and a throw would end the game.
+TEST_F(SaveSlotTest, UnreadableFileReadsAsInvalid) {
+    fs::create_directories(slot_test::SlotPath(9) / "in-the-way");
+    Swtich_SaveData& slot = Swtich_SaveData::GetSlot(9, true);
+    slot.readCheckFlag = true;
+    EXPECT_EQ(slot.ReadBytes(true), std::nullopt);
+    EXPECT_EQ(slot.ReadBytes(false), std::nullopt);
+    EXPECT_FALSE(slot.readCheckFlag);
+    EXPECT_EQ(m_events, (std::vector<std::pair<int, Result>>{{9, Result::Error_Read_Fail},
+                                                             {9, Result::Error_Read_Fail}}));
+}
+
 TEST_F(SaveSlotTest, GetSlotReturnsOneObjectPerNumber) {
     Swtich_SaveData& first = Swtich_SaveData::GetSlot(4, true);
     Swtich_SaveData& second = Swtich_SaveData::GetSlot(4, true);
