@@ -2,13 +2,14 @@
 restart of the game: the record open screen brings back the same stones, the slot file holds the
 moves seen on the board (byte for byte as the record layout builds them) and the local date, and
 play goes on; saved again over its own record (after the overwrite question) the file holds every
-move."""
+move. A save into a slot whose file cannot be written says so and leaves the slot's row blank."""
 
 import argparse
 import datetime
 import os
 import shutil
 import sys
+import tempfile
 
 import board_play
 import board_screen
@@ -20,6 +21,9 @@ from session import Session
 
 LINES = 9
 SLOT = 3
+BLOCKED_SLOT = 2  # a folder stands where its file would go, so writing it fails
+OVERWRITE_QUESTION = "この棋譜に上書きしますか？"
+SAVE_FAILED_NOTICE = "保存できませんでした。"
 # The player (Black) takes the first free one of these points for each move; the computer answers.
 CANDIDATE_POINTS = [(2, 2), (6, 6), (2, 6), (6, 2), (4, 2), (2, 4), (4, 6), (6, 4)]
 OPENING_MOVES = 3
@@ -33,23 +37,48 @@ def play(session, position, moves):
     return session.play_black(LINES, position, point, moves)
 
 
-def save_into_slot(session, overwrite):
-    """Board menu -> record save screen -> row 3 -> 保存, with the overwrite question answered Yes
-    when the slot holds a record; ends on the rebuilt list showing the record and no selection."""
+def open_save_screen(session, overwrite):
     game = session.game
     game.click(*screens.TOOLBAR_MENU_BUTTON)
     game.click(*screens.PLAY_MENU_SAVE_BUTTON, settle=0)
     session.enter(lambda g, i: screens.kifu_list_shown(g, i) and screens.kifu_row_titled(g, i, SLOT) == overwrite,
                   f"the record save screen with slot {SLOT} {'used' if overwrite else 'empty'}", "save-screen")
-    game.click(*screens.kifu_row(SLOT), settle=0)
-    session.step(lambda g, i: screens.kifu_row_selected(g, i, SLOT), f"row {SLOT} selected", "save-selected")
-    game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
+
+
+def press_save(session, slot):
+    session.game.click(*screens.kifu_row(slot), settle=0)
+    session.step(lambda g, i: screens.kifu_row_selected(g, i, slot), f"row {slot} selected", "save-selected")
+    session.game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
+
+
+def answer_window(session, message, button):
+    """Waits for the screen's window, checks its message and presses `button`."""
+    image = session.step(screens.alert_window_shown, f"the window {message!r}", "window")
+    shown, scores = board_screen.label_text(session.game, image, board_screen.ALERT_MESSAGE,
+                                            [OVERWRITE_QUESTION, SAVE_FAILED_NOTICE])
+    if shown != message:
+        raise AssertionError(f"the window reads {shown!r}, expected {message!r}: {scores}")
+    session.game.click(*button, settle=0)
+
+
+def save_into_slot(session, overwrite):
+    """Row 3 -> 保存 on the record save screen, with the overwrite question answered Yes when the
+    slot holds a record; ends on the rebuilt list showing the record and no selection."""
+    press_save(session, SLOT)
     if overwrite:
-        session.step(screens.alert_window_shown, "the overwrite question", "overwrite")
-        game.click(*screens.ALERT_YES_BUTTON, settle=0)
+        answer_window(session, OVERWRITE_QUESTION, screens.ALERT_YES_BUTTON)
     # An empty slot is written at once.
     session.step(lambda g, i: screens.kifu_list_shown(g, i) and screens.kifu_row_titled(g, i, SLOT)
                  and not screens.kifu_row_selected(g, i, SLOT), f"row {SLOT} titled after the save", "saved")
+
+
+def save_into_blocked_slot(session):
+    """Saving where the file cannot be written tells the player so, and the list shows the slot
+    as it is: empty."""
+    press_save(session, BLOCKED_SLOT)
+    answer_window(session, SAVE_FAILED_NOTICE, screens.ALERT_OK_BUTTON)
+    session.step(lambda g, i: screens.kifu_list_shown(g, i) and not screens.kifu_row_titled(g, i, BLOCKED_SLOT),
+                 f"row {BLOCKED_SLOT} blank after the failed save", "save-failed")
 
 
 def check_slot_file(igo_slot, path, moves, reopened):
@@ -91,16 +120,19 @@ def main():
             os.remove(args.record_out)
 
     os.environ["TZ"] = GAME_TIME_ZONE  # inherited by the game
+    data_dir = tempfile.mkdtemp(prefix="igo-e2e-")
+    os.makedirs(os.path.join(data_dir, f"Slot_{BLOCKED_SLOT}.dat", "in-the-way"))
     session = Session(args.igo, args.shots)
     try:
-        session.start()
+        session.start(data_dir)
         board_play.new_computer_game(session, LINES, level=0)
         position, moves = {}, []
         for _ in range(OPENING_MOVES):
             position = play(session, position, moves)
+        open_save_screen(session, overwrite=False)
+        save_into_blocked_slot(session)
         save_into_slot(session, overwrite=False)
         session.quit()
-        data_dir = session.data_dir
         slot_file = os.path.join(data_dir, f"Slot_{SLOT}.dat")
         check_slot_file(args.igo_slot, slot_file, moves, reopened=False)
 
@@ -111,6 +143,7 @@ def main():
             raise AssertionError(f"the opened record shows {reopened}, saved was {position}")
         play(session, reopened, moves)
         # The game played on is saved over its own record.
+        open_save_screen(session, overwrite=True)
         save_into_slot(session, overwrite=True)
         session.quit()
         check_slot_file(args.igo_slot, slot_file, moves, reopened=True)

@@ -47,6 +47,7 @@ PLAY_MENU_SAVE_BUTTON = (360, 412)
 PLAY_MENU_EXIT_BUTTON = (360, 620)
 REPLAY_MENU_TITLE_BUTTON = (360, 776)  # タイトルへ, in the menu of every status but play
 ALERT_YES_BUTTON = (220, 740)
+ALERT_OK_BUTTON = (360, 740)
 RULES_LEVEL_RIGHT = (603, 916)
 
 # The record save and open screens share one layout.
