@@ -220,7 +220,7 @@ int Run(const std::filesystem::path& dir, const std::filesystem::path& character
         PlayOpening(preview, kOpening9);
         shoot("06-midgame9-numbers");
         // Passes until the game ends; the computer's pass notice is drawn once.
-        for (int i = 0; i < 8 && Engine::DoSS_GetStatus() == MBridge::SS_ST_PLAY; ++i) {
+        for (int i = 0; i < 80 && Engine::DoSS_GetStatus() == MBridge::SS_ST_PLAY; ++i) {
             preview.Play(-1, -1);
             preview.WaitForComputer();
             if (!board.AlertWndObj->ActiveSelf()) continue;
