@@ -1,11 +1,11 @@
 #include "Swtich_SaveData.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 
 #include "SlotDigest.h"
+#include "WholeFile.h"
 #include "igo/prefs/AtomicFile.h"
 #include "igo/system/DataFolder.h"
 
@@ -15,21 +15,6 @@ std::string SlotFileName(int slot) {
     const std::filesystem::path folder = igo::system::PersistentDataPath();
     if (folder.empty()) return {};
     return folder.string() + "/Slot_" + std::to_string(slot) + ".dat";
-}
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return std::nullopt;
-    // istream::read turns a failing read (an I/O error, a folder in the file's place) into badbit;
-    // the stream buffer itself would throw.
-    std::vector<std::uint8_t> data;
-    char chunk[4096];
-    do {
-        in.read(chunk, sizeof chunk);
-        data.insert(data.end(), chunk, chunk + in.gcount());
-    } while (in);
-    if (in.bad()) return std::nullopt;
-    return data;
 }
 
 }  // namespace
@@ -55,7 +40,7 @@ std::optional<std::vector<std::uint8_t>> Swtich_SaveData::ReadBytes(bool ischeck
         Report(ResultType::Error_PathNotFound);
         return std::nullopt;
     }
-    std::optional<std::vector<std::uint8_t>> data = ReadWholeFile(fileName);
+    std::optional<std::vector<std::uint8_t>> data = WholeFile::Read(fileName);
     if (!data) {
         Report(ResultType::Error_Read_Fail);
         return std::nullopt;

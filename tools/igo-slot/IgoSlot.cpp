@@ -1,12 +1,11 @@
 #include "IgoSlot.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "SgfCommand.h"
 #include "ShowCommand.h"
 #include "SlotFile.h"
+#include "WholeFile.h"
 
 namespace IgoSlot {
 namespace {
@@ -25,14 +24,6 @@ int Usage(std::ostream& err) {
 int Refuse(std::ostream& err, std::string_view path, const std::string& reason) {
     err << "igo-slot: " << path << ": " << reason << "\n";
     return EXIT_BAD_FILE;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 int Sgf(const DecodedSlot& slot, std::string_view path, std::ostream& out, std::ostream& err) {
@@ -58,7 +49,7 @@ int RunCommand(std::string_view command, std::string_view path, std::span<const 
 
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2 || !IsCommand(args[0])) return Usage(err);
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(args[1]);
+    std::optional<std::vector<std::uint8_t>> bytes = WholeFile::Read(args[1]);
     if (!bytes) return Refuse(err, args[1], "cannot be read");
     return RunCommand(args[0], args[1], *bytes, out, err);
 }

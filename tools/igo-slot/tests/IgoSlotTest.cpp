@@ -222,10 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "the record does not fit the file: it is truncated or holds impossible counts"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(IgoSlotTest, MissingFileCannotBeRead) {
-    Outcome o = RunTool("show", slot_test::SlotPath(77));
-    EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "igo-slot: " + slot_test::SlotPath(77).string() + ": cannot be read\n");
+// A missing file, and one whose read fails (a folder in its place), are refused alike.
+TEST_F(IgoSlotTest, MissingOrUnreadableFileCannotBeRead) {
+    fs::create_directories(slot_test::SlotPath(78) / "in-the-way");
+    for (const fs::path& path : {slot_test::SlotPath(77), slot_test::SlotPath(78)}) {
+        SCOPED_TRACE(path);
+        Outcome o = RunTool("show", path);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err, "igo-slot: " + path.string() + ": cannot be read\n");
+    }
 }
 
 TEST_F(IgoSlotTest, SgfRefusesAMoveOffTheBoard) {
