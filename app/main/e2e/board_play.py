@@ -32,7 +32,8 @@ class ComputerGame:
     def __init__(self, session, lines, place=None):
         self.session, self.lines = session, lines
         self.stones, self.moves = {}, []
-        self.reply_seconds = []       # from each click to the computer's answer on the screen
+        self.reply_seconds = []       # from the end of each click to the computer's answer on the screen
+        self.answered_at = []         # the wall-clock time each answer was first seen
         # How the player puts a stone on a point: a tap by default, or e.g. a cursor drag.
         self.place = place or (lambda point: session.game.click(*screens.board_point(lines, *point), settle=0))
 
@@ -71,8 +72,29 @@ class ComputerGame:
         self.stones = board_screen.stones(self.game, image, self.lines)
         return "play", image
 
-    def empty_points(self):
-        return [(x, y) for y in range(self.lines) for x in range(self.lines) if (x, y) not in self.stones]
+    def play_points(self, points):
+        """Black at each of `points` still empty; a pass of the computer on the way is acknowledged
+        and must not end the game."""
+        for point in points:
+            if point in self.stones:
+                continue
+            outcome, _ = self.play(point)
+            if outcome == "pass":
+                outcome, _ = self.acknowledge_pass()
+            if outcome != "play" and outcome != "move":
+                raise AssertionError(f"the game ended after Black at {point}")
+            if self.stones.get(point) != "B":
+                raise AssertionError(f"no black stone at {point} after the move")
+
+    def pass_until_over(self, most=60):
+        """The player passes until the computer passes too; returns the screenshot of the result."""
+        for _ in range(most):
+            outcome, image = self.pass_turn()
+            if outcome == "pass":
+                outcome, image = self.acknowledge_pass()
+            if outcome == "over":
+                return image
+        raise AssertionError(f"the computer did not pass within {most} of the player's passes")
 
     def _answer(self, started, own_move):
         seen = {}
@@ -97,7 +119,8 @@ class ComputerGame:
             return False
 
         image = self.game.wait_for(answered, f"the computer's answer to {own_move}", timeout=30, poll=0.01)
-        self.reply_seconds.append(time.time() - started)
+        self.answered_at.append(time.time())
+        self.reply_seconds.append(self.answered_at[-1] - started)
         self.moves.append(own_move)
         outcome = seen["outcome"]
         if outcome == "move":

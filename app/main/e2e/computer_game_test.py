@@ -25,22 +25,11 @@ LINES = 9
 KOMI_TENTHS = 65  # 6目半, the rules screen's default
 OPENING = [(3, 4), (3, 2), (3, 6), (3, 0), (3, 8), (3, 1), (3, 3), (3, 5), (3, 7), (4, 4), (5, 4)]
 SLOT = 0
-MAX_PASSES = 60
 
 
 def check(condition, message):
     if not condition:
         raise AssertionError(message)
-
-
-def play_opening(play):
-    for point in OPENING:
-        if point in play.stones:
-            continue
-        outcome, _ = play.play(point)
-        if outcome == "pass":
-            check(play.acknowledge_pass()[0] == "play", "OK on a single pass must not end the game")
-        check(outcome != "over", "the game ended during the opening")
 
 
 def look_at_territory(session, play, docs):
@@ -55,16 +44,6 @@ def look_at_territory(session, play, docs):
     game.click(*screens.board_point(LINES, 0, 0), settle=0)
     image = session.step(board_screen.ready, "play again after the preview", "territory-closed")
     check(board_screen.stones(game, image, LINES) == before, "the preview changed the stones")
-
-
-def pass_to_the_end(play):
-    for _ in range(MAX_PASSES):
-        outcome, image = play.pass_turn()
-        if outcome == "pass":
-            outcome, image = play.acknowledge_pass()
-        if outcome == "over":
-            return image
-    raise AssertionError(f"the computer did not pass within {MAX_PASSES} of the player's passes")
 
 
 def read_result(game, image):
@@ -149,11 +128,11 @@ def main():
         session.start()
         board_play.new_computer_game(session, LINES, level=0)
         play = board_play.ComputerGame(session, LINES)
-        play_opening(play)
+        play.play_points(OPENING)
         if args.docs:
             session.game.save_screenshot(os.path.join(args.docs, "board-play.png"))
         look_at_territory(session, play, args.docs)
-        image = pass_to_the_end(play)
+        image = play.pass_until_over()
         if args.docs:
             session.game.save_screenshot(os.path.join(args.docs, "board-result.png"), image)
         black, white, sentence = read_result(session.game, image)

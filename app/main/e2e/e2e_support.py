@@ -171,18 +171,28 @@ class Game:
         self._xdotool("click", "1")
         time.sleep(settle)
 
-    def drag(self, start, end, steps=8, step_seconds=0.05, settle=0.5):
-        """Presses the left button at canvas `start`, moves in `steps` frames-apart steps to `end`
-        and releases there."""
-        self.move_to(*start)
+    def press(self, x, y):
+        """Moves to canvas (x, y) and holds the left button down there."""
+        self.move_to(x, y)
         time.sleep(0.05)
         self._xdotool("mousedown", "1")
+
+    def release(self, settle=0.5):
+        self._xdotool("mouseup", "1")
+        time.sleep(settle)
+
+    def drag_to(self, start, end, steps=8, step_seconds=0.05):
+        """With the button held, moves from canvas `start` to `end` in `steps` frames-apart steps."""
         for i in range(1, steps + 1):
             time.sleep(step_seconds)
             self.move_to(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)
         time.sleep(step_seconds)
-        self._xdotool("mouseup", "1")
-        time.sleep(settle)
+
+    def drag(self, start, end, steps=8, step_seconds=0.05, settle=0.5):
+        """Presses the left button at canvas `start`, moves to `end` and releases there."""
+        self.press(*start)
+        self.drag_to(start, end, steps, step_seconds)
+        self.release(settle)
 
     def screenshot(self):
         return self._capture.grab(int(self.window), self.width, self.height)

@@ -14,8 +14,9 @@ FADE_IN_SECONDS = 0.35  # a screen takes no taps until its 0.3 s fade-in has end
 
 
 class Session:
-    def __init__(self, igo, shots=None):
-        self.igo, self.shots = igo, shots
+    def __init__(self, igo, shots=None, wrapper=()):
+        """`wrapper`: a command the game runs under (Game's), e.g. ("taskset", "-c", "0,1")."""
+        self.igo, self.shots, self.wrapper = igo, shots, wrapper
         self.shots_taken = 0
         self.display = VirtualDisplay()
         self.game = None
@@ -23,7 +24,7 @@ class Session:
 
     def start(self, data_dir=None):
         """The game in `data_dir` (a fresh folder when None), up to its title screen."""
-        self.game = Game(self.igo, self.display, data_dir=data_dir)
+        self.game = Game(self.igo, self.display, data_dir=data_dir, wrapper=self.wrapper)
         self.data_dir = self.game.data_dir
         self.enter(screens.title_shown, "the title screen", "title")
 

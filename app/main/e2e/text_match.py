@@ -100,12 +100,13 @@ def similarity(shown, drawn, shift=1):
     return best
 
 
-def best_text(image, box, candidates, pixel_size):
-    """The candidate that the region shows, and every candidate's score, best first."""
+def best_text(image, box, candidates, pixel_size, at_least=0.85):
+    """The candidate that the region shows (None when none matches at least `at_least`), and
+    every candidate's score, best first."""
     shown = screen_ink(image, box).trimmed()
     scores = sorted(((similarity(shown, drawn_ink(text, pixel_size)), text) for text in set(candidates)),
                     reverse=True)
-    return scores[0][1], scores
+    return (scores[0][1] if scores[0][0] >= at_least else None), scores
 
 
 def read_number(image, box, pixel_size):

@@ -1,0 +1,79 @@
+"""ヒント against the computer on 9 lines: after the busy overlay one empty point blinks with a
+black stone (the player's colour) and nothing else changes; the hint button then does nothing
+more; the player's next move stops the blinking, and the board holds only the moves played."""
+
+import argparse
+import shutil
+import sys
+import time
+
+import board_play
+import board_screen
+from session import Session
+
+LINES = 9
+POINTS = [(2, 2), (6, 6)]
+NEXT = (2, 6)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def watch(game, seconds, every=0.05):
+    pictures = []
+    for _ in range(int(seconds / every)):
+        pictures.append(game.screenshot())
+        time.sleep(every)
+    return pictures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--igo", required=True)
+    parser.add_argument("--igo-slot", required=True)
+    parser.add_argument("--shots", help="folder for the screenshots of each step")
+    args = parser.parse_args()
+
+    session = Session(args.igo, args.shots)
+    try:
+        session.start()
+        board_play.new_computer_game(session, LINES, level=0)
+        game = session.game
+        play = board_play.ComputerGame(session, LINES)
+        play.play_points(POINTS)
+        position = dict(play.stones)
+
+        game.click(*board_screen.HINT_BUTTON, settle=0)
+        session.step(lambda g, i: not board_screen.item_enabled(g, i, board_screen.HINT_BUTTON),
+                     "the hint search", "hint-search")
+        session.step(board_screen.ready, "the board after the hint search", "hint")
+        pictures = watch(game, 2.0)
+        blinking = board_screen.blinking_points(game, pictures, LINES)
+        check(len(blinking) == 1, f"blinking points: {sorted(blinking)}, expected one")
+        (hint,) = blinking
+        check(hint not in position, f"the hint {hint} is on a stone")
+        colours = {board_screen.stone_at(game, picture, LINES, hint) for picture in pictures}
+        check("B" in colours and "W" not in colours, f"the hint stone shows {colours}, expected Black's")
+        steady = [{p: c for p, c in board_screen.stones(game, picture, LINES).items() if p != hint}
+                  for picture in pictures]
+        check(all(s == position for s in steady), "the hint changed other points")
+
+        game.click(*board_screen.HINT_BUTTON, settle=0.6)  # a hint is shown: nothing more happens
+        check(board_screen.ready(game, game.screenshot()), "a second hint started a search")
+
+        play.play_points([NEXT if NEXT != hint else (6, 2)])
+        after = watch(game, 1.0)
+        check(not board_screen.blinking_points(game, after, LINES), "a stone still blinks after the move")
+        check(all(board_screen.stones(game, picture, LINES) == play.stones for picture in after),
+              "the board after the move is not the moves played")
+        session.quit()
+    finally:
+        session.close()
+    shutil.rmtree(session.data_dir, ignore_errors=True)
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
