@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "SlotDigest.h"
-#include "WholeFile.h"
+#include "igo/system/WholeFile.h"
 #include "igo/prefs/AtomicFile.h"
 #include "igo/system/DataFolder.h"
 
@@ -40,7 +40,7 @@ std::optional<std::vector<std::uint8_t>> Swtich_SaveData::ReadBytes(bool ischeck
         Report(ResultType::Error_PathNotFound);
         return std::nullopt;
     }
-    std::optional<std::vector<std::uint8_t>> data = WholeFile::Read(fileName);
+    std::optional<std::vector<std::uint8_t>> data = igo::system::WholeFile::Read(fileName);
     if (!data) {
         Report(ResultType::Error_Read_Fail);
         return std::nullopt;

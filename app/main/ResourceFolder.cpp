@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <fstream>
-#include <iterator>
+#include "igo/system/WholeFile.h"
 
 namespace app {
 
@@ -17,11 +16,7 @@ std::filesystem::path DefaultResourceFolder() {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadResource(const std::filesystem::path& folder, const std::string& name) {
-    std::ifstream in(folder / name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    return igo::system::WholeFile::Read((folder / name).string());
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 #include "SgfCommand.h"
 #include "ShowCommand.h"
 #include "SlotFile.h"
-#include "WholeFile.h"
+#include "igo/system/WholeFile.h"
 
 namespace IgoSlot {
 namespace {
@@ -49,7 +49,7 @@ int RunCommand(std::string_view command, std::string_view path, std::span<const 
 
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2 || !IsCommand(args[0])) return Usage(err);
-    std::optional<std::vector<std::uint8_t>> bytes = WholeFile::Read(args[1]);
+    std::optional<std::vector<std::uint8_t>> bytes = igo::system::WholeFile::Read(args[1]);
     if (!bytes) return Refuse(err, args[1], "cannot be read");
     return RunCommand(args[0], args[1], *bytes, out, err);
 }

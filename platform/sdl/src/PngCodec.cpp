@@ -2,6 +2,7 @@
 
 #include "platform/sdl/SdlSurface.h"
 #include "MemorySink.h"
+#include "igo/system/WholeFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,7 +10,6 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace Platform {
 namespace {
@@ -52,11 +52,10 @@ std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes)
 
 std::optional<RgbaImage> LoadPngFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const std::optional<std::vector<std::uint8_t>> bytes = igo::system::WholeFile::Read(path);
+    if (!bytes)
         return std::nullopt;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return DecodePng(bytes);
+    return DecodePng(*bytes);
 }
 
 std::vector<std::uint8_t> EncodePng(const RgbaImage& image)

@@ -52,6 +52,8 @@ TEST(PngCodec, FileRoundTrip)
 TEST(PngCodec, MissingFileGivesNoImage)
 {
     EXPECT_FALSE(LoadPngFile("no-such-folder/no-such-picture.png"));
+    // A folder where the picture should be fails to read: no image, no exception.
+    EXPECT_FALSE(LoadPngFile(std::filesystem::temp_directory_path().string()));
 }
 
 TEST(PngCodec, EmptyImageIsNotEncoded)

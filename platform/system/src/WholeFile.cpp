@@ -1,8 +1,8 @@
-#include "WholeFile.h"
+#include "igo/system/WholeFile.h"
 
 #include <fstream>
 
-namespace WholeFile {
+namespace igo::system::WholeFile {
 
 std::optional<std::vector<std::uint8_t>> Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -18,4 +18,4 @@ std::optional<std::vector<std::uint8_t>> Read(const std::string& path) {
     return data;
 }
 
-}  // namespace WholeFile
+}  // namespace igo::system::WholeFile

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace WholeFile {
+namespace igo::system::WholeFile {
 
 // Every byte of the file; none when it cannot be opened or a read fails part-way (an I/O error,
 // a folder in the file's place).
 std::optional<std::vector<std::uint8_t>> Read(const std::string& path);
 
-}  // namespace WholeFile
+}  // namespace igo::system::WholeFile
