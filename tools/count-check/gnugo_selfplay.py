@@ -22,42 +22,12 @@ import concurrent.futures
 import os
 import random
 import shutil
-import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gtp"))
+from gtp_engine import GtpEngine  # noqa: E402
+
 LETTERS = "ABCDEFGHJKLMNOPQRSTUVWXYZ"
-
-
-class Gtp:
-    def __init__(self, gnugo, level, seed):
-        self.proc = subprocess.Popen(
-            [gnugo, "--mode", "gtp", "--level", str(level), "--seed", str(seed)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-
-    def ask(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        lines = []
-        while True:
-            line = self.proc.stdout.readline()
-            if line == "":
-                raise RuntimeError("gnugo stopped on: " + command)
-            line = line.rstrip("\n")
-            if line == "" and lines:
-                break
-            if line != "" or lines:
-                lines.append(line)
-        answer = "\n".join(lines)
-        if not answer.startswith("="):
-            raise RuntimeError(command + " -> " + answer)
-        return answer[1:].strip()
-
-    def close(self):
-        try:
-            self.ask("quit")
-        except (RuntimeError, BrokenPipeError):
-            pass
-        self.proc.wait(timeout=10)
 
 
 def opening_moves(size, rng):
@@ -81,15 +51,15 @@ def opening_moves(size, rng):
 def play_game(args):
     game_id, size, komi, level, seed, gnugo = args
     rng = random.Random(seed)
-    gtp = Gtp(gnugo, level, seed)
+    gtp = GtpEngine([gnugo, "--mode", "gtp", "--level", str(level), "--seed", str(seed)])
     try:
-        gtp.ask("boardsize %d" % size)
-        gtp.ask("clear_board")
-        gtp.ask("komi %s" % komi)
+        gtp.send("boardsize %d" % size)
+        gtp.send("clear_board")
+        gtp.send("komi %s" % komi)
         moves = []
         colour = "B"
         for vertex in opening_moves(size, rng):
-            gtp.ask("play %s %s" % (colour, vertex))
+            gtp.send("play %s %s" % (colour, vertex))
             moves.append("%s:%s" % (colour, vertex))
             colour = "W" if colour == "B" else "B"
         passes = 0
@@ -97,16 +67,16 @@ def play_game(args):
         while passes < 2:
             if len(moves) >= limit:
                 return None
-            vertex = gtp.ask("genmove %s" % colour)
+            vertex = gtp.send("genmove %s" % colour)
             if vertex.lower() == "resign":
                 return None
             vertex = "pass" if vertex.lower() == "pass" else vertex.upper()
             passes = passes + 1 if vertex == "pass" else 0
             moves.append("%s:%s" % (colour, vertex))
             colour = "W" if colour == "B" else "B"
-        score = gtp.ask("final_score")
-        dead = gtp.ask("final_status_list dead").split()
-        seki = gtp.ask("final_status_list seki").split()
+        score = gtp.send("final_score")
+        dead = gtp.send("final_status_list dead").split()
+        seki = gtp.send("final_status_list seki").split()
     finally:
         gtp.close()
     return "\n".join([
