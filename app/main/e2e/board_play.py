@@ -32,7 +32,7 @@ class ComputerGame:
     def __init__(self, session, lines, place=None):
         self.session, self.lines = session, lines
         self.stones, self.moves = {}, []
-        self.reply_seconds = []       # from the end of each click to the computer's answer on the screen
+        self.reply_seconds = []       # from each release of the button to the computer's answer on the screen
         self.answered_at = []         # the wall-clock time each answer was first seen
         # How the player puts a stone on a point: a tap by default, or e.g. a cursor drag.
         self.place = place or (lambda point: session.game.click(*screens.board_point(lines, *point), settle=0))

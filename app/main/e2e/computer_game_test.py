@@ -164,7 +164,7 @@ def main():
     finally:
         session.close()
     print(f"{len(play.moves)} moves, result {sentence} (black {black}, white {white}); computer's replies "
-          f"{min(play.reply_seconds):.2f}-{max(play.reply_seconds):.2f} s after the click")
+          f"{min(play.reply_seconds):.2f}-{max(play.reply_seconds):.2f} s after the button's release")
     print("1 passed, 0 failed")
 
 

@@ -78,6 +78,10 @@ class _XImage(ctypes.Structure):
                 ("bits_per_pixel", ctypes.c_int)]
 
 
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+_ignore_x_error = _ERROR_HANDLER(lambda display, event: 0)
+
+
 class WindowCapture:
     """Reads a window's pixels straight from the X server (a few milliseconds, against a tenth of
     a second for a screenshot tool), so that waits and timings can poll finely."""
@@ -93,6 +97,10 @@ class WindowCapture:
                                         ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         self._x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
         self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        # Xlib's own handler ends the process on an error, e.g. a picture of a window that has
+        # just closed; this one lets XGetImage return nothing instead.
+        self._x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+        self._x11.XSetErrorHandler(_ignore_x_error)
         self._display = self._x11.XOpenDisplay(display_name.encode())
         if not self._display:
             raise RuntimeError("cannot open the X display " + display_name)
@@ -100,7 +108,7 @@ class WindowCapture:
     def grab(self, window, width, height):
         ximage = self._x11.XGetImage(self._display, window, 0, 0, width, height, self._ALL_PLANES, self._Z_PIXMAP)
         if not ximage:
-            raise RuntimeError("the X server returned no image of the window")
+            raise RuntimeError("the X server returned no image of the window (has it closed?)")
         try:
             info = ximage.contents
             if info.bits_per_pixel != 32:
@@ -165,11 +173,10 @@ class Game:
         self._xdotool("mousemove", "--window", self.window, str(wx), str(wy))
 
     def click(self, x, y, settle=0.5):
-        """A real left click at canvas (x, y); then waits `settle` seconds (fades take 0.3 s)."""
-        self.move_to(x, y)
-        time.sleep(0.05)
-        self._xdotool("click", "1")
-        time.sleep(settle)
+        """A real left click at canvas (x, y); then waits `settle` seconds (fades take 0.3 s).
+        Button down and up are sent one by one: `xdotool click` lingers a tenth of a second."""
+        self.press(x, y)
+        self.release(settle)
 
     def press(self, x, y):
         """Moves to canvas (x, y) and holds the left button down there."""
