@@ -116,6 +116,24 @@ void AddPlayerNumber(Lumo::Node* panel) {
     AddLabel(number, "Caption", kPlayerCaption, kPlateNameSize, {-(caption + digit) / 2, 0}, Palette::kInk);
 }
 
+// "アゲハマ" and the count after it, a little apart. The count keeps its larger size (it is what
+// the eye looks for); the caption sits a step lower so the two share a baseline.
+constexpr float kDeadCountX = 280;
+constexpr float kDeadCountY = -27;
+constexpr float kDeadCaptionSize = 26;
+constexpr float kDeadCaptionGap = 10;
+constexpr const char* kDeadCaption = "アゲハマ";
+
+void AddCapturedCount(Lumo::Node* panel) {
+    const float caption = EstimatedTextWidth(kDeadCaption, kDeadCaptionSize);
+    AddLabel(panel, "DeadCaption", kDeadCaption, kDeadCaptionSize,
+             {kDeadCountX - kDeadCaptionGap - caption / 2, kDeadCountY - 3}, Palette::kCream);
+    Lumo::Node* dead = AddLabel(panel, "DeadLb", "0", 40, {kDeadCountX, kDeadCountY}, Palette::kCream);
+    auto* label = dead->GetComponent<Lumo::Label>();
+    label->alignment = Lumo::TextAlignment::Left;
+    label->pivot = {0, 0.5f};
+}
+
 void AddPlayerPanel(Lumo::Node* scaleObj, const std::string& name, float y) {
     Lumo::Node* panel = AddImage(scaleObj, name, "", {kPlayerPanelX, y}, kPlayerPanelSize);
     AddImage(panel, "PlayerStone", std::string(SpriteNames::kBlackStone9), {kMedallionX, 0},
@@ -124,11 +142,7 @@ void AddPlayerPanel(Lumo::Node* scaleObj, const std::string& name, float y) {
     AddLabel(panel, "PlayerName", "あなた", kPlateNameSize, {kPlateNameX, 0}, Palette::kInk)->SetActive(false);
     AddPlayerNumber(panel);
     AddImage(panel, "ComLv", "", {248, 28}, {120, 35});
-    AddLabel(panel, "DeadCaption", "アゲハマ", 24, {226, -28}, Palette::kCream);
-    Lumo::Node* dead = AddLabel(panel, "DeadLb", "0", 40, {276, -27}, Palette::kCream);
-    auto* label = dead->GetComponent<Lumo::Label>();
-    label->alignment = Lumo::TextAlignment::Left;
-    label->pivot = {0, 0.5f};
+    AddCapturedCount(panel);
 }
 
 void AddPlayerRows(Lumo::Node* scaleObj) {
