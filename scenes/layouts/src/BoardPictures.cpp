@@ -18,8 +18,8 @@ using namespace Ui;
 namespace {
 
 constexpr int kLevels = 8;
-constexpr int kBadgeWidth = 104;
-constexpr int kBadgeHeight = 30;
+constexpr int kBadgeWidth = 120;  // the panel's "ComLv" place, so the badge is drawn at its own size
+constexpr int kBadgeHeight = 35;
 
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
@@ -28,27 +28,37 @@ float Disc(float px, float py, float cx, float cy, float r) {
     return std::clamp(r - std::hypot(px - cx, py - cy) + 0.5f, 0.0f, 1.0f);
 }
 
-// A dark pill with one gold dot per level step: level 0 shows one dot, level 7 eight.
+// A near-black pill with a gold rim and one pip per level step: level 0 lights one pip, level 7
+// all eight. Lit pips are solid gold, the others hollow rings, so the count reads at a glance on
+// the dark panel row.
 Lumo::TexturePtr LevelBadge(int level) {
     auto tex = Lumo::Texture::Create(kBadgeWidth, kBadgeHeight);
     Lumo::Color32* px = tex->MutableTopDownPixels();
     const float r = kBadgeHeight / 2.0f;
-    const float dotR = 4.2f, step = 11.0f;
-    const float firstDot = kBadgeWidth / 2.0f - step * (kLevels - 1) / 2.0f;
+    const float pipR = 5.0f, ringWidth = 1.5f, step = 13.0f;
+    const float firstPip = kBadgeWidth / 2.0f - step * (kLevels - 1) / 2.0f;
+    const Lumo::Color gold{1.0f, 0.82f, 0.30f, 1};
     for (int y = 0; y < kBadgeHeight; ++y) {
         for (int x = 0; x < kBadgeWidth; ++x) {
             const float fx = x + 0.5f, fy = y + 0.5f;
             const float cx = std::clamp(fx, r, kBadgeWidth - r);
             const float pill = Disc(fx, fy, cx, r, r - 0.5f);
-            float gold = 0, hollow = 0;
+            const float rim = pill - Disc(fx, fy, cx, r, r - 2.0f);
+            float lit = 0, hollow = 0;
             for (int i = 0; i < kLevels; ++i) {
-                const float d = Disc(fx, fy, firstDot + step * i, r, dotR);
-                (i <= level ? gold : hollow) += d;
+                const float pipX = firstPip + step * i;
+                const float disc = Disc(fx, fy, pipX, r, pipR);
+                if (i <= level)
+                    lit += disc;
+                else
+                    hollow += disc - Disc(fx, fy, pipX, r, pipR - ringWidth);
             }
-            const float shade = 1 - 0.25f * fy / kBadgeHeight;
-            Lumo::Color c{0.30f * shade, 0.10f * shade, 0.08f * shade, 1};
-            c = Lumo::Lerp(c, {0.98f, 0.80f, 0.30f, 1}, std::min(gold, 1.0f));
-            c = Lumo::Lerp(c, {0.55f, 0.35f, 0.30f, 1}, std::min(hollow, 1.0f) * 0.6f);
+            Lumo::Color c{0.13f, 0.07f, 0.05f, 1};
+            c = Lumo::Lerp(c, {0.72f, 0.55f, 0.25f, 1}, rim);
+            c = Lumo::Lerp(c, {0.62f, 0.52f, 0.45f, 1}, std::min(hollow, 1.0f));
+            // A lighter top on the lit pips gives them a little relief.
+            const Lumo::Color pip = Lumo::Lerp(gold, {1.0f, 0.95f, 0.75f, 1}, std::clamp((r - fy) / pipR, 0.0f, 1.0f) * 0.6f);
+            c = Lumo::Lerp(c, pip, std::min(lit, 1.0f));
             px[y * kBadgeWidth + x] = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(pill)};
         }
     }
