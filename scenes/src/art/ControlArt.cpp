@@ -8,28 +8,38 @@ Lumo::TexturePtr DrawTurnIndicator(int sidePixels, StoneColour colour, bool lit)
 {
     Canvas canvas(sidePixels, sidePixels);
     const float c = sidePixels * 0.5f;
-    const float plate = sidePixels * 0.44f;
     const float stone = sidePixels * 0.3f;
+    if (!lit) {
+        // Waiting: a smaller, faded stone in a faint ring, with no plate that could read as a
+        // greyed-out button; the ring keeps a black stone visible on the dark row.
+        const float waiting = stone * 0.85f;
+        canvas.Fill([&](float x, float y) {
+            const float width = sidePixels * 0.012f;
+            const float d = std::abs(CircleDistance(x, y, c, c, waiting + sidePixels * 0.06f)) - width;
+            return Paint(FromBytes(245, 237, 220), 0.3f * EdgeCoverage(d));
+        });
+        PaintStoneShadow(canvas, c, c, waiting, 0.35f);
+        PaintStone(canvas, c, c, waiting, colour, 0.65f);
+        return canvas.ToTexture();
+    }
+    const float plate = sidePixels * 0.44f;
     const Rgb gold = FromBytes(255, 196, 64);
-    // A dark round plate, rimmed in gold when lit.
+    // A dark round plate rimmed in gold.
     canvas.Fill([&](float x, float y) {
         const float d = CircleDistance(x, y, c, c + sidePixels * 0.02f, plate);
         return Paint({0, 0, 0}, 0.35f * SoftCoverage(d, sidePixels * 0.04f));
     });
     canvas.Fill([&](float x, float y) {
         const float d = CircleDistance(x, y, c, c, plate);
-        const Rgb top = lit ? FromBytes(92, 62, 34) : FromBytes(70, 60, 52);
-        const Rgb bottom = lit ? FromBytes(58, 36, 18) : FromBytes(46, 40, 36);
-        return Paint(Mix(top, bottom, y / sidePixels), (lit ? 0.95f : 0.7f) * EdgeCoverage(d));
+        return Paint(Mix(FromBytes(92, 62, 34), FromBytes(58, 36, 18), y / sidePixels), 0.95f * EdgeCoverage(d));
     });
-    if (lit)
-        canvas.Fill([&](float x, float y) {
-            const float width = sidePixels * 0.035f;
-            const float d = std::abs(CircleDistance(x, y, c, c, plate - width * 1.5f)) - width;
-            return Paint(gold, std::max(0.45f * SoftCoverage(d, width * 2.5f), EdgeCoverage(d)));
-        });
-    PaintStoneShadow(canvas, c, c, stone, lit ? 1 : 0.5f);
-    PaintStone(canvas, c, c, stone, colour, lit ? 1 : 0.45f);
+    canvas.Fill([&](float x, float y) {
+        const float width = sidePixels * 0.035f;
+        const float d = std::abs(CircleDistance(x, y, c, c, plate - width * 1.5f)) - width;
+        return Paint(gold, std::max(0.45f * SoftCoverage(d, width * 2.5f), EdgeCoverage(d)));
+    });
+    PaintStoneShadow(canvas, c, c, stone, 1);
+    PaintStone(canvas, c, c, stone, colour, 1);
     return canvas.ToTexture();
 }
 
