@@ -101,19 +101,18 @@ Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& contex
             return kPass;
         }
     }
-    if (context.opponentPassed && context.ownership.Playouts() > 0 && chosen->visits > 0) {
+    if (context.opponentPassed && context.ownership.Playouts() > 0) {
         // Ending a won game is right once no boundary is left open.
         if (MarginIfEndedNow(context) > 0 && !HasOpenBoundary(context.board, context.ownership)) return kPass;
-        // An invasion of settled territory only works against random replies.
-        if (context.ownership.For(context.toMove, chosen->move) < 0 &&
-            InSettledArea(context.board, chosen->move, context.toMove, context.ownership)) {
-            return kPass;
-        }
+        // Inside settled territory a move gains nothing in the count: filling our own loses a
+        // point, and an invasion only works against random replies. Few playouts (a slow
+        // machine, a low level) must not make it look otherwise.
+        if (InSettledArea(context.board, chosen->move, context.toMove, context.ownership)) return kPass;
         // The playouts after our pass carry the same errors as those after the move, so
         // comparing the two measures what the move itself gains.
         const bool passMeasured = pass && pass->visits >= kMeasuredPass;
         const double marginAfterPass = passMeasured ? pass->meanMargin : MarginIfEndedNow(context);
-        if (chosen->meanMargin - marginAfterPass < kMinimalGain) return kPass;
+        if (chosen->visits > 0 && chosen->meanMargin - marginAfterPass < kMinimalGain) return kPass;
     }
     return chosen->move;
 }

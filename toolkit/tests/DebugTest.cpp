@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace Lumo::Logger;
 namespace fs = std::filesystem;
 
@@ -40,7 +42,7 @@ protected:
 
     void SetUp() override {
         base = fs::temp_directory_path() /
-               ("lumo-debug-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("lumo-debug-" + std::to_string(getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(base);
         fs::create_directories(base / "data");
