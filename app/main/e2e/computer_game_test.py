@@ -10,7 +10,6 @@ the sentence must be the one for 10 * White + komi - 10 * Black. Replay (棋譜�
 through the same moves, and the record saved through the menu must hold exactly them.
 """
 
-import argparse
 import os
 import sys
 
@@ -19,17 +18,12 @@ import board_screen
 import go_rules
 import screens
 import slot_tool
-from session import Session
+from session import Session, check, test_arguments
 
 LINES = 9
 KOMI_TENTHS = 65  # 6目半, the rules screen's default
 OPENING = [(3, 4), (3, 2), (3, 6), (3, 0), (3, 8), (3, 1), (3, 3), (3, 5), (3, 7), (4, 4), (5, 4)]
 SLOT = 0
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def look_at_territory(session, play, docs):
@@ -116,12 +110,7 @@ def check_replay(session, moves, docs):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--igo", required=True)
-    parser.add_argument("--igo-slot", required=True)
-    parser.add_argument("--shots", help="folder for the screenshots of each step")
-    parser.add_argument("--docs", help="folder for the README pictures: in play, territory, result, replay")
-    args = parser.parse_args()
+    args = test_arguments(("--docs", "folder for the README pictures: in play, territory, result, replay"))
 
     session = Session(args.igo, args.shots)
     try:

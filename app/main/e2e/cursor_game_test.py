@@ -5,7 +5,6 @@ the finger. After two passes a release on the board corrects the territory point
 mark of the released point steps on (none, black, white, none), and the result button scores
 the corrected territory."""
 
-import argparse
 import shutil
 import sys
 
@@ -13,7 +12,7 @@ import board_play
 import board_screen
 import screens
 from e2e_support import close_to
-from session import Session
+from session import Session, check, test_arguments
 
 LINES = 9
 ROWS_ABOVE_FINGER = 2  # on 9 lines the cross-hair's row is the finger's row less two
@@ -25,11 +24,6 @@ OPTIONS_CONTROL_LABEL = ((205, 884, 515, 926), 34)
 OPTIONS_BACK = (83, 60)
 CURSOR_RED = (200, 60, 45)
 MARK_CYCLE = {None: "B", "B": "W", "W": None}
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def choose_cursor_mode(session):
@@ -111,11 +105,7 @@ def correct_one_point(session, image):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--igo", required=True)
-    parser.add_argument("--igo-slot", required=True)
-    parser.add_argument("--shots", help="folder for the screenshots of each step")
-    args = parser.parse_args()
+    args = test_arguments()
 
     session = Session(args.igo, args.shots)
     try:

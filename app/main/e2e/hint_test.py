@@ -2,23 +2,17 @@
 black stone (the player's colour) and nothing else changes; the hint button then does nothing
 more; the player's next move stops the blinking, and the board holds only the moves played."""
 
-import argparse
 import shutil
 import sys
 import time
 
 import board_play
 import board_screen
-from session import Session
+from session import Session, check, test_arguments
 
 LINES = 9
 POINTS = [(2, 2), (6, 6)]
 NEXT = (2, 6)
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def watch(game, seconds, every=0.05):
@@ -30,11 +24,7 @@ def watch(game, seconds, every=0.05):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--igo", required=True)
-    parser.add_argument("--igo-slot", required=True)
-    parser.add_argument("--shots", help="folder for the screenshots of each step")
-    args = parser.parse_args()
+    args = test_arguments()
 
     session = Session(args.igo, args.shots)
     try:

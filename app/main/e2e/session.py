@@ -2,6 +2,7 @@
 tests share: waiting for a screen with a screenshot of it, opening a record from the title screen,
 and a move of the player answered by the computer."""
 
+import argparse
 import os
 import time
 
@@ -11,6 +12,23 @@ from e2e_support import Game, VirtualDisplay
 
 
 FADE_IN_SECONDS = 0.35  # a screen takes no taps until its 0.3 s fade-in has ended
+
+
+def test_arguments(*extra):
+    """The command line every end-to-end test takes (--igo, --igo-slot, --shots), plus optional
+    (flag, help) pairs of its own."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--igo", required=True)
+    parser.add_argument("--igo-slot", required=True)
+    parser.add_argument("--shots", help="folder for the screenshots of each step")
+    for flag, text in extra:
+        parser.add_argument(flag, help=text)
+    return parser.parse_args()
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
 
 
 class Session:

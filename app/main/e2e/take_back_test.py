@@ -3,7 +3,6 @@ moves a take-back removes the player's last move and the computer's reply, the b
 position before them, play goes on from there, and the record saved through the menu holds the
 moves without the two taken back."""
 
-import argparse
 import os
 import shutil
 import sys
@@ -13,7 +12,7 @@ import board_screen
 import go_rules
 import screens
 import slot_tool
-from session import Session
+from session import Session, check, test_arguments
 
 LINES = 9
 POINTS = [(2, 2), (6, 6), (2, 6)]
@@ -21,17 +20,8 @@ AFTER = (6, 2)
 SLOT = 0
 
 
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
-
-
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--igo", required=True)
-    parser.add_argument("--igo-slot", required=True)
-    parser.add_argument("--shots", help="folder for the screenshots of each step")
-    args = parser.parse_args()
+    args = test_arguments()
 
     session = Session(args.igo, args.shots)
     try:
