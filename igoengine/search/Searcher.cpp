@@ -144,7 +144,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     settings.extraKomi = toMoveSign * shift;
     auto tree = std::make_unique<SearchTree>(request, settings);
     const auto limit = timeManager_.Allow(TimeLimitMillis(config, boardSize), config.timeStretch, request.toMove,
-                                          int(request.history.size()));
+                                          int(request.history.size()), emptyShare);
 
     const uint64_t seed = SeedFor(request);
     const int threads = tree->RootMoveCount() > 1 ? ThreadCount(config) : 0;

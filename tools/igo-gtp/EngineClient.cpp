@@ -4,7 +4,9 @@
 
 namespace igo::gtp {
 
-EngineClient::EngineClient(int level) : engine_(ConstructEngine(nullptr, 0)), level_(std::clamp(level, 0, int(IGO_MAX_LEVEL))) {
+EngineClient::EngineClient(int level, const std::vector<uint8_t>& book)
+    : engine_(ConstructEngine(book.empty() ? nullptr : book.data(), int32_t(book.size()))),
+      level_(std::clamp(level, 0, int(IGO_MAX_LEVEL))) {
     ApplySettings(true, 0);
 }
 

@@ -22,7 +22,8 @@ struct Score {
 
 class EngineClient {
 public:
-    explicit EngineClient(int level);
+    // `book`: the packed joseki book (the game's "Joseki" resource); empty plays without one.
+    EngineClient(int level, const std::vector<uint8_t>& book);
     ~EngineClient();
     EngineClient(const EngineClient&) = delete;
     EngineClient& operator=(const EngineClient&) = delete;

@@ -37,7 +37,7 @@ char StoneChar(uint8_t c) { return c == IGO_SS_BLACK ? 'X' : c == IGO_SS_WHITE ?
 
 }  // namespace
 
-GtpSession::GtpSession(int level) : engine_(level) { Register(); }
+GtpSession::GtpSession(int level, const std::vector<uint8_t>& book) : engine_(level, book) { Register(); }
 
 void GtpSession::Register() {
     using Args = const std::vector<std::string>&;

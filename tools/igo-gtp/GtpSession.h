@@ -14,7 +14,7 @@ namespace igo::gtp {
 
 class GtpSession {
 public:
-    explicit GtpSession(int level);
+    explicit GtpSession(int level, const std::vector<uint8_t>& book = {});
 
     // The response block for one input line ("" for a line without a command).
     std::string Handle(std::string_view line);

@@ -1,43 +1,81 @@
 // igo-gtp: the engine as a GTP version 2 program on standard input and output.
-//   igo-gtp [--level N]     N = 0..7, the computer's level (default 7)
+//   igo-gtp [--level N] [--book FILE | --no-book]
+//   N = 0..7, the computer's level (default 7). The joseki book is the game's packed "Joseki"
+//   resource, by default the one the build places beside this program.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "GtpSession.h"
+#include "igo/system/WholeFile.h"
 
 namespace {
 
-int LevelFromArgs(int argc, char** argv, bool& ok) {
+struct Options {
     int level = 7;
-    ok = true;
+    std::optional<std::filesystem::path> book;  // none: the one beside the program
+    bool noBook = false;
+};
+
+bool ParseLevel(const char* text, int& level) {
+    try {
+        size_t used = 0;
+        level = std::stoi(text, &used);
+        return used == std::strlen(text) && level >= 0 && level <= 7;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<Options> ParseArgs(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) {
-            try {
-                size_t used = 0;
-                level = std::stoi(argv[++i], &used);
-                ok = ok && used == std::strlen(argv[i]) && level >= 0 && level <= 7;
-            } catch (const std::exception&) {
-                ok = false;
-            }
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
+            if (!ParseLevel(argv[++i], options.level)) return std::nullopt;
+        } else if (std::strcmp(argv[i], "--book") == 0 && hasValue) {
+            options.book = argv[++i];
+        } else if (std::strcmp(argv[i], "--no-book") == 0) {
+            options.noBook = true;
         } else {
-            ok = false;
+            return std::nullopt;
         }
     }
-    return level;
+    return options;
+}
+
+std::filesystem::path BookBesideProgram() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("Joseki") : self.parent_path() / "Joseki";
+}
+
+// The book the game plays with; without it the engine still plays, so a missing default book
+// is only a warning, while a book asked for by name must be there.
+std::optional<std::vector<uint8_t>> LoadBook(const Options& options) {
+    if (options.noBook) return std::vector<uint8_t>{};
+    const auto path = options.book.value_or(BookBesideProgram());
+    if (auto data = igo::system::WholeFile::Read(path.string())) return data;
+    std::cerr << "igo-gtp: cannot read the joseki book " << path.string() << "\n";
+    if (options.book) return std::nullopt;
+    return std::vector<uint8_t>{};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool ok = false;
-    const int level = LevelFromArgs(argc, argv, ok);
-    if (!ok) {
-        std::cerr << "usage: igo-gtp [--level 0..7]\n";
+    const auto options = ParseArgs(argc, argv);
+    if (!options) {
+        std::cerr << "usage: igo-gtp [--level 0..7] [--book FILE | --no-book]\n";
         return 2;
     }
-    igo::gtp::GtpSession session(level);
+    const auto book = LoadBook(*options);
+    if (!book) return 2;
+    igo::gtp::GtpSession session(options->level, *book);
     std::string line;
     while (!session.QuitRequested() && std::getline(std::cin, line)) {
         std::cout << session.Handle(line) << std::flush;
