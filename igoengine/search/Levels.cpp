@@ -7,8 +7,9 @@ namespace igo {
 namespace {
 
 LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int threads, double window, double temperature,
-                 double stretch = 1.0) {
+                 double stretch = 1.0, bool reuseTree = false) {
     LevelConfig c;
+    c.reuseTree = reuseTree;
     c.timeStretch = stretch;
     c.playouts = playouts;
     c.millis9 = millis9;
@@ -21,7 +22,8 @@ LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int thre
 }
 
 // Levels 0-3 answer within half a second on any board; level 7 spends on unclear positions
-// the time that clear ones left unused; the low levels choose among the
+// the time that clear ones left unused; levels 6 and 7 carry their tree from move to move;
+// the low levels choose among the
 // good moves with some randomness instead of blundering on purpose.
 const std::array<LevelConfig, kLevelCount> kLevels = {
     Make(60, 300, 300, 300, 1, 0.6, 1.0),
@@ -30,8 +32,8 @@ const std::array<LevelConfig, kLevelCount> kLevels = {
     Make(1200, 420, 420, 420, 2, 0.05, 0.3),
     Make(2500, 1000, 1500, 2500, 2, 0.0, 1.0),
     Make(10000, 1200, 2000, 3500, 2, 0.0, 1.0),
-    Make(30000, 1600, 2500, 4500, 8, 0.0, 1.0),
-    Make(150000, 2000, 3000, 5000, 8, 0.0, 1.0, 2.0),
+    Make(30000, 1600, 2500, 4500, 8, 0.0, 1.0, 1.0, true),
+    Make(150000, 2000, 3000, 5000, 8, 0.0, 1.0, 2.0, true),
 };
 
 }  // namespace

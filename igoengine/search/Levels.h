@@ -22,6 +22,9 @@ struct LevelConfig {
     double raveEquivalence = 1000.0;
     double exploration = 0.1;
     bool playoutPatterns = true;
+    // The next search of the same side starts from the subtree this one grew below its move
+    // and the reply that followed.
+    bool reuseTree = false;
 };
 
 constexpr int kLevelCount = 8;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "core/Board.h"
 
@@ -14,6 +15,7 @@ struct Node {
     Point move = kPass;        // the move that led here
     Color mover = kEmpty;      // who played it
     bool discouraged = false;  // the priors judged it a poor move (first line in the open, self-atari)
+    bool forbidden = false;    // a root move that repeats an earlier position of the game
     int priorVisits = 0;
     int priorHalfWins = 0;
     int childCount = 0;        // valid once `children` is published
@@ -22,6 +24,7 @@ struct Node {
     std::atomic<int32_t> halfWins{0};   // for `mover`: 2 a win, 1 a draw
     std::atomic<int32_t> amafVisits{0};
     std::atomic<int32_t> amafHalfWins{0};
+    std::atomic<int64_t> blackMarginSum{0};  // black's final margin before komi, summed over the playouts
     std::atomic<Node*> children{nullptr};
     std::atomic<bool> expanding{false};
 
@@ -29,6 +32,9 @@ struct Node {
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node() { delete[] children.load(std::memory_order_relaxed); }
+
+    // A node that takes over `from`'s statistics and subtree; `from` is left without children.
+    static std::unique_ptr<Node> TakeOver(Node& from);
 
     Node* Children() const { return children.load(std::memory_order_acquire); }
     int Visits() const { return visits.load(std::memory_order_relaxed); }
@@ -44,6 +50,35 @@ struct Node {
         return n > 0 ? (halfWins.load(std::memory_order_relaxed) - priorHalfWins) / (2.0 * n) : WinRate();
     }
 };
+
+inline std::unique_ptr<Node> Node::TakeOver(Node& from) {
+    constexpr auto relaxed = std::memory_order_relaxed;
+    auto node = std::make_unique<Node>();
+    node->move = from.move;
+    node->mover = from.mover;
+    node->discouraged = from.discouraged;
+    node->priorVisits = from.priorVisits;
+    node->priorHalfWins = from.priorHalfWins;
+    node->childCount = from.childCount;
+    node->visits.store(from.visits.load(relaxed), relaxed);
+    node->halfWins.store(from.halfWins.load(relaxed), relaxed);
+    node->amafVisits.store(from.amafVisits.load(relaxed), relaxed);
+    node->amafHalfWins.store(from.amafHalfWins.load(relaxed), relaxed);
+    node->blackMarginSum.store(from.blackMarginSum.load(relaxed), relaxed);
+    node->children.store(from.children.exchange(nullptr), std::memory_order_release);
+    node->expanding.store(from.expanding.load(relaxed), relaxed);
+    from.childCount = 0;
+    return node;
+}
+
+// Nodes in the subtree below `node` (itself not counted).
+inline int DescendantCount(const Node& node) {
+    const Node* children = node.Children();
+    if (!children) return 0;
+    int count = node.childCount;
+    for (int i = 0; i < node.childCount; ++i) count += DescendantCount(children[i]);
+    return count;
+}
 
 // Win value in half points for `c` when black's final margin is `blackMargin`.
 inline int HalfWinsFor(Color c, double blackMargin) {

@@ -120,6 +120,36 @@ std::vector<Candidate> CandidatesOf(const std::vector<RootMove>& moves) {
 Searcher::Searcher() = default;
 Searcher::~Searcher() = default;
 
+std::unique_ptr<Node> Searcher::TakeReusable(const SearchRequest& request, double extraKomi) {
+    ReusableTree kept = std::move(reusable_);
+    reusable_ = ReusableTree{};
+    if (!kept.afterOwnMove || request.toMove != kept.toMove || extraKomi != kept.extraKomi ||
+        int(request.history.size()) != kept.movesPlayed + 2) {
+        return nullptr;
+    }
+    Board expected = kept.board;
+    if (request.lastMove == kPass) {
+        expected.Pass();
+    } else {
+        expected.PlayLegal(request.lastMove, Opponent(request.toMove));
+    }
+    if (expected.Hash() != request.board.Hash() || expected.KoPoint() != request.board.KoPoint()) return nullptr;
+    return TakeChild(*kept.afterOwnMove, request.lastMove);
+}
+
+void Searcher::KeepForNextSearch(SearchTree& tree, const SearchRequest& request, Point move, double extraKomi) {
+    reusable_.afterOwnMove = tree.TakeRootMove(move);
+    reusable_.board = request.board;
+    if (move == kPass) {
+        reusable_.board.Pass();
+    } else {
+        reusable_.board.PlayLegal(move, request.toMove);
+    }
+    reusable_.toMove = request.toMove;
+    reusable_.movesPlayed = int(request.history.size());
+    reusable_.extraKomi = extraKomi;
+}
+
 void Searcher::Stop() { stopRequested_.store(true, std::memory_order_relaxed); }
 
 std::vector<Candidate> Searcher::TopCandidates(int max) const {
@@ -142,7 +172,9 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
                              ? dynamicKomi_.ShiftFor(request.toMove, int(request.history.size()), emptyShare)
                              : 0.0;
     settings.extraKomi = toMoveSign * shift;
-    auto tree = std::make_unique<SearchTree>(request, settings);
+    std::unique_ptr<Node> reused = config.reuseTree ? TakeReusable(request, settings.extraKomi) : nullptr;
+    reusable_ = ReusableTree{};
+    auto tree = std::make_unique<SearchTree>(request, settings, std::move(reused));
     const auto limit = timeManager_.Allow(TimeLimitMillis(config, boardSize), config.timeStretch, request.toMove,
                                           int(request.history.size()), emptyShare);
 
@@ -185,6 +217,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         dynamicKomi_.Update(m.winRate, m.meanMargin - toMoveSign * settings.extraKomi);
     }
     result.playouts = playouts;
+    if (config.reuseTree) KeepForNextSearch(*tree, request, result.move, settings.extraKomi);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     timeManager_.Spent(took);
     result.millis = int(took.count());

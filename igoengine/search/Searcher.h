@@ -13,6 +13,7 @@
 #include "core/Board.h"
 #include "search/DynamicKomi.h"
 #include "search/Levels.h"
+#include "search/Node.h"
 #include "search/TimeManager.h"
 
 namespace igo {
@@ -66,12 +67,27 @@ public:
     std::vector<Candidate> TopCandidates(int max) const;
 
 private:
+    // What a search leaves for the next one of the same side: its move with the subtree below it.
+    struct ReusableTree {
+        std::unique_ptr<Node> afterOwnMove;
+        Board board;  // the position after that move
+        Color toMove = kEmpty;
+        int movesPlayed = -1;
+        double extraKomi = 0;
+    };
+
+    // The subtree of the last search below this request's position, when the request follows it
+    // by one reply of the opponent and the search is judged by the same komi.
+    std::unique_ptr<Node> TakeReusable(const SearchRequest& request, double extraKomi);
+    void KeepForNextSearch(class SearchTree& tree, const SearchRequest& request, Point move, double extraKomi);
+
     std::atomic<bool> stopRequested_{false};
     mutable std::mutex resultMutex_;
     std::vector<Candidate> lastCandidates_;
     std::mutex searchMutex_;  // one search at a time
     DynamicKomi dynamicKomi_;  // guarded by searchMutex_
     TimeManager timeManager_;  // guarded by searchMutex_
+    ReusableTree reusable_;    // guarded by searchMutex_
 };
 
 }  // namespace igo

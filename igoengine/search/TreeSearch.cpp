@@ -26,9 +26,30 @@ void SetStats(Node& node, const Prior& prior) {
     node.amafHalfWins.store(prior.halfWins, kRelaxed);
 }
 
+// Raises a node's prior to `target`, keeping what the playouts added.
+void RaisePriorTo(Node& node, const Prior& target) {
+    const int visits = target.visits - node.priorVisits;
+    const int halfWins = target.halfWins - node.priorHalfWins;
+    node.priorVisits = target.visits;
+    node.priorHalfWins = target.halfWins;
+    node.discouraged = node.discouraged || target.discouraged;
+    node.visits.fetch_add(visits, kRelaxed);
+    node.halfWins.fetch_add(halfWins, kRelaxed);
+    node.amafVisits.fetch_add(visits, kRelaxed);
+    node.amafHalfWins.fetch_add(halfWins, kRelaxed);
+}
+
 }  // namespace
 
-SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& settings)
+std::unique_ptr<Node> TakeChild(Node& parent, Point move) {
+    Node* children = parent.Children();
+    for (int i = 0; children && i < parent.childCount; ++i) {
+        if (children[i].move == move) return Node::TakeOver(children[i]);
+    }
+    return nullptr;
+}
+
+SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& settings, std::unique_ptr<Node> reused)
     : board_(request.board),
       toMove_(request.toMove),
       lastMove_(request.lastMove),
@@ -37,13 +58,36 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
       searchKomi_(komi_ + settings.extraKomi),
       settings_(settings),
       bookMoves_(request.bookMoves),
-      history_(request.history.begin(), request.history.end()) {
+      history_(request.history.begin(), request.history.end()),
+      root_(std::move(reused)) {
     placedDifference_ = PlacedStones(board_, kBlack, request.capturedBlack) -
                         PlacedStones(board_, kWhite, request.capturedWhite);
-    root_.mover = Opponent(toMove_);
-    Expand(root_, board_, toMove_, lastMove_, true, true);
-    rootMarginSums_ = std::make_unique<std::atomic<int64_t>[]>(size_t(root_.childCount));
+    if (root_ && root_->Children() && root_->mover == Opponent(toMove_)) {
+        nodeCount_.store(DescendantCount(*root_), kRelaxed);
+        AdoptRoot();
+        return;
+    }
+    root_ = std::make_unique<Node>();
+    root_->mover = Opponent(toMove_);
+    Expand(*root_, board_, toMove_, lastMove_, true, true);
 }
+
+void SearchTree::AdoptRoot() {
+    Node* children = root_->Children();
+    for (int i = 0; i < root_->childCount; ++i) {
+        Node& child = children[i];
+        if (child.move == kPass) {
+            RaisePriorTo(child, PassPrior(true));
+            continue;
+        }
+        child.forbidden = RepeatsHistory(board_, child.move, toMove_);
+        if (std::find(bookMoves_.begin(), bookMoves_.end(), child.move) != bookMoves_.end()) {
+            RaisePriorTo(child, MovePrior(board_, child.move, toMove_, PriorContext{lastMove_, true}));
+        }
+    }
+}
+
+std::unique_ptr<Node> SearchTree::TakeRootMove(Point move) { return TakeChild(*root_, move); }
 
 bool SearchTree::RepeatsHistory(const Board& board, Point p, Color c) const {
     if (history_.empty()) return false;
@@ -87,6 +131,7 @@ Node* SearchTree::Select(const Node& node, Node* children) const {
     double bestValue = -1e9;
     for (int i = 0; i < node.childCount; ++i) {
         Node& child = children[i];
+        if (child.forbidden) continue;
         const double n = child.Visits();
         const double q = child.WinRate();
         const double an = child.amafVisits.load(kRelaxed);
@@ -105,10 +150,10 @@ void SearchTree::Simulate(WorkerState& state) {
     Board& board = state.board;
     board = board_;
     state.path.clear();
-    state.path.push_back(&root_);
-    root_.visits.fetch_add(1, kRelaxed);
+    state.path.push_back(root_.get());
+    root_->visits.fetch_add(1, kRelaxed);
 
-    Node* node = &root_;
+    Node* node = root_.get();
     Color toMove = toMove_;
     Point last = lastMove_;
     int passes = consecutivePasses_;
@@ -140,15 +185,15 @@ void SearchTree::Simulate(WorkerState& state) {
     const int placed = placedDifference_ + treeBlackMinusWhite + playout.blackMinusWhiteMoves;
     const int blackTerritoryMargin = AreaScore(board) - placed;
     state.ownership.Add(board);
-    if (state.path.size() > 1) {
-        const int64_t forMover = toMove_ == kBlack ? blackTerritoryMargin : -blackTerritoryMargin;
-        rootMarginSums_[state.path[1] - root_.Children()].fetch_add(forMover, kRelaxed);
-    }
-    Backup(state, blackTerritoryMargin - searchKomi_);
+    Backup(state, blackTerritoryMargin);
 }
 
-void SearchTree::Backup(WorkerState& state, double blackMargin) {
-    for (Node* n : state.path) n->halfWins.fetch_add(HalfWinsFor(n->mover, blackMargin), kRelaxed);
+void SearchTree::Backup(WorkerState& state, int blackTerritoryMargin) {
+    const double blackMargin = blackTerritoryMargin - searchKomi_;
+    for (Node* n : state.path) {
+        n->halfWins.fetch_add(HalfWinsFor(n->mover, blackMargin), kRelaxed);
+        n->blackMarginSum.fetch_add(blackTerritoryMargin, kRelaxed);
+    }
     // All moves as first: a child of a path node earns the result when its mover played its
     // point first anywhere later in the simulation.
     auto& first = state.firstPlays.color;
@@ -168,15 +213,16 @@ void SearchTree::Backup(WorkerState& state, double blackMargin) {
 
 std::vector<RootMove> SearchTree::RootMoves() const {
     std::vector<RootMove> moves;
-    const Node* children = root_.Children();
-    for (int i = 0; i < root_.childCount; ++i) {
+    const Node* children = root_->Children();
+    for (int i = 0; i < root_->childCount; ++i) {
         const Node& child = children[i];
+        if (child.forbidden) continue;
         RootMove m;
         m.move = child.move;
         m.visits = child.PlayoutVisits();
         m.winRate = child.PlayoutWinRate();
-        m.meanMargin = m.visits > 0 ? double(rootMarginSums_[i].load(kRelaxed)) / m.visits : 0.0;
-        m.meanMargin += toMove_ == kBlack ? -komi_ : komi_;
+        const double blackMean = m.visits > 0 ? double(child.blackMarginSum.load(kRelaxed)) / m.visits : 0.0;
+        m.meanMargin = toMove_ == kBlack ? blackMean - komi_ : komi_ - blackMean;
         m.priorValue = child.priorVisits > 0 ? child.priorHalfWins / (2.0 * child.priorVisits) : 0.5;
         m.discouraged = child.discouraged;
         moves.push_back(m);
@@ -188,9 +234,10 @@ std::vector<RootMove> SearchTree::RootMoves() const {
 }
 
 bool SearchTree::Decided(int remaining) const {
-    const Node* children = root_.Children();
+    const Node* children = root_->Children();
     int best = 0, second = 0;
-    for (int i = 0; i < root_.childCount; ++i) {
+    for (int i = 0; i < root_->childCount; ++i) {
+        if (children[i].forbidden) continue;
         const int v = children[i].PlayoutVisits();
         if (v > best) {
             second = best;

@@ -46,9 +46,18 @@ struct RootMove {
     bool discouraged = false;
 };
 
+// The child of `parent` reached by `move`, with its subtree, taken out of `parent`; none when
+// `parent` has no such child.
+std::unique_ptr<Node> TakeChild(Node& parent, Point move);
+
 class SearchTree {
 public:
-    SearchTree(const SearchRequest& request, const TreeSettings& settings);
+    // `reused`: the subtree an earlier search grew below this very position (same side to move,
+    // same komi); its statistics carry over and the search goes on from them.
+    SearchTree(const SearchRequest& request, const TreeSettings& settings, std::unique_ptr<Node> reused = nullptr);
+
+    // Root move `move` with its subtree, taken out of this tree for the next search.
+    std::unique_ptr<Node> TakeRootMove(Point move);
 
     void Simulate(WorkerState& state);
 
@@ -56,7 +65,7 @@ public:
     std::vector<RootMove> RootMoves() const;
     // The most visited root move leads by more than `remaining` playouts.
     bool Decided(int remaining) const;
-    int RootMoveCount() const { return root_.childCount; }
+    int RootMoveCount() const { return root_->childCount; }
     // Stones placed by black minus by white so far, prisoners included (territory counting).
     int PlacedDifference() const { return placedDifference_; }
 
@@ -64,8 +73,11 @@ private:
     // `fairPass`: the pass starts as an even move (at the root, where passing is a real option
     // to measure, and after a pass); elsewhere it starts low.
     Node* Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot, bool fairPass);
+    // Gives reused root moves what a fresh root gives them: the game's superko history, the
+    // book's favour and a fair pass.
+    void AdoptRoot();
     Node* Select(const Node& node, Node* children) const;
-    void Backup(WorkerState& state, double blackMargin);
+    void Backup(WorkerState& state, int blackTerritoryMargin);
     bool RepeatsHistory(const Board& board, Point p, Color c) const;
 
     const Board& board_;
@@ -79,8 +91,7 @@ private:
     std::unordered_set<uint64_t> history_;
     int placedDifference_ = 0;
 
-    Node root_;
-    std::unique_ptr<std::atomic<int64_t>[]> rootMarginSums_;  // per root move, before komi
+    std::unique_ptr<Node> root_;
     std::atomic<int> nodeCount_{0};
 };
 

@@ -1,0 +1,102 @@
+// The tree a search grew below its move and the opponent's reply carries over to the next
+// search of the same side.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "search/Searcher.h"
+
+namespace igo {
+namespace {
+
+constexpr int kPlayouts = 3000;
+
+SearchRequest Request(const Board& board, Color toMove, bool reuse, std::vector<uint64_t> history) {
+    SearchRequest r;
+    r.board = board;
+    r.toMove = toMove;
+    r.komiTenths = 70;
+    r.seed = 5;
+    r.history = std::move(history);
+    LevelConfig c;
+    c.playouts = kPlayouts;
+    c.millis9 = c.millis13 = c.millis19 = 60'000;
+    c.threads = 1;
+    c.reuseTree = reuse;
+    r.config = c;
+    return r;
+}
+
+int VisitsOfCandidates(const SearchResult& r) {
+    return std::accumulate(r.candidates.begin(), r.candidates.end(), 0,
+                           [](int sum, const Candidate& c) { return sum + c.visits; });
+}
+
+// Black searches the empty 5x5 board (small, so the tree grows deep) and plays; white answers with what a search of its own
+// finds. Then black searches again with `history` (the real one when empty).
+struct TwoMoves {
+    Board start{5};
+    Board afterBlack{5};
+    Board afterWhite{5};
+    Point black = kPass;
+    Point white = kPass;
+
+    SearchResult Play(Searcher& s, bool reuse, std::vector<uint64_t> history = {}) {
+        black = s.FindMove(Request(start, kBlack, reuse, {})).move;
+        afterBlack = start;
+        afterBlack.PlayLegal(black, kBlack);
+        Searcher replies;
+        white = replies.FindMove(Request(afterBlack, kWhite, false, {start.Hash()})).move;
+        afterWhite = afterBlack;
+        afterWhite.PlayLegal(white, kWhite);
+        if (history.empty()) history = {start.Hash(), afterBlack.Hash()};
+        SearchRequest next = Request(afterWhite, kBlack, reuse, history);
+        next.lastMove = white;
+        return s.FindMove(next);
+    }
+};
+
+TEST(SearcherReuse, TheNextSearchGoesOnFromTheSubtreeBelowTheReply) {
+    Searcher s;
+    TwoMoves game;
+    const SearchResult r = game.Play(s, true);
+    ASSERT_NE(game.black, kPass);
+    ASSERT_NE(game.white, kPass);
+    // Playouts of the earlier search count on top of this one's.
+    EXPECT_GT(VisitsOfCandidates(r), r.playouts);
+    EXPECT_TRUE(game.afterWhite.IsLegal(r.move, kBlack));
+}
+
+TEST(SearcherReuse, WithoutReuseOrAfterAnUnexpectedPositionTheTreeStartsAfresh) {
+    struct Case {
+        const char* name;
+        bool reuse;
+        int historyLength;  // 0: the real history of two moves
+    };
+    for (const Case& c : {Case{"reuse off", false, 0}, Case{"history of three", true, 3}, Case{"history of one", true, 1}}) {
+        Searcher s;
+        TwoMoves game;
+        const SearchResult r = game.Play(s, c.reuse, std::vector<uint64_t>(size_t(c.historyLength), 1));
+        EXPECT_LE(VisitsOfCandidates(r), r.playouts) << c.name;
+    }
+}
+
+TEST(SearcherReuse, AReusedMoveThatRepeatsAnEarlierPositionIsNeverChosen) {
+    Searcher fresh;
+    TwoMoves probe;
+    const Point favourite = probe.Play(fresh, false).move;
+    ASSERT_NE(favourite, kPass);
+    Board repeated = probe.afterWhite;
+    repeated.PlayLegal(favourite, kBlack);
+
+    Searcher s;
+    TwoMoves game;
+    const SearchResult r = game.Play(s, true, {game.start.Hash(), repeated.Hash()});
+    ASSERT_EQ(game.afterWhite.Hash(), probe.afterWhite.Hash());  // the same game, seeds fixed
+    EXPECT_GT(VisitsOfCandidates(r), r.playouts);
+    EXPECT_NE(r.move, favourite);
+    for (const Candidate& c : r.candidates) EXPECT_NE(c.move, favourite);
+}
+
+}  // namespace
+}  // namespace igo
