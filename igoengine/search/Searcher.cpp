@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -101,6 +102,16 @@ struct SearchRun {
     }
 };
 
+// IGO_SEARCH_TRACE, when set, writes one line a search to standard error (tuning, matches).
+void Trace(const SearchRequest& request, const SearchResult& result, double extraKomi, int reusedVisits) {
+    static const bool enabled = std::getenv("IGO_SEARCH_TRACE") != nullptr;
+    if (!enabled) return;
+    std::fprintf(stderr, "search move %zu %s: %d,%d win %.3f playouts %d reused %d %d ms komi shift %+.1f\n",
+                 request.history.size() + 1, request.toMove == kBlack ? "B" : "W",
+                 result.move == kPass ? -1 : Board::X(result.move), result.move == kPass ? -1 : Board::Y(result.move),
+                 result.winRate, result.playouts, reusedVisits, result.millis, extraKomi);
+}
+
 std::vector<WorkerState> MakeStates(int threads, uint64_t seed) {
     std::vector<WorkerState> states;
     states.reserve(size_t(threads));
@@ -174,6 +185,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     settings.extraKomi = toMoveSign * shift;
     std::unique_ptr<Node> reused = config.reuseTree ? TakeReusable(request, settings.extraKomi) : nullptr;
     reusable_ = ReusableTree{};
+    const int reusedVisits = reused ? reused->Visits() : 0;
     auto tree = std::make_unique<SearchTree>(request, settings, std::move(reused));
     const auto limit = timeManager_.Allow(TimeLimitMillis(config, boardSize), config.timeStretch, request.toMove,
                                           int(request.history.size()), emptyShare);
@@ -226,6 +238,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         std::lock_guard<std::mutex> lock(resultMutex_);
         lastCandidates_ = result.candidates;
     }
+    Trace(request, result, settings.extraKomi, reusedVisits);
     return result;
 }
 
