@@ -61,7 +61,7 @@ struct SearchRun {
     SearchTree& tree;
     const std::atomic<bool>& stopRequested;
     const int budget;
-    const Clock::time_point start;
+    const Clock::time_point start;  // of this run: its own playouts over its own time give the rate
     const Clock::time_point deadline;
     const bool stopsWhenDecided;
     std::atomic<int> started{0};
@@ -209,7 +209,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
             tree = std::make_unique<SearchTree>(request, settings);
             states = MakeStates(threads, seed + 1);
         }
-        SearchRun run{*tree, stopRequested_, config.playouts - playouts, start, start + limit, true};
+        SearchRun run{*tree, stopRequested_, config.playouts - playouts, Clock::now(), start + limit, true};
         run.Run(states);
         playouts += run.Played();
     }
