@@ -1,6 +1,6 @@
 #pragma once
-// A Go position on a padded board: incremental chains with pseudo-liberties, captures,
-// simple ko, suicide refused, a Zobrist hash. Used by the rules, the search and the playouts,
+// A Go position on a padded board: incremental chains with exact liberty counts and
+// pseudo-liberties, captures, simple ko, suicide refused, a Zobrist hash. Used by the rules, the search and the playouts,
 // so everything on the hot path is inline and allocation-free.
 
 #include <array>
@@ -71,11 +71,19 @@ public:
     // Chains: a representative point, stone count, exact liberties.
     Point ChainOf(Point p) const { return chainId_[p]; }
     int ChainSize(Point p) const { return chains_[chainId_[p]].size; }
-    bool InAtari(Point p) const;
+    bool InAtari(Point p) const { return chains_[chainId_[p]].libs == 1; }
     // Exact number of liberties, counting at most `limit`.
-    int Liberties(Point p, int limit = kArea) const;
+    int Liberties(Point p, int limit = kArea) const {
+        const int libs = chains_[chainId_[p]].libs;
+        return libs < limit ? libs : limit;
+    }
     // The only liberty of a chain in atari.
-    Point AtariLiberty(Point p) const;
+    Point AtariLiberty(Point p) const {
+        const Chain& ch = chains_[chainId_[p]];
+        return ch.pseudoLibs > 0 ? ch.libSum / ch.pseudoLibs : kNoPoint;
+    }
+    // For a chain with exactly two liberties, one of them `known`: the other one.
+    Point OtherLiberty(Point p, Point known) const;
     Point NextInChain(Point p) const { return next_[p]; }
 
     // An empty point whose neighbours are all colour c (or frame) and whose diagonals
@@ -103,20 +111,21 @@ public:
 private:
     struct Chain {
         int size = 0;
+        int libs = 0;        // distinct liberties
         int pseudoLibs = 0;  // liberties counted once per adjacent stone
-        int libSum = 0;
-        int libSumSq = 0;
+        int libSum = 0;      // of the pseudo-liberties: a chain in atari has only one point
     };
 
     void AddStone(Point p, Color c);
     void RemoveChain(Point chain);
     void MergeChains(Point into, Point from);
+    int LibertiesNotOf(Point from, Point other) const;
+    bool Touches(Point q, Point chain) const;
     void AddPseudoLiberty(Point chain, Point lib);
     void RemovePseudoLiberty(Point chain, Point lib);
     void AddEmpty(Point p);
     void RemoveEmpty(Point p);
     bool WouldCaptureOrLive(Point p, Color c) const;
-    void Rebuild();
 
     int size_ = kMaxSize;
     std::array<uint8_t, kArea> color_{};
@@ -132,5 +141,60 @@ private:
     int lastCaptures_ = 0;
     uint64_t hash_ = 0;
 };
+
+// The queries below run for every candidate move of every playout, so they live here, inline.
+
+inline bool Board::WouldCaptureOrLive(Point p, Color c) const {
+    const Color opp = Opponent(c);
+    for (int d : kNeighbourOffsets) {
+        const Point n = p + d;
+        const Color nc = Color(color_[n]);
+        if (nc == kEmpty) return true;
+        if (nc == c && !InAtari(n)) return true;
+        if (nc == opp && InAtari(n)) return true;
+    }
+    return false;
+}
+
+inline PlayResult Board::Check(Point p, Color c) const {
+    if (!IsPoint(p)) return PlayResult::kOffBoard;
+    if (color_[p] != kEmpty) return PlayResult::kOccupied;
+    if (p == ko_) return PlayResult::kKo;
+    if (!WouldCaptureOrLive(p, c)) return PlayResult::kSuicide;
+    return PlayResult::kOk;
+}
+
+inline Point Board::OtherLiberty(Point p, Point known) const {
+    const Point id = chainId_[p];
+    const Chain& ch = chains_[id];
+    // Each stone next to `known` counts it once among the pseudo-liberties; the rest are the other.
+    int atKnown = 0;
+    for (int d : kNeighbourOffsets) atKnown += chainId_[known + d] == id;
+    return (ch.libSum - atKnown * known) / (ch.pseudoLibs - atKnown);
+}
+
+inline bool Board::IsEyeLike(Point p, Color c) const {
+    if (color_[p] != kEmpty) return false;
+    for (int d : kNeighbourOffsets) {
+        const uint8_t n = color_[p + d];
+        if (n != c && n != kBorder) return false;
+    }
+    return true;
+}
+
+inline bool Board::IsTrueEye(Point p, Color c) const {
+    if (!IsEyeLike(p, c)) return false;
+    int spoilt = 0;
+    bool edge = false;
+    for (int d : kDiagonalOffsets) {
+        const uint8_t n = color_[p + d];
+        if (n == kBorder) {
+            edge = true;
+        } else if (n == Opponent(c)) {
+            ++spoilt;
+        }
+    }
+    return spoilt < (edge ? 1 : 2);
+}
 
 }  // namespace igo

@@ -77,12 +77,11 @@ int ChainLiberties(const Board& board, Point chain, Point* libs, int max) {
 
 void LowLibertyReplies(const Board& board, Point lastMove, Color toMove, ReplyList& out) {
     if (!board.IsPoint(lastMove) || !IsStone(board[lastMove])) return;
-    Point libs[3];
-    if (ChainLiberties(board, lastMove, libs, 3) == 2) AddChasingAtaris(board, lastMove, toMove, out);
+    if (board.Liberties(lastMove, 3) == 2) AddChasingAtaris(board, lastMove, toMove, out);
     Point chains[4];
     const int count = OwnNeighbourChains(board, lastMove, toMove, chains);
     for (int i = 0; i < count; ++i) {
-        if (ChainLiberties(board, chains[i], libs, 3) == 2) AddExtensions(board, chains[i], toMove, out);
+        if (board.Liberties(chains[i], 3) == 2) AddExtensions(board, chains[i], toMove, out);
     }
 }
 
@@ -102,7 +101,13 @@ int LibertiesAfter(const Board& board, Point p, Color c, int limit) {
     if (n >= limit) return n;
     Point chains[4];
     const int count = OwnNeighbourChains(board, p, c, chains);
+    // p is a liberty of each own chain next to it and is lost; the others carry over.
+    for (int i = 0; i < count; ++i)
+        if (board.Liberties(chains[i]) - 1 >= limit) return limit;
     for (int i = 0; i < count && n < limit; ++i) {
+        const int own = board.Liberties(chains[i]);
+        if (own == 2) add(board.OtherLiberty(chains[i], p));
+        if (own <= 2) continue;
         Point s = chains[i];
         do {  // stops as soon as the limit is reached: chains can be long
             for (int d : kNeighbourOffsets)
