@@ -32,9 +32,11 @@ Point RandomMove(const Board& board, Color toMove, Rng& rng, const PlayoutOption
     const int n = board.EmptyCount();
     if (n == 0) return kPass;
     const int start = int(rng.Below(uint32_t(n)));
-    for (int i = 0; i < n; ++i) {
-        const Point p = board.EmptyAt((start + i) % n);
-        if (Playable(board, p, toMove, options)) return p;
+    for (int i = start; i < n; ++i) {
+        if (Playable(board, board.EmptyAt(i), toMove, options)) return board.EmptyAt(i);
+    }
+    for (int i = 0; i < start; ++i) {
+        if (Playable(board, board.EmptyAt(i), toMove, options)) return board.EmptyAt(i);
     }
     return kPass;
 }

@@ -164,7 +164,19 @@ INSTANTIATE_TEST_SUITE_P(Spaces, NakadeTest,
         // Four empty points are no three-point space.
         NakadeCase{"four", {"....X....", "XXXXX....", ".........", ".........", ".........",
                             ".........", ".........", ".........", "........."},
-                   Board::At(4, 0), kPass}),
+                   Board::At(4, 0), kPass},
+        // The last move touches the middle point itself.
+        NakadeCase{"next to the middle", {"...X.....", "XXXX.....", ".........", ".........", ".........",
+                                          ".........", ".........", ".........", "........."},
+                   Board::At(1, 1), Board::At(1, 0)},
+        // Two points only.
+        NakadeCase{"two", {"..X......", "XXX......", ".........", ".........", ".........",
+                           ".........", ".........", ".........", "........."},
+                   Board::At(2, 0), kPass},
+        // Three in a row with a fourth point on the middle: a T of four.
+        NakadeCase{"T of four", {"...X.....", "X.XX.....", ".X.......", ".........", ".........",
+                                 ".........", ".........", ".........", "........."},
+                   Board::At(3, 0), kPass}),
     [](const ::testing::TestParamInfo<NakadeCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) ch = ch == ' ' ? '_' : ch;
