@@ -88,22 +88,31 @@ void LowLibertyReplies(const Board& board, Point lastMove, Color toMove, ReplyLi
 int LibertiesAfter(const Board& board, Point p, Color c, int limit) {
     Point libs[8];
     int n = 0;
+    Point chains[4];
+    int count = 0;
+    const Color opp = Opponent(c);
+    // Neighbours are distinct points: empty ones and opposing stones it would capture count
+    // at once. p is a liberty of each own chain next to it and is lost; the others carry over.
+    for (int d : kNeighbourOffsets) {
+        const Point q = p + d;
+        const Color colour = board[q];
+        if (colour == kEmpty || (colour == opp && board.InAtari(q))) {
+            libs[n++] = q;
+        } else if (colour == c) {
+            const Point id = board.ChainOf(q);
+            if (board.Liberties(id) - 1 >= limit) return limit;
+            bool known = false;
+            for (int i = 0; i < count; ++i) known = known || chains[i] == id;
+            if (!known) chains[count++] = id;
+        }
+    }
+    if (n >= limit) return limit;
     auto add = [&](Point q) {
         if (q == p || n >= limit) return;
         for (int i = 0; i < n; ++i)
             if (libs[i] == q) return;
         libs[n++] = q;
     };
-    const Color opp = Opponent(c);
-    board.ForEachNeighbour(p, [&](Point q) {
-        if (board[q] == kEmpty || (board[q] == opp && board.InAtari(q))) add(q);
-    });
-    if (n >= limit) return n;
-    Point chains[4];
-    const int count = OwnNeighbourChains(board, p, c, chains);
-    // p is a liberty of each own chain next to it and is lost; the others carry over.
-    for (int i = 0; i < count; ++i)
-        if (board.Liberties(chains[i]) - 1 >= limit) return limit;
     for (int i = 0; i < count && n < limit; ++i) {
         const int own = board.Liberties(chains[i]);
         if (own == 2) add(board.OtherLiberty(chains[i], p));
