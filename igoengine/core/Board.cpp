@@ -55,48 +55,31 @@ void Board::RemoveEmpty(Point p) {
     emptyIndex_[p] = -1;
 }
 
-void Board::AddPseudoLiberty(Point chain, Point lib) {
-    Chain& ch = chains_[chain];
-    ch.pseudoLibs += 1;
-    ch.libSum += lib;
-}
-
-void Board::RemovePseudoLiberty(Point chain, Point lib) {
-    Chain& ch = chains_[chain];
-    ch.pseudoLibs -= 1;
-    ch.libSum -= lib;
-}
-
 bool Board::Touches(Point q, Point chain) const {
     for (int d : kNeighbourOffsets)
         if (chainId_[q + d] == chain) return true;
     return false;
 }
 
-// Liberties of chain `from` that chain `other` does not share.
-int Board::LibertiesNotOf(Point from, Point other) const {
+// Adds to `into` the liberties of chain `from` that chain `other` does not share.
+void Board::AddLibertiesNotOf(Point from, Point other, Chain& into) const {
     std::bitset<kArea> seen;
-    int count = 0;
     Point s = from;
     do {
         for (int d : kNeighbourOffsets) {
             const Point n = s + d;
             if (color_[n] != kEmpty || seen[n]) continue;
             seen[n] = true;
-            count += !Touches(n, other);
+            if (!Touches(n, other)) into.AddLiberty(n);
         }
         s = next_[s];
     } while (s != from);
-    return count;
 }
 
 void Board::MergeChains(Point into, Point from) {
     Chain& a = chains_[into];
-    const Chain& b = chains_[from];
-    a.libs += LibertiesNotOf(from, into);
-    a.size += b.size;
-    a.pseudoLibs += b.pseudoLibs;
-    a.libSum += b.libSum;
+    AddLibertiesNotOf(from, into, a);
+    a.size += chains_[from].size;
     Point s = from;
     do {
         chainId_[s] = into;
@@ -112,18 +95,16 @@ void Board::AddStone(Point p, Color c) {
     stones_[c] += 1;
     chainId_[p] = p;
     next_[p] = p;
-    chains_[p] = Chain{1, 0, 0, 0};
+    chains_[p] = Chain{1, 0, 0};
     Point touched[4];
     int touchedCount = 0;
     for (int d : kNeighbourOffsets) {
         const Point n = p + d;
         if (color_[n] == kEmpty) {
-            AddPseudoLiberty(p, n);
-            chains_[p].libs += 1;
+            chains_[p].AddLiberty(n);
         } else if (color_[n] == kWhite || color_[n] == kBlack) {
             const Point id = chainId_[n];
-            RemovePseudoLiberty(id, p);
-            if (AddDistinct(touched, touchedCount, id)) chains_[id].libs -= 1;
+            if (AddDistinct(touched, touchedCount, id)) chains_[id].RemoveLiberty(p);
         }
     }
     for (int d : kNeighbourOffsets) {
@@ -161,8 +142,7 @@ void Board::RemoveChain(Point chain) {
             const Point n = s + d;
             if (color_[n] != kWhite && color_[n] != kBlack) continue;
             const Point id = chainId_[n];
-            AddPseudoLiberty(id, s);
-            if (AddDistinct(gained, gainedCount, id)) chains_[id].libs += 1;
+            if (AddDistinct(gained, gainedCount, id)) chains_[id].AddLiberty(s);
         }
         chainId_[s] = 0;
         next_[s] = 0;

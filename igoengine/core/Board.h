@@ -1,7 +1,7 @@
 #pragma once
-// A Go position on a padded board: incremental chains with exact liberty counts and
-// pseudo-liberties, captures, simple ko, suicide refused, a Zobrist hash. Used by the rules, the search and the playouts,
-// so everything on the hot path is inline and allocation-free.
+// A Go position on a padded board: incremental chains with exact liberty counts, captures,
+// simple ko, suicide refused, a Zobrist hash. Used by the rules, the search and the playouts,
+// so everything on the hot path is inline and allocation-free, and the board is small to copy.
 
 #include <array>
 #include <cstdint>
@@ -69,7 +69,7 @@ public:
     int StoneCount(Color c) const { return stones_[c]; }
 
     // Chains: a representative point, stone count, exact liberties.
-    Point ChainOf(Point p) const { return chainId_[p]; }
+    Point ChainOf(Point p) const { return Point(chainId_[p]); }
     int ChainSize(Point p) const { return chains_[chainId_[p]].size; }
     bool InAtari(Point p) const { return chains_[chainId_[p]].libs == 1; }
     // Exact number of liberties, counting at most `limit`.
@@ -80,11 +80,11 @@ public:
     // The only liberty of a chain in atari.
     Point AtariLiberty(Point p) const {
         const Chain& ch = chains_[chainId_[p]];
-        return ch.pseudoLibs > 0 ? ch.libSum / ch.pseudoLibs : kNoPoint;
+        return ch.libs == 1 ? ch.libSum : kNoPoint;
     }
     // For a chain with exactly two liberties, one of them `known`: the other one.
-    Point OtherLiberty(Point p, Point known) const;
-    Point NextInChain(Point p) const { return next_[p]; }
+    Point OtherLiberty(Point p, Point known) const { return chains_[chainId_[p]].libSum - known; }
+    Point NextInChain(Point p) const { return Point(next_[p]); }
 
     // An empty point whose neighbours are all colour c (or frame) and whose diagonals
     // do not spoil it: the point a playout must not fill.
@@ -93,7 +93,7 @@ public:
 
     // Empty points in no particular order (for playouts).
     int EmptyCount() const { return emptyCount_; }
-    Point EmptyAt(int i) const { return empty_[i]; }
+    Point EmptyAt(int i) const { return Point(empty_[i]); }
 
     template <class F>
     void ForEachNeighbour(Point p, F&& f) const {
@@ -109,31 +109,33 @@ public:
     }
 
 private:
+    // Points fit in 16 bits; narrow arrays keep the board copy (one per simulation) short.
+    using Index = int16_t;
+
     struct Chain {
-        int size = 0;
-        int libs = 0;        // distinct liberties
-        int pseudoLibs = 0;  // liberties counted once per adjacent stone
-        int libSum = 0;      // of the pseudo-liberties: a chain in atari has only one point
+        Index size = 0;
+        Index libs = 0;   // distinct liberties
+        int libSum = 0;   // of those liberties' points: names the last one or two
+        void AddLiberty(Point q) { libs += 1, libSum += q; }
+        void RemoveLiberty(Point q) { libs -= 1, libSum -= q; }
     };
 
     void AddStone(Point p, Color c);
     void RemoveChain(Point chain);
     void MergeChains(Point into, Point from);
-    int LibertiesNotOf(Point from, Point other) const;
+    void AddLibertiesNotOf(Point from, Point other, Chain& into) const;
     bool Touches(Point q, Point chain) const;
-    void AddPseudoLiberty(Point chain, Point lib);
-    void RemovePseudoLiberty(Point chain, Point lib);
     void AddEmpty(Point p);
     void RemoveEmpty(Point p);
     bool WouldCaptureOrLive(Point p, Color c) const;
 
     int size_ = kMaxSize;
     std::array<uint8_t, kArea> color_{};
-    std::array<Point, kArea> chainId_{};
-    std::array<Point, kArea> next_{};
+    std::array<Index, kArea> chainId_{};
+    std::array<Index, kArea> next_{};
     std::array<Chain, kArea> chains_{};
-    std::array<Point, kArea> empty_{};
-    std::array<int, kArea> emptyIndex_{};
+    std::array<Index, kArea> empty_{};
+    std::array<Index, kArea> emptyIndex_{};
     int emptyCount_ = 0;
     std::array<int, 4> captured_{};
     std::array<int, 4> stones_{};
@@ -162,15 +164,6 @@ inline PlayResult Board::Check(Point p, Color c) const {
     if (p == ko_) return PlayResult::kKo;
     if (!WouldCaptureOrLive(p, c)) return PlayResult::kSuicide;
     return PlayResult::kOk;
-}
-
-inline Point Board::OtherLiberty(Point p, Point known) const {
-    const Point id = chainId_[p];
-    const Chain& ch = chains_[id];
-    // Each stone next to `known` counts it once among the pseudo-liberties; the rest are the other.
-    int atKnown = 0;
-    for (int d : kNeighbourOffsets) atKnown += chainId_[known + d] == id;
-    return (ch.libSum - atKnown * known) / (ch.pseudoLibs - atKnown);
 }
 
 inline bool Board::IsEyeLike(Point p, Color c) const {
