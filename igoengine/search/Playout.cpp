@@ -94,19 +94,6 @@ PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng, c
     return result;
 }
 
-Color FinalOwner(const Board& board, Point p) {
-    const Color c = board[p];
-    if (c != kEmpty) return c;
-    Color owner = kEmpty;
-    for (int d : kNeighbourOffsets) {
-        const Color n = board[p + d];
-        if (n == kBorder) continue;
-        if (n == kEmpty || (owner != kEmpty && n != owner)) return kEmpty;
-        owner = n;
-    }
-    return owner;
-}
-
 int AreaScore(const Board& board) {
     int score = 0;
     for (int y = 0; y < board.Size(); ++y) {

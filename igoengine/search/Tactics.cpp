@@ -59,6 +59,15 @@ void AddChasingAtaris(const Board& board, Point chain, Color toMove, ReplyList& 
 }  // namespace
 
 int ChainLiberties(const Board& board, Point chain, Point* libs, int max) {
+    const int total = board.Liberties(chain);
+    const int wanted = total < max ? total : max;
+    if (wanted == 0) return 0;
+    if (total == 1) {
+        libs[0] = board.AtariLiberty(chain);
+        return 1;
+    }
+    // Walk the stones in their ring order until every wanted liberty is found; of two, the
+    // first found names the second.
     int n = 0;
     Point s = chain;
     do {
@@ -67,8 +76,13 @@ int ChainLiberties(const Board& board, Point chain, Point* libs, int max) {
             if (board[q] != kEmpty) continue;
             bool known = false;
             for (int i = 0; i < n; ++i) known = known || libs[i] == q;
-            if (!known) libs[n++] = q;
-            if (n == max) return n;
+            if (known) continue;
+            libs[n++] = q;
+            if (total == 2 && wanted == 2) {
+                libs[n++] = board.OtherLiberty(chain, q);
+                return n;
+            }
+            if (n == wanted) return n;
         }
         s = board.NextInChain(s);
     } while (s != chain);
