@@ -63,6 +63,13 @@ bool Board::Touches(Point q, Point chain) const {
 
 // Adds to `into` the liberties of chain `from` that chain `other` does not share.
 void Board::AddLibertiesNotOf(Point from, Point other, Chain& into) const {
+    if (chains_[from].size == 1) {  // the usual case, a new stone: its liberties are distinct
+        for (int d : kNeighbourOffsets) {
+            const Point n = from + d;
+            if (color_[n] == kEmpty && !Touches(n, other)) into.AddLiberty(n);
+        }
+        return;
+    }
     std::bitset<kArea> seen;
     Point s = from;
     do {

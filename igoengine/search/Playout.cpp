@@ -14,8 +14,9 @@ bool Playable(const Board& board, Point p, Color c, const PlayoutOptions& option
 
 Point ShapeReply(const Board& board, Point last, Color toMove, Rng& rng) {
     MoveList<8> shapes;
+    const ShapeTable& good = GoodShapes(toMove);
     auto consider = [&](Point q) {
-        if (board[q] == kEmpty && IsGoodShape(NeighbourhoodCode(board, q), toMove)) shapes.Add(q);
+        if (board[q] == kEmpty && good[NeighbourhoodCode(board, q)]) shapes.Add(q);
     };
     for (int d : kNeighbourOffsets) consider(last + d);
     for (int d : kDiagonalOffsets) consider(last + d);
