@@ -5,12 +5,17 @@
 namespace igo {
 namespace {
 
-// Empty neighbours of p, up to four into `out`.
-int EmptyNeighbours(const Board& board, Point p, Point out[4]) {
+int EmptyNeighbourCount(const Board& board, Point p) {
     int n = 0;
-    for (int d : kNeighbourOffsets)
-        if (board[p + d] == kEmpty) out[n++] = p + d;
+    for (int d : kNeighbourOffsets) n += board[p + d] == kEmpty;
     return n;
+}
+
+// The first empty neighbour of p other than `except`.
+Point EmptyNeighbourBesides(const Board& board, Point p, Point except) {
+    for (int d : kNeighbourOffsets)
+        if (board[p + d] == kEmpty && p + d != except) return p + d;
+    return kPass;
 }
 
 // Only stones of one colour (or the frame) next to p; `wall` is that colour once a stone is seen.
@@ -27,27 +32,18 @@ bool WalledBy(const Board& board, Point p, Color& wall) {
 // The middle point of the empty region around q when that region is exactly three points in a
 // row or a bend: the point touching both others. kPass otherwise.
 Point MiddleOfThree(const Board& board, Point q) {
-    Point around[4];
-    const int n = EmptyNeighbours(board, q, around);
-    Point ends[2];
-    Point middle;
-    if (n == 2) {  // q is the middle
-        middle = q;
-        ends[0] = around[0];
-        ends[1] = around[1];
-    } else if (n == 1) {  // q is an end
-        middle = around[0];
-        Point next[4];
-        if (EmptyNeighbours(board, middle, next) != 2) return kPass;
-        ends[0] = q;
-        ends[1] = next[0] == q ? next[1] : next[0];
-    } else {
-        return kPass;
+    const int n = EmptyNeighbourCount(board, q);
+    if (n == 2) {  // q is the middle: both ends touch only q
+        const Point end = EmptyNeighbourBesides(board, q, kPass);
+        const Point other = EmptyNeighbourBesides(board, q, end);
+        return EmptyNeighbourCount(board, end) == 1 && EmptyNeighbourCount(board, other) == 1 ? q : kPass;
     }
-    Point unused[4];
-    for (Point end : ends)
-        if (EmptyNeighbours(board, end, unused) != 1) return kPass;
-    return middle;
+    if (n != 1) return kPass;
+    // q is an end: the middle touches q and the far end, which touches only the middle.
+    const Point middle = EmptyNeighbourBesides(board, q, kPass);
+    if (EmptyNeighbourCount(board, middle) != 2) return kPass;
+    const Point far = EmptyNeighbourBesides(board, middle, q);
+    return EmptyNeighbourCount(board, far) == 1 ? middle : kPass;
 }
 
 // The three-point region around its middle touches stones of one colour only.
