@@ -28,6 +28,7 @@ void Board::Clear(int size) {
     next_.fill(0);
     chains_.fill(Chain{});
     emptyIndex_.fill(-1);
+    emptyNeighbours_.fill(0);
     emptyCount_ = 0;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -45,6 +46,7 @@ void Board::Clear(int size) {
 void Board::AddEmpty(Point p) {
     emptyIndex_[p] = emptyCount_;
     empty_[emptyCount_++] = p;
+    for (int d : kNeighbourOffsets) emptyNeighbours_[p + d] += 1;
 }
 
 void Board::RemoveEmpty(Point p) {
@@ -53,6 +55,7 @@ void Board::RemoveEmpty(Point p) {
     empty_[i] = last;
     emptyIndex_[last] = i;
     emptyIndex_[p] = -1;
+    for (int d : kNeighbourOffsets) emptyNeighbours_[p + d] -= 1;
 }
 
 bool Board::Touches(Point q, Point chain) const {

@@ -94,6 +94,8 @@ public:
     // Empty points in no particular order (for playouts).
     int EmptyCount() const { return emptyCount_; }
     Point EmptyAt(int i) const { return Point(empty_[i]); }
+    // How many of p's four neighbours are empty.
+    int EmptyNeighbours(Point p) const { return emptyNeighbours_[p]; }
 
     template <class F>
     void ForEachNeighbour(Point p, F&& f) const {
@@ -136,6 +138,7 @@ private:
     std::array<Chain, kArea> chains_{};
     std::array<Index, kArea> empty_{};
     std::array<Index, kArea> emptyIndex_{};
+    std::array<uint8_t, kArea> emptyNeighbours_{};
     int emptyCount_ = 0;
     std::array<int, 4> captured_{};
     std::array<int, 4> stones_{};
@@ -147,6 +150,7 @@ private:
 // The queries below run for every candidate move of every playout, so they live here, inline.
 
 inline bool Board::WouldCaptureOrLive(Point p, Color c) const {
+    if (emptyNeighbours_[p] > 0) return true;
     const Color opp = Opponent(c);
     for (int d : kNeighbourOffsets) {
         const Point n = p + d;
@@ -167,7 +171,7 @@ inline PlayResult Board::Check(Point p, Color c) const {
 }
 
 inline bool Board::IsEyeLike(Point p, Color c) const {
-    if (color_[p] != kEmpty) return false;
+    if (color_[p] != kEmpty || emptyNeighbours_[p] > 0) return false;
     for (int d : kNeighbourOffsets) {
         const uint8_t n = color_[p + d];
         if (n != c && n != kBorder) return false;

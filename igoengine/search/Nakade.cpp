@@ -5,12 +5,6 @@
 namespace igo {
 namespace {
 
-int EmptyNeighbourCount(const Board& board, Point p) {
-    int n = 0;
-    for (int d : kNeighbourOffsets) n += board[p + d] == kEmpty;
-    return n;
-}
-
 // The first empty neighbour of p other than `except`.
 Point EmptyNeighbourBesides(const Board& board, Point p, Point except) {
     for (int d : kNeighbourOffsets)
@@ -32,18 +26,18 @@ bool WalledBy(const Board& board, Point p, Color& wall) {
 // The middle point of the empty region around q when that region is exactly three points in a
 // row or a bend: the point touching both others. kPass otherwise.
 Point MiddleOfThree(const Board& board, Point q) {
-    const int n = EmptyNeighbourCount(board, q);
+    const int n = board.EmptyNeighbours(q);
     if (n == 2) {  // q is the middle: both ends touch only q
-        const Point end = EmptyNeighbourBesides(board, q, kPass);
-        const Point other = EmptyNeighbourBesides(board, q, end);
-        return EmptyNeighbourCount(board, end) == 1 && EmptyNeighbourCount(board, other) == 1 ? q : kPass;
+        for (int d : kNeighbourOffsets)
+            if (board[q + d] == kEmpty && board.EmptyNeighbours(q + d) != 1) return kPass;
+        return q;
     }
     if (n != 1) return kPass;
     // q is an end: the middle touches q and the far end, which touches only the middle.
     const Point middle = EmptyNeighbourBesides(board, q, kPass);
-    if (EmptyNeighbourCount(board, middle) != 2) return kPass;
+    if (board.EmptyNeighbours(middle) != 2) return kPass;
     const Point far = EmptyNeighbourBesides(board, middle, q);
-    return EmptyNeighbourCount(board, far) == 1 ? middle : kPass;
+    return board.EmptyNeighbours(far) == 1 ? middle : kPass;
 }
 
 // The three-point region around its middle touches stones of one colour only.

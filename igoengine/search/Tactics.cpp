@@ -100,6 +100,7 @@ void LowLibertyReplies(const Board& board, Point lastMove, Color toMove, ReplyLi
 }
 
 int LibertiesAfter(const Board& board, Point p, Color c, int limit) {
+    if (board.EmptyNeighbours(p) >= limit) return limit;  // most moves are decided here
     Point libs[8];
     int n = 0;
     Point chains[4];

@@ -179,6 +179,9 @@ TEST(Board, IncrementalChainsMatchRecomputationInRandomGames) {
             for (int y = 0; y < size; ++y) {
                 for (int x = 0; x < size; ++x) {
                     const Point p = Board::At(x, y);
+                    int empty = 0;
+                    for (int d : kNeighbourOffsets) empty += b[p + d] == kEmpty;
+                    ASSERT_EQ(b.EmptyNeighbours(p), empty);
                     if (b[p] == kEmpty) continue;
                     const std::vector<Point> libs = SlowLiberties(b, p);
                     ASSERT_EQ(b.Liberties(p), int(libs.size()));
