@@ -96,13 +96,12 @@ PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng, c
 }
 
 int AreaScore(const Board& board) {
-    int score = 0;
-    for (int y = 0; y < board.Size(); ++y) {
-        for (int x = 0; x < board.Size(); ++x) {
-            const Color owner = FinalOwner(board, Board::At(x, y));
-            if (owner == kBlack) ++score;
-            if (owner == kWhite) --score;
-        }
+    // Stones count for their colour; only the empty points need their neighbours read.
+    int score = board.StoneCount(kBlack) - board.StoneCount(kWhite);
+    for (int i = 0; i < board.EmptyCount(); ++i) {
+        const Color owner = FinalOwner(board, board.EmptyAt(i));
+        if (owner == kBlack) ++score;
+        if (owner == kWhite) --score;
     }
     return score;
 }
