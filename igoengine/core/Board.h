@@ -155,7 +155,6 @@ inline bool Board::WouldCaptureOrLive(Point p, Color c) const {
     for (int d : kNeighbourOffsets) {
         const Point n = p + d;
         const Color nc = Color(color_[n]);
-        if (nc == kEmpty) return true;
         if (nc == c && !InAtari(n)) return true;
         if (nc == opp && InAtari(n)) return true;
     }
