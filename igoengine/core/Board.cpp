@@ -6,6 +6,17 @@
 #include "core/Zobrist.h"
 
 namespace igo {
+namespace {
+
+// Adds `id` to the short list unless it is there; true when added.
+bool AddDistinct(Point* list, int& count, Point id) {
+    for (int i = 0; i < count; ++i)
+        if (list[i] == id) return false;
+    list[count++] = id;
+    return true;
+}
+
+}  // namespace
 
 Board::Board(int size) { Clear(size); }
 
@@ -17,6 +28,7 @@ void Board::Clear(int size) {
     next_.fill(0);
     chains_.fill(Chain{});
     emptyIndex_.fill(-1);
+    emptyNeighbours_.fill(0);
     emptyCount_ = 0;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -34,6 +46,7 @@ void Board::Clear(int size) {
 void Board::AddEmpty(Point p) {
     emptyIndex_[p] = emptyCount_;
     empty_[emptyCount_++] = p;
+    for (int d : kNeighbourOffsets) emptyNeighbours_[p + d] += 1;
 }
 
 void Board::RemoveEmpty(Point p) {
@@ -42,59 +55,41 @@ void Board::RemoveEmpty(Point p) {
     empty_[i] = last;
     emptyIndex_[last] = i;
     emptyIndex_[p] = -1;
+    for (int d : kNeighbourOffsets) emptyNeighbours_[p + d] -= 1;
 }
 
-void Board::AddPseudoLiberty(Point chain, Point lib) {
-    Chain& ch = chains_[chain];
-    ch.pseudoLibs += 1;
-    ch.libSum += lib;
-    ch.libSumSq += lib * lib;
+bool Board::Touches(Point q, Point chain) const {
+    for (int d : kNeighbourOffsets)
+        if (chainId_[q + d] == chain) return true;
+    return false;
 }
 
-void Board::RemovePseudoLiberty(Point chain, Point lib) {
-    Chain& ch = chains_[chain];
-    ch.pseudoLibs -= 1;
-    ch.libSum -= lib;
-    ch.libSumSq -= lib * lib;
-}
-
-bool Board::InAtari(Point p) const {
-    const Chain& ch = chains_[chainId_[p]];
-    // All pseudo-liberties are the same point exactly when n * sum(l^2) == sum(l)^2.
-    return ch.pseudoLibs > 0 &&
-           int64_t(ch.pseudoLibs) * ch.libSumSq == int64_t(ch.libSum) * ch.libSum;
-}
-
-Point Board::AtariLiberty(Point p) const {
-    const Chain& ch = chains_[chainId_[p]];
-    return ch.pseudoLibs > 0 ? ch.libSum / ch.pseudoLibs : kNoPoint;
-}
-
-int Board::Liberties(Point p, int limit) const {
+// Adds to `into` the liberties of chain `from` that chain `other` does not share.
+void Board::AddLibertiesNotOf(Point from, Point other, Chain& into) const {
+    if (chains_[from].size == 1) {  // the usual case, a new stone: its liberties are distinct
+        for (int d : kNeighbourOffsets) {
+            const Point n = from + d;
+            if (color_[n] == kEmpty && !Touches(n, other)) into.AddLiberty(n);
+        }
+        return;
+    }
     std::bitset<kArea> seen;
-    int count = 0;
-    Point s = chainId_[p];
-    const Point start = s;
+    Point s = from;
     do {
         for (int d : kNeighbourOffsets) {
             const Point n = s + d;
-            if (color_[n] == kEmpty && !seen[n]) {
-                seen[n] = true;
-                if (++count >= limit) return count;
-            }
+            if (color_[n] != kEmpty || seen[n]) continue;
+            seen[n] = true;
+            if (!Touches(n, other)) into.AddLiberty(n);
         }
         s = next_[s];
-    } while (s != start);
-    return count;
+    } while (s != from);
 }
 
 void Board::MergeChains(Point into, Point from) {
     Chain& a = chains_[into];
-    const Chain& b = chains_[from];
-    a.size += b.size;
-    a.pseudoLibs += b.pseudoLibs;
-    a.libSum += b.libSum;
-    a.libSumSq += b.libSumSq;
+    AddLibertiesNotOf(from, into, a);
+    a.size += chains_[from].size;
     Point s = from;
     do {
         chainId_[s] = into;
@@ -110,13 +105,16 @@ void Board::AddStone(Point p, Color c) {
     stones_[c] += 1;
     chainId_[p] = p;
     next_[p] = p;
-    chains_[p] = Chain{1, 0, 0, 0};
+    chains_[p] = Chain{1, 0, 0};
+    Point touched[4];
+    int touchedCount = 0;
     for (int d : kNeighbourOffsets) {
         const Point n = p + d;
         if (color_[n] == kEmpty) {
-            AddPseudoLiberty(p, n);
+            chains_[p].AddLiberty(n);
         } else if (color_[n] == kWhite || color_[n] == kBlack) {
-            RemovePseudoLiberty(chainId_[n], p);
+            const Point id = chainId_[n];
+            if (AddDistinct(touched, touchedCount, id)) chains_[id].RemoveLiberty(p);
         }
     }
     for (int d : kNeighbourOffsets) {
@@ -148,34 +146,18 @@ void Board::RemoveChain(Point chain) {
     s = chain;
     do {
         const Point following = next_[s];
+        Point gained[4];
+        int gainedCount = 0;
         for (int d : kNeighbourOffsets) {
             const Point n = s + d;
-            if (color_[n] == kWhite || color_[n] == kBlack) AddPseudoLiberty(chainId_[n], s);
+            if (color_[n] != kWhite && color_[n] != kBlack) continue;
+            const Point id = chainId_[n];
+            if (AddDistinct(gained, gainedCount, id)) chains_[id].AddLiberty(s);
         }
         chainId_[s] = 0;
         next_[s] = 0;
         s = following;
     } while (s != chain);
-}
-
-bool Board::WouldCaptureOrLive(Point p, Color c) const {
-    const Color opp = Opponent(c);
-    for (int d : kNeighbourOffsets) {
-        const Point n = p + d;
-        const Color nc = Color(color_[n]);
-        if (nc == kEmpty) return true;
-        if (nc == c && !InAtari(n)) return true;
-        if (nc == opp && InAtari(n)) return true;
-    }
-    return false;
-}
-
-PlayResult Board::Check(Point p, Color c) const {
-    if (!IsPoint(p)) return PlayResult::kOffBoard;
-    if (color_[p] != kEmpty) return PlayResult::kOccupied;
-    if (p == ko_) return PlayResult::kKo;
-    if (!WouldCaptureOrLive(p, c)) return PlayResult::kSuicide;
-    return PlayResult::kOk;
 }
 
 PlayResult Board::Play(Point p, Color c) {
@@ -191,7 +173,7 @@ void Board::PlayLegal(Point p, Color c) {
     Point capturedPoint = kNoPoint;
     for (int d : kNeighbourOffsets) {
         const Point n = p + d;
-        if (color_[n] == opp && chains_[chainId_[n]].pseudoLibs == 0) {
+        if (color_[n] == opp && chains_[chainId_[n]].libs == 0) {
             lastCaptures_ += chains_[chainId_[n]].size;
             capturedPoint = n;
             RemoveChain(chainId_[n]);
@@ -231,30 +213,6 @@ BoardArray Board::ToArray() const {
         for (int x = 0; x < size_; ++x) out[x + kMaxSize * y] = color_[At(x, y)];
     }
     return out;
-}
-
-bool Board::IsEyeLike(Point p, Color c) const {
-    if (color_[p] != kEmpty) return false;
-    for (int d : kNeighbourOffsets) {
-        const uint8_t n = color_[p + d];
-        if (n != c && n != kBorder) return false;
-    }
-    return true;
-}
-
-bool Board::IsTrueEye(Point p, Color c) const {
-    if (!IsEyeLike(p, c)) return false;
-    int spoilt = 0;
-    bool edge = false;
-    for (int d : kDiagonalOffsets) {
-        const uint8_t n = color_[p + d];
-        if (n == kBorder) {
-            edge = true;
-        } else if (n == Opponent(c)) {
-            ++spoilt;
-        }
-    }
-    return spoilt < (edge ? 1 : 2);
 }
 
 }  // namespace igo

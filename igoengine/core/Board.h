@@ -1,7 +1,7 @@
 #pragma once
-// A Go position on a padded board: incremental chains with pseudo-liberties, captures,
+// A Go position on a padded board: incremental chains with exact liberty counts, captures,
 // simple ko, suicide refused, a Zobrist hash. Used by the rules, the search and the playouts,
-// so everything on the hot path is inline and allocation-free.
+// so everything on the hot path is inline and allocation-free, and the board is small to copy.
 
 #include <array>
 #include <cstdint>
@@ -69,14 +69,22 @@ public:
     int StoneCount(Color c) const { return stones_[c]; }
 
     // Chains: a representative point, stone count, exact liberties.
-    Point ChainOf(Point p) const { return chainId_[p]; }
+    Point ChainOf(Point p) const { return Point(chainId_[p]); }
     int ChainSize(Point p) const { return chains_[chainId_[p]].size; }
-    bool InAtari(Point p) const;
+    bool InAtari(Point p) const { return chains_[chainId_[p]].libs == 1; }
     // Exact number of liberties, counting at most `limit`.
-    int Liberties(Point p, int limit = kArea) const;
+    int Liberties(Point p, int limit = kArea) const {
+        const int libs = chains_[chainId_[p]].libs;
+        return libs < limit ? libs : limit;
+    }
     // The only liberty of a chain in atari.
-    Point AtariLiberty(Point p) const;
-    Point NextInChain(Point p) const { return next_[p]; }
+    Point AtariLiberty(Point p) const {
+        const Chain& ch = chains_[chainId_[p]];
+        return ch.libs == 1 ? ch.libSum : kNoPoint;
+    }
+    // For a chain with exactly two liberties, one of them `known`: the other one.
+    Point OtherLiberty(Point p, Point known) const { return chains_[chainId_[p]].libSum - known; }
+    Point NextInChain(Point p) const { return Point(next_[p]); }
 
     // An empty point whose neighbours are all colour c (or frame) and whose diagonals
     // do not spoil it: the point a playout must not fill.
@@ -85,7 +93,9 @@ public:
 
     // Empty points in no particular order (for playouts).
     int EmptyCount() const { return emptyCount_; }
-    Point EmptyAt(int i) const { return empty_[i]; }
+    Point EmptyAt(int i) const { return Point(empty_[i]); }
+    // How many of p's four neighbours are empty.
+    int EmptyNeighbours(Point p) const { return emptyNeighbours_[p]; }
 
     template <class F>
     void ForEachNeighbour(Point p, F&& f) const {
@@ -101,30 +111,34 @@ public:
     }
 
 private:
+    // Points fit in 16 bits; narrow arrays keep the board copy (one per simulation) short.
+    using Index = int16_t;
+
     struct Chain {
-        int size = 0;
-        int pseudoLibs = 0;  // liberties counted once per adjacent stone
-        int libSum = 0;
-        int libSumSq = 0;
+        Index size = 0;
+        Index libs = 0;   // distinct liberties
+        int libSum = 0;   // of those liberties' points: names the last one or two
+        void AddLiberty(Point q) { libs += 1, libSum += q; }
+        void RemoveLiberty(Point q) { libs -= 1, libSum -= q; }
     };
 
     void AddStone(Point p, Color c);
     void RemoveChain(Point chain);
     void MergeChains(Point into, Point from);
-    void AddPseudoLiberty(Point chain, Point lib);
-    void RemovePseudoLiberty(Point chain, Point lib);
+    void AddLibertiesNotOf(Point from, Point other, Chain& into) const;
+    bool Touches(Point q, Point chain) const;
     void AddEmpty(Point p);
     void RemoveEmpty(Point p);
     bool WouldCaptureOrLive(Point p, Color c) const;
-    void Rebuild();
 
     int size_ = kMaxSize;
     std::array<uint8_t, kArea> color_{};
-    std::array<Point, kArea> chainId_{};
-    std::array<Point, kArea> next_{};
+    std::array<Index, kArea> chainId_{};
+    std::array<Index, kArea> next_{};
     std::array<Chain, kArea> chains_{};
-    std::array<Point, kArea> empty_{};
-    std::array<int, kArea> emptyIndex_{};
+    std::array<Index, kArea> empty_{};
+    std::array<Index, kArea> emptyIndex_{};
+    std::array<uint8_t, kArea> emptyNeighbours_{};
     int emptyCount_ = 0;
     std::array<int, 4> captured_{};
     std::array<int, 4> stones_{};
@@ -132,5 +146,51 @@ private:
     int lastCaptures_ = 0;
     uint64_t hash_ = 0;
 };
+
+// The queries below run for every candidate move of every playout, so they live here, inline.
+
+inline bool Board::WouldCaptureOrLive(Point p, Color c) const {
+    if (emptyNeighbours_[p] > 0) return true;
+    const Color opp = Opponent(c);
+    for (int d : kNeighbourOffsets) {
+        const Point n = p + d;
+        const Color nc = Color(color_[n]);
+        if (nc == c && !InAtari(n)) return true;
+        if (nc == opp && InAtari(n)) return true;
+    }
+    return false;
+}
+
+inline PlayResult Board::Check(Point p, Color c) const {
+    if (!IsPoint(p)) return PlayResult::kOffBoard;
+    if (color_[p] != kEmpty) return PlayResult::kOccupied;
+    if (p == ko_) return PlayResult::kKo;
+    if (!WouldCaptureOrLive(p, c)) return PlayResult::kSuicide;
+    return PlayResult::kOk;
+}
+
+inline bool Board::IsEyeLike(Point p, Color c) const {
+    if (color_[p] != kEmpty || emptyNeighbours_[p] > 0) return false;
+    for (int d : kNeighbourOffsets) {
+        const uint8_t n = color_[p + d];
+        if (n != c && n != kBorder) return false;
+    }
+    return true;
+}
+
+inline bool Board::IsTrueEye(Point p, Color c) const {
+    if (!IsEyeLike(p, c)) return false;
+    int spoilt = 0;
+    bool edge = false;
+    for (int d : kDiagonalOffsets) {
+        const uint8_t n = color_[p + d];
+        if (n == kBorder) {
+            edge = true;
+        } else if (n == Opponent(c)) {
+            ++spoilt;
+        }
+    }
+    return spoilt < (edge ? 1 : 2);
+}
 
 }  // namespace igo

@@ -26,7 +26,8 @@ public:
     void Clear() { count_ = 0; }
 
 private:
-    std::array<Point, Capacity> items_{};
+    // Left uninitialised: lists are made for every playout move and only `count_` items are read.
+    std::array<Point, Capacity> items_;
     int count_ = 0;
 };
 

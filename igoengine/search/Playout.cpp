@@ -14,8 +14,9 @@ bool Playable(const Board& board, Point p, Color c, const PlayoutOptions& option
 
 Point ShapeReply(const Board& board, Point last, Color toMove, Rng& rng) {
     MoveList<8> shapes;
+    const ShapeTable& good = GoodShapes(toMove);
     auto consider = [&](Point q) {
-        if (board[q] == kEmpty && IsGoodShape(NeighbourhoodCode(board, q), toMove)) shapes.Add(q);
+        if (board[q] == kEmpty && good[NeighbourhoodCode(board, q)]) shapes.Add(q);
     };
     for (int d : kNeighbourOffsets) consider(last + d);
     for (int d : kDiagonalOffsets) consider(last + d);
@@ -32,9 +33,11 @@ Point RandomMove(const Board& board, Color toMove, Rng& rng, const PlayoutOption
     const int n = board.EmptyCount();
     if (n == 0) return kPass;
     const int start = int(rng.Below(uint32_t(n)));
-    for (int i = 0; i < n; ++i) {
-        const Point p = board.EmptyAt((start + i) % n);
-        if (Playable(board, p, toMove, options)) return p;
+    for (int i = start; i < n; ++i) {
+        if (Playable(board, board.EmptyAt(i), toMove, options)) return board.EmptyAt(i);
+    }
+    for (int i = 0; i < start; ++i) {
+        if (Playable(board, board.EmptyAt(i), toMove, options)) return board.EmptyAt(i);
     }
     return kPass;
 }
@@ -92,27 +95,13 @@ PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng, c
     return result;
 }
 
-Color FinalOwner(const Board& board, Point p) {
-    const Color c = board[p];
-    if (c != kEmpty) return c;
-    Color owner = kEmpty;
-    for (int d : kNeighbourOffsets) {
-        const Color n = board[p + d];
-        if (n == kBorder) continue;
-        if (n == kEmpty || (owner != kEmpty && n != owner)) return kEmpty;
-        owner = n;
-    }
-    return owner;
-}
-
 int AreaScore(const Board& board) {
-    int score = 0;
-    for (int y = 0; y < board.Size(); ++y) {
-        for (int x = 0; x < board.Size(); ++x) {
-            const Color owner = FinalOwner(board, Board::At(x, y));
-            if (owner == kBlack) ++score;
-            if (owner == kWhite) --score;
-        }
+    // Stones count for their colour; only the empty points need their neighbours read.
+    int score = board.StoneCount(kBlack) - board.StoneCount(kWhite);
+    for (int i = 0; i < board.EmptyCount(); ++i) {
+        const Color owner = FinalOwner(board, board.EmptyAt(i));
+        if (owner == kBlack) ++score;
+        if (owner == kWhite) --score;
     }
     return score;
 }

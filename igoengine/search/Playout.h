@@ -44,8 +44,19 @@ PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng,
                          const PlayoutOptions& options = {}, FirstPlays* firstPlays = nullptr);
 
 // Owner of a point on a final playout board: the stone's colour, or for an empty point the
-// colour of all its neighbours (kEmpty when they differ).
-Color FinalOwner(const Board& board, Point p);
+// colour of all its neighbours (kEmpty when they differ). Inline: every point of every playout.
+inline Color FinalOwner(const Board& board, Point p) {
+    const Color c = board[p];
+    if (c != kEmpty) return c;
+    Color owner = kEmpty;
+    for (int d : kNeighbourOffsets) {
+        const Color n = board[p + d];
+        if (n == kBorder) continue;
+        if (n == kEmpty || (owner != kEmpty && n != owner)) return kEmpty;
+        owner = n;
+    }
+    return owner;
+}
 
 // Area score of a final playout board: black points minus white points, komi not included.
 int AreaScore(const Board& board);

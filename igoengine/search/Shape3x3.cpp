@@ -1,7 +1,6 @@
 #include "search/Shape3x3.h"
 
 #include <array>
-#include <bitset>
 #include <string_view>
 
 namespace igo {
@@ -79,7 +78,7 @@ Grid Mirror(const Grid& g) {
 // Grid cells in the bit order of NeighbourhoodCode (the centre, cell 4, is left out).
 constexpr std::array<int, 8> kCellOfBit = {0, 1, 2, 3, 5, 6, 7, 8};
 
-void AddAllCodes(const Grid& g, int bit, uint16_t code, std::bitset<65536>& table) {
+void AddAllCodes(const Grid& g, int bit, uint16_t code, ShapeTable& table) {
     if (bit == 8) {
         table[code] = true;
         return;
@@ -101,8 +100,8 @@ uint16_t SwapColours(uint16_t code) {
 }
 
 struct ShapeTables {
-    std::bitset<65536> forBlack;
-    std::bitset<65536> forWhite;
+    ShapeTable forBlack;
+    ShapeTable forWhite;
 
     ShapeTables() {
         for (std::string_view shape : kShapes) {
@@ -129,9 +128,9 @@ const ShapeTables& Tables() {
 
 }  // namespace
 
-bool IsGoodShape(uint16_t code, Color toMove) {
+const ShapeTable& GoodShapes(Color toMove) {
     const ShapeTables& t = Tables();
-    return toMove == kBlack ? t.forBlack[code] : t.forWhite[code];
+    return toMove == kBlack ? t.forBlack : t.forWhite;
 }
 
 }  // namespace igo

@@ -2,6 +2,7 @@
 // 3x3 shapes around an empty point: a 16-bit code of the eight neighbours (two bits each, the
 // board's own colour codes) and a table of good-shape replies (hane, cuts, edge blocks).
 
+#include <bitset>
 #include <cstdint>
 
 #include "core/Board.h"
@@ -17,7 +18,13 @@ inline uint16_t NeighbourhoodCode(const Board& board, Point p) {
     return code;
 }
 
+using ShapeTable = std::bitset<65536>;
+
+// The neighbourhood codes whose centre is a good-shape move for `toMove`. Fetch it once when
+// testing many points.
+const ShapeTable& GoodShapes(Color toMove);
+
 // True when playing the centre of this neighbourhood is a good-shape move for `toMove`.
-bool IsGoodShape(uint16_t code, Color toMove);
+inline bool IsGoodShape(uint16_t code, Color toMove) { return GoodShapes(toMove)[code]; }
 
 }  // namespace igo

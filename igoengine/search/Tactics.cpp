@@ -59,6 +59,15 @@ void AddChasingAtaris(const Board& board, Point chain, Color toMove, ReplyList& 
 }  // namespace
 
 int ChainLiberties(const Board& board, Point chain, Point* libs, int max) {
+    const int total = board.Liberties(chain);
+    const int wanted = total < max ? total : max;
+    if (wanted == 0) return 0;
+    if (total == 1) {
+        libs[0] = board.AtariLiberty(chain);
+        return 1;
+    }
+    // Walk the stones in their ring order until every wanted liberty is found; of two, the
+    // first found names the second.
     int n = 0;
     Point s = chain;
     do {
@@ -67,8 +76,13 @@ int ChainLiberties(const Board& board, Point chain, Point* libs, int max) {
             if (board[q] != kEmpty) continue;
             bool known = false;
             for (int i = 0; i < n; ++i) known = known || libs[i] == q;
-            if (!known) libs[n++] = q;
-            if (n == max) return n;
+            if (known) continue;
+            libs[n++] = q;
+            if (total == 2 && wanted == 2) {
+                libs[n++] = board.OtherLiberty(chain, q);
+                return n;
+            }
+            if (n == wanted) return n;
         }
         s = board.NextInChain(s);
     } while (s != chain);
@@ -77,32 +91,47 @@ int ChainLiberties(const Board& board, Point chain, Point* libs, int max) {
 
 void LowLibertyReplies(const Board& board, Point lastMove, Color toMove, ReplyList& out) {
     if (!board.IsPoint(lastMove) || !IsStone(board[lastMove])) return;
-    Point libs[3];
-    if (ChainLiberties(board, lastMove, libs, 3) == 2) AddChasingAtaris(board, lastMove, toMove, out);
+    if (board.Liberties(lastMove, 3) == 2) AddChasingAtaris(board, lastMove, toMove, out);
     Point chains[4];
     const int count = OwnNeighbourChains(board, lastMove, toMove, chains);
     for (int i = 0; i < count; ++i) {
-        if (ChainLiberties(board, chains[i], libs, 3) == 2) AddExtensions(board, chains[i], toMove, out);
+        if (board.Liberties(chains[i], 3) == 2) AddExtensions(board, chains[i], toMove, out);
     }
 }
 
 int LibertiesAfter(const Board& board, Point p, Color c, int limit) {
+    if (board.EmptyNeighbours(p) >= limit) return limit;  // most moves are decided here
     Point libs[8];
     int n = 0;
+    Point chains[4];
+    int count = 0;
+    const Color opp = Opponent(c);
+    // Neighbours are distinct points: empty ones and opposing stones it would capture count
+    // at once. p is a liberty of each own chain next to it and is lost; the others carry over.
+    for (int d : kNeighbourOffsets) {
+        const Point q = p + d;
+        const Color colour = board[q];
+        if (colour == kEmpty || (colour == opp && board.InAtari(q))) {
+            libs[n++] = q;
+        } else if (colour == c) {
+            const Point id = board.ChainOf(q);
+            if (board.Liberties(id) - 1 >= limit) return limit;
+            bool known = false;
+            for (int i = 0; i < count; ++i) known = known || chains[i] == id;
+            if (!known) chains[count++] = id;
+        }
+    }
+    if (n >= limit) return limit;
     auto add = [&](Point q) {
         if (q == p || n >= limit) return;
         for (int i = 0; i < n; ++i)
             if (libs[i] == q) return;
         libs[n++] = q;
     };
-    const Color opp = Opponent(c);
-    board.ForEachNeighbour(p, [&](Point q) {
-        if (board[q] == kEmpty || (board[q] == opp && board.InAtari(q))) add(q);
-    });
-    if (n >= limit) return n;
-    Point chains[4];
-    const int count = OwnNeighbourChains(board, p, c, chains);
     for (int i = 0; i < count && n < limit; ++i) {
+        const int own = board.Liberties(chains[i]);
+        if (own == 2) add(board.OtherLiberty(chains[i], p));
+        if (own <= 2) continue;
         Point s = chains[i];
         do {  // stops as soon as the limit is reached: chains can be long
             for (int d : kNeighbourOffsets)

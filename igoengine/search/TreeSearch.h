@@ -27,8 +27,9 @@ struct TreeSettings {
     PlayoutOptions playout;
 };
 
-// What a thread keeps to itself between simulations.
-struct WorkerState {
+// What a thread keeps to itself between simulations. Cache-line aligned: the states of all
+// threads sit side by side in one vector, and one thread's writes must not slow the next.
+struct alignas(64) WorkerState {
     explicit WorkerState(uint64_t seed) : rng(seed) {}
     Rng rng;
     Board board;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,23 +95,65 @@ TEST(Board, OffBoardAndArrayRoundTrip) {
     EXPECT_EQ(c.ToArray(), a);
 }
 
-// Liberties and atari computed from scratch, to check the incremental bookkeeping.
-int SlowLiberties(const Board& b, Point p) {
+// Liberties computed from scratch, to check the incremental bookkeeping.
+std::vector<Point> SlowLiberties(const Board& b, Point p) {
     std::vector<bool> seen(kArea), lib(kArea);
-    std::vector<Point> stack{p};
+    std::vector<Point> stack{p}, libs;
     seen[p] = true;
-    int count = 0;
     while (!stack.empty()) {
         const Point s = stack.back();
         stack.pop_back();
         for (int d : kNeighbourOffsets) {
             const Point n = s + d;
-            if (b[n] == kEmpty && !lib[n]) lib[n] = true, ++count;
+            if (b[n] == kEmpty && !lib[n]) lib[n] = true, libs.push_back(n);
             if (b[n] == b[p] && !seen[n]) seen[n] = true, stack.push_back(n);
         }
     }
-    return count;
+    return libs;
 }
+
+struct LibertyCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int x, y;  // black plays here
+    std::vector<std::array<int, 3>> expected;  // x, y, liberties of the chain there
+};
+
+void PrintTo(const LibertyCase& c, std::ostream* os) { *os << c.name; }
+
+class LibertyCountTest : public ::testing::TestWithParam<LibertyCase> {};
+
+TEST_P(LibertyCountTest, ExactAfterTheMove) {
+    const LibertyCase& c = GetParam();
+    Board b = FromAscii(c.rows);
+    ASSERT_EQ(b.Play(Board::At(c.x, c.y), kBlack), PlayResult::kOk);
+    for (const auto& [x, y, libs] : c.expected) {
+        EXPECT_EQ(b.Liberties(Board::At(x, y)), libs) << "at " << x << "," << y;
+        EXPECT_EQ(b.InAtari(Board::At(x, y)), libs == 1) << "at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, LibertyCountTest,
+    ::testing::Values(
+        // Two chains joined through a point they both touch keep their shared liberties once.
+        LibertyCase{"MergeSharesLiberties", {".....", ".X.X.", "..X..", ".....", "....."}, 2, 1, {{2, 1, 8}}},
+        // Four chains around one point: each pair shares a diagonal liberty.
+        LibertyCase{"MergeOfFour", {".....", "..X..", ".X.X.", "..X..", "....."}, 2, 2, {{2, 2, 8}}},
+        // A long chain joined by a single stone that adds no new liberty.
+        LibertyCase{"MergeAddsNothingNew", {"XXXX.", "O...O", "OOOOO", ".....", "....."}, 4, 0, {{0, 0, 3}, {0, 1, 8}}},
+        // The captured point touches the capturing chain through three stones: it counts once.
+        LibertyCase{"CaptureFreesAPointOncePerChain",
+                    {".OX..", "OXOX.", "OX.X.", "OOX..", "....."}, 2, 2, {{2, 2, 6}, {2, 0, 2}, {0, 1, 3}, {1, 0, 1}}},
+        // Taking a ko leaves the capturing stone with one liberty, the ko point.
+        LibertyCase{"KoCaptureLeavesOneLiberty", {".XO..", "XO.O.", ".XO..", ".....", "....."}, 2, 1,
+                    {{2, 1, 1}, {3, 1, 3}, {2, 0, 1}, {2, 2, 2}}},
+        // Filling a chain's own second liberty leaves it in atari; the white stone it touches too.
+        LibertyCase{"SelfAtari", {"XO...", "X.O..", "XO...", ".....", "....."}, 1, 1, {{0, 0, 1}, {1, 0, 1}}},
+        // Capturing a chain along the whole side of a black chain.
+        LibertyCase{"CaptureOfALongChain", {"OOOO.", "XXXXX", ".....", ".....", "....."}, 4, 0,
+                    {{0, 1, 9}, {4, 0, 9}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Board, IncrementalChainsMatchRecomputationInRandomGames) {
     std::mt19937 rng(7);
@@ -136,10 +179,20 @@ TEST(Board, IncrementalChainsMatchRecomputationInRandomGames) {
             for (int y = 0; y < size; ++y) {
                 for (int x = 0; x < size; ++x) {
                     const Point p = Board::At(x, y);
+                    int empty = 0;
+                    for (int d : kNeighbourOffsets) empty += b[p + d] == kEmpty;
+                    ASSERT_EQ(b.EmptyNeighbours(p), empty);
                     if (b[p] == kEmpty) continue;
-                    const int libs = SlowLiberties(b, p);
-                    ASSERT_EQ(b.Liberties(p), libs);
-                    ASSERT_EQ(b.InAtari(p), libs == 1);
+                    const std::vector<Point> libs = SlowLiberties(b, p);
+                    ASSERT_EQ(b.Liberties(p), int(libs.size()));
+                    ASSERT_EQ(b.InAtari(p), libs.size() == 1);
+                    if (libs.size() == 1) {
+                        ASSERT_EQ(b.AtariLiberty(p), libs[0]);
+                    }
+                    if (libs.size() == 2) {
+                        ASSERT_EQ(b.OtherLiberty(p, libs[0]), libs[1]);
+                        ASSERT_EQ(b.OtherLiberty(p, libs[1]), libs[0]);
+                    }
                 }
             }
             ASSERT_EQ(b.StoneCount(kBlack) + b.StoneCount(kWhite) + b.EmptyCount(), size * size);

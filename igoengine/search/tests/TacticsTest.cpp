@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "search/Nakade.h"
+#include "search/Playout.h"
 #include "search/Tactics.h"
 #include "Fixtures.h"
 
@@ -8,6 +12,85 @@ namespace igo {
 namespace {
 
 using testing::FromRows;
+
+// Distinct liberties of the chain at `chain`, by a flood fill.
+std::vector<Point> LibertiesByFlood(const Board& b, Point chain) {
+    std::vector<bool> seen(kArea);
+    std::vector<Point> stack{chain}, libs;
+    seen[chain] = true;
+    while (!stack.empty()) {
+        const Point s = stack.back();
+        stack.pop_back();
+        for (int d : kNeighbourOffsets) {
+            const Point q = s + d;
+            if (seen[q]) continue;
+            if (b[q] == kEmpty) seen[q] = true, libs.push_back(q);
+            if (b[q] == b[chain]) seen[q] = true, stack.push_back(q);
+        }
+    }
+    return libs;
+}
+
+// What LibertiesAfter counts, from scratch: p's empty neighbours, the opposing stones next to p
+// it would capture, and the other liberties of the own chains it joins.
+int LibertiesAfterByFlood(const Board& b, Point p, Color c) {
+    std::vector<Point> libs;
+    auto add = [&](Point q) {
+        if (q != p && std::find(libs.begin(), libs.end(), q) == libs.end()) libs.push_back(q);
+    };
+    for (int d : kNeighbourOffsets) {
+        const Point q = p + d;
+        if (b[q] == kEmpty) add(q);
+        if (b[q] == Opponent(c) && LibertiesByFlood(b, q).size() == 1) add(q);
+        if (b[q] == c)
+            for (Point lib : LibertiesByFlood(b, q)) add(lib);
+    }
+    return int(libs.size());
+}
+
+// Positions from the middle and the end of random playouts, both board sizes.
+std::vector<Board> PlayoutPositions() {
+    std::vector<Board> positions;
+    for (int size : {9, 13}) {
+        for (int moves : {20, 60, 150, 400}) {
+            Board b(size);
+            Rng rng(uint64_t(size * 1000 + moves));
+            PlayoutOptions options;
+            options.maxMoves = moves;
+            RunPlayout(b, kBlack, kPass, rng, options);
+            positions.push_back(b);
+        }
+    }
+    return positions;
+}
+
+TEST(Tactics, LibertyQuestionsMatchAFloodFillInPlayoutPositions) {
+    for (const Board& b : PlayoutPositions()) {
+        for (int y = 0; y < b.Size(); ++y) {
+            for (int x = 0; x < b.Size(); ++x) {
+                const Point p = Board::At(x, y);
+                if (b[p] == kEmpty) {
+                    for (Color c : {kBlack, kWhite}) {
+                        const int expected = LibertiesAfterByFlood(b, p, c);
+                        for (int limit = 1; limit <= 5; ++limit)
+                            ASSERT_EQ(LibertiesAfter(b, p, c, limit), std::min(expected, limit)) << x << "," << y;
+                    }
+                    continue;
+                }
+                const std::vector<Point> all = LibertiesByFlood(b, p);
+                for (int max = 1; max <= 4; ++max) {
+                    Point libs[4];
+                    const int n = ChainLiberties(b, p, libs, max);
+                    ASSERT_EQ(n, std::min(int(all.size()), max)) << x << "," << y;
+                    for (int i = 0; i < n; ++i) {
+                        ASSERT_NE(std::find(all.begin(), all.end(), libs[i]), all.end());
+                        ASSERT_EQ(std::count(libs, libs + n, libs[i]), 1);
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST(Tactics, LibertiesAfterCountsMergedChainsAndCaptures) {
     const Board b = FromRows({
@@ -164,7 +247,19 @@ INSTANTIATE_TEST_SUITE_P(Spaces, NakadeTest,
         // Four empty points are no three-point space.
         NakadeCase{"four", {"....X....", "XXXXX....", ".........", ".........", ".........",
                             ".........", ".........", ".........", "........."},
-                   Board::At(4, 0), kPass}),
+                   Board::At(4, 0), kPass},
+        // The last move touches the middle point itself.
+        NakadeCase{"next to the middle", {"...X.....", "XXXX.....", ".........", ".........", ".........",
+                                          ".........", ".........", ".........", "........."},
+                   Board::At(1, 1), Board::At(1, 0)},
+        // Two points only.
+        NakadeCase{"two", {"..X......", "XXX......", ".........", ".........", ".........",
+                           ".........", ".........", ".........", "........."},
+                   Board::At(2, 0), kPass},
+        // Three in a row with a fourth point on the middle: a T of four.
+        NakadeCase{"T of four", {"...X.....", "X.XX.....", ".X.......", ".........", ".........",
+                                 ".........", ".........", ".........", "........."},
+                   Board::At(3, 0), kPass}),
     [](const ::testing::TestParamInfo<NakadeCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) ch = ch == ' ' ? '_' : ch;
