@@ -7,9 +7,8 @@ namespace igo {
 namespace {
 
 LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int threads, double window, double temperature,
-                 double stretch = 1.0, bool reuseTree = false) {
+                 double stretch = 1.0) {
     LevelConfig c;
-    c.reuseTree = reuseTree;
     c.timeStretch = stretch;
     c.playouts = playouts;
     c.millis9 = millis9;
@@ -18,6 +17,16 @@ LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int thre
     c.threads = threads;
     c.choiceWindow = window;
     c.choiceTemperature = temperature;
+    return c;
+}
+
+// The strongest levels carry their tree from move to move and grow it more slowly, so tens of
+// thousands of playouts a move stay within the node limit.
+LevelConfig Deep(LevelConfig c) {
+    c.reuseTree = true;
+    c.expandVisits9 = 4;
+    c.expandVisits13 = 8;
+    c.expandVisits19 = 16;
     return c;
 }
 
@@ -32,8 +41,8 @@ const std::array<LevelConfig, kLevelCount> kLevels = {
     Make(1200, 420, 420, 420, 2, 0.05, 0.3),
     Make(2500, 1000, 1500, 2500, 2, 0.0, 1.0),
     Make(10000, 1200, 2000, 3500, 2, 0.0, 1.0),
-    Make(30000, 1600, 2500, 4500, 8, 0.0, 1.0, 1.0, true),
-    Make(150000, 2000, 3000, 5000, 8, 0.0, 1.0, 2.0, true),
+    Deep(Make(30000, 1600, 2500, 4500, 8, 0.0, 1.0)),
+    Deep(Make(150000, 2000, 3000, 5000, 8, 0.0, 1.0, 2.0)),
 };
 
 }  // namespace
@@ -47,7 +56,8 @@ int TimeLimitMillis(const LevelConfig& config, int boardSize) {
 }
 
 int ExpandVisits(const LevelConfig& config, int boardSize) {
-    return boardSize <= 13 ? config.expandVisits9 : config.expandVisits19;
+    if (boardSize <= 9) return config.expandVisits9;
+    return boardSize <= 13 ? config.expandVisits13 : config.expandVisits19;
 }
 
 }  // namespace igo

@@ -17,8 +17,11 @@ struct LevelConfig {
     double choiceWindow = 0.0;
     double choiceTemperature = 1.0;
     // Tree and playout tuning.
-    int expandVisits9 = 2;      // visits before a leaf grows children, 9 and 13 lines
-    int expandVisits19 = 8;     // and 19 lines
+    // Visits before a leaf grows children, by board size: large searches need more, or their
+    // tree fills the node limit and stops growing.
+    int expandVisits9 = 2;
+    int expandVisits13 = 2;
+    int expandVisits19 = 8;
     double raveEquivalence = 1000.0;
     double exploration = 0.1;
     bool playoutPatterns = true;

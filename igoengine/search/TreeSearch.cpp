@@ -62,8 +62,10 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
       root_(std::move(reused)) {
     placedDifference_ = PlacedStones(board_, kBlack, request.capturedBlack) -
                         PlacedStones(board_, kWhite, request.capturedWhite);
-    if (root_ && root_->Children() && root_->mover == Opponent(toMove_)) {
-        nodeCount_.store(DescendantCount(*root_), kRelaxed);
+    // A reused subtree that fills most of the node limit would leave the search no room to grow.
+    const int reusedNodes = root_ ? DescendantCount(*root_) : 0;
+    if (root_ && root_->Children() && root_->mover == Opponent(toMove_) && reusedNodes < settings_.maxNodes / 2) {
+        nodeCount_.store(reusedNodes, kRelaxed);
         AdoptRoot();
         return;
     }

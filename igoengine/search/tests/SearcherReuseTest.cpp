@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "search/Searcher.h"
+#include "search/TreeSearch.h"
 
 namespace igo {
 namespace {
@@ -96,6 +97,41 @@ TEST(SearcherReuse, AReusedMoveThatRepeatsAnEarlierPositionIsNeverChosen) {
     EXPECT_GT(VisitsOfCandidates(r), r.playouts);
     EXPECT_NE(r.move, favourite);
     for (const Candidate& c : r.candidates) EXPECT_NE(c.move, favourite);
+}
+
+// A subtree that fills most of the node limit would leave the next search no room to grow.
+TEST(SearcherReuse, ASubtreeThatFillsMostOfTheNodeLimitIsDropped) {
+    struct Case {
+        int maxNodes;
+        bool reused;
+    };
+    for (const Case& c : {Case{2'000'000, true}, Case{200, false}}) {
+        const Board start(5);
+        TreeSettings settings;
+        const SearchRequest opening = Request(start, kBlack, true, {});  // the tree refers to it
+        SearchTree first(opening, settings);
+        WorkerState state(3);
+        for (int i = 0; i < 4000; ++i) first.Simulate(state);
+        const RootMove best = first.RootMoves().front();
+        std::unique_ptr<Node> afterBlack = first.TakeRootMove(best.move);
+        ASSERT_NE(afterBlack, nullptr);
+        const Node* replies = afterBlack->Children();
+        ASSERT_NE(replies, nullptr);
+        Point reply = replies[0].move;
+        for (int i = 1; i < afterBlack->childCount; ++i)
+            if (replies[i].Visits() > replies[0].Visits() && replies[i].move != kPass) reply = replies[i].move;
+
+        Board next = start;
+        next.PlayLegal(best.move, kBlack);
+        next.PlayLegal(reply, kWhite);
+        SearchRequest request = Request(next, kBlack, true, {});
+        request.lastMove = reply;
+        settings.maxNodes = c.maxNodes;
+        const SearchTree second(request, settings, TakeChild(*afterBlack, reply));
+        int visits = 0;
+        for (const RootMove& m : second.RootMoves()) visits += m.visits;
+        EXPECT_EQ(visits > 0, c.reused) << "node limit " << c.maxNodes;
+    }
 }
 
 }  // namespace
