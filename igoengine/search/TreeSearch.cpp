@@ -41,7 +41,7 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
     placedDifference_ = PlacedStones(board_, kBlack, request.capturedBlack) -
                         PlacedStones(board_, kWhite, request.capturedWhite);
     root_.mover = Opponent(toMove_);
-    Expand(root_, board_, toMove_, lastMove_, true, true);
+    Expand(root_, board_, toMove_, lastMove_, kPass, true, true);
     rootMarginSums_ = std::make_unique<std::atomic<int64_t>[]>(size_t(root_.childCount));
 }
 
@@ -52,7 +52,8 @@ bool SearchTree::RepeatsHistory(const Board& board, Point p, Color c) const {
     return history_.count(after.Hash()) > 0;
 }
 
-Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot, bool fairPass) {
+Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, Point previousMove, bool isRoot,
+                         bool fairPass) {
     bool expected = false;
     if (!node.expanding.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) return nullptr;
     MoveList<kArraySize> moves;
@@ -65,17 +66,19 @@ Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point las
     const int count = moves.Count() + 1;  // and the pass
     if (nodeCount_.fetch_add(count, kRelaxed) + count > settings_.maxNodes) return nullptr;
     Node* children = new Node[size_t(count)];
+    const PriorContext context{lastMove, previousMove, isRoot ? &bookMoves_ : nullptr};
+    Prior priors[kArraySize];
+    MovePriors(board, moves.Data(), moves.Count(), toMove, context, settings_.patterns, priors);
     for (int i = 0; i < moves.Count(); ++i) {
-        PriorContext context{lastMove, false};
-        context.inBook = isRoot && std::find(bookMoves_.begin(), bookMoves_.end(), moves[i]) != bookMoves_.end();
         children[i].move = moves[i];
         children[i].mover = toMove;
-        SetStats(children[i], MovePrior(board, moves[i], toMove, context));
+        SetStats(children[i], priors[i]);
     }
     Node& pass = children[count - 1];
     pass.move = kPass;
     pass.mover = toMove;
-    SetStats(pass, PassPrior(fairPass));
+    const bool passEndsGame = isRoot && consecutivePasses_ > 0;
+    SetStats(pass, passEndsGame ? GameEndingPassPrior(priors, moves.Count()) : PassPrior(fairPass));
     node.childCount = count;
     node.children.store(children, std::memory_order_release);
     return children;
@@ -111,12 +114,13 @@ void SearchTree::Simulate(WorkerState& state) {
     Node* node = &root_;
     Color toMove = toMove_;
     Point last = lastMove_;
+    Point previous = kPass;
     int passes = consecutivePasses_;
     int treeBlackMinusWhite = 0;
     while (passes < 2) {
         Node* children = node->Children();
         if (!children && node->PlayoutVisits() >= settings_.expandVisits) {
-            children = Expand(*node, board, toMove, last, false, passes > 0);
+            children = Expand(*node, board, toMove, last, previous, false, passes > 0);
         }
         if (!children) break;
         Node* child = Select(*node, children);
@@ -130,6 +134,7 @@ void SearchTree::Simulate(WorkerState& state) {
             passes = 0;
             treeBlackMinusWhite += toMove == kBlack ? 1 : -1;
         }
+        previous = last;
         last = child->move;
         toMove = Opponent(toMove);
         node = child;
