@@ -32,7 +32,7 @@ constexpr int kLineValues = 11;
 constexpr int kDistanceValues = 18;
 constexpr uint32_t kPatternCodes = 1u << 20;  // 16 bits of neighbour colours, 4 atari bits
 
-// Values of the small groups (all but the pattern), used to size the weight tables.
+// How many values each group has (0 included), used to size the weight tables.
 constexpr std::array<uint32_t, kFeatureGroupCount> kGroupValues = {
     kPatternCodes, kCaptureValues, kEscapeValues, kAtariValues, kSelfAtariValues, kLineValues, kDistanceValues,
     kDistanceValues,
