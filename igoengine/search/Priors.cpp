@@ -109,8 +109,8 @@ Prior HandPrior(const Board& board, Point p, Color c, const PriorContext& contex
 // at kTopValue, a move kRange times weaker (or more) at kBottomValue, in between by the
 // logarithm of the ratio.
 constexpr int kPatternVisits = 20;
-constexpr double kTopValue = 0.9;
-constexpr double kBottomValue = 0.1;
+constexpr double kTopValue = 0.8;
+constexpr double kBottomValue = 0.3;
 constexpr double kRange = 1000.0;
 
 // Moves the lowest levels must never pick: the first or second line far from any stone,
