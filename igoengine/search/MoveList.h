@@ -22,6 +22,7 @@ public:
     int Count() const { return count_; }
     bool Empty() const { return count_ == 0; }
     Point operator[](int i) const { return items_[i]; }
+    const Point* Data() const { return items_.data(); }
     Point Pick(Rng& rng) const { return items_[rng.Below(uint32_t(count_))]; }
     void Clear() { count_ = 0; }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "search/Ladder.h"
+#include "search/MoveFeatures.h"
+#include "search/PatternWeights.h"
 #include "search/Shape3x3.h"
 #include "search/Tactics.h"
 
@@ -93,7 +95,54 @@ void AddShape(const Board& board, Point p, Color c, const PriorContext& context,
         if (std::max(dx, dy) <= 2) prior.Add(5, 0.6);
     }
     if (board.Size() >= 9) AddLine(board, p, prior);
-    if (context.inBook) prior.Add(40, 0.8);
+}
+
+Prior HandPrior(const Board& board, Point p, Color c, const PriorContext& context) {
+    Prior prior;
+    prior.Add(10, 0.5);
+    AddTactics(board, p, c, prior);
+    AddShape(board, p, c, context, prior);
+    return prior;
+}
+
+// How the learned strengths become equivalent playouts: the strongest move of the node starts
+// at kTopValue, a move kRange times weaker (or more) at kBottomValue, in between by the
+// logarithm of the ratio.
+constexpr int kPatternVisits = 20;
+constexpr double kTopValue = 0.8;
+constexpr double kBottomValue = 0.3;
+constexpr double kRange = 1000.0;
+
+// Moves the lowest levels must never pick: the first or second line far from any stone,
+// running into a working ladder, a self-atari of several stones.
+bool Discouraged(const Board& board, Point p, const MoveFeatures& features) {
+    if (features.value[kSelfAtariGroup] == kSelfAtariChain) return true;
+    if (features.value[kEscapeGroup] == kEscapeLadderCaught) return true;
+    if (board.Size() < 9) return false;
+    const int line = LineOf(board, p);
+    return (line == 0 && !StonesWithin(board, p, 1)) || (line == 1 && !StonesWithin(board, p, 2));
+}
+
+void PatternPriors(const Board& board, const Point* moves, int count, Color c, const PriorContext& context,
+                   const PatternWeights& weights, Prior* priors) {
+    const MoveContext moveContext{context.lastMove, context.previousMove};
+    double strengths[kArraySize];
+    double best = 0;
+    for (int i = 0; i < count; ++i) {
+        const MoveFeatures features = ExtractFeatures(board, moves[i], c, moveContext);
+        strengths[i] = weights.Strength(features);
+        best = std::max(best, strengths[i]);
+        priors[i].discouraged = Discouraged(board, moves[i], features);
+    }
+    for (int i = 0; i < count; ++i) {
+        const double closeness = std::max(0.0, 1.0 + std::log(strengths[i] / best) / std::log(kRange));
+        priors[i].Add(kPatternVisits, kBottomValue + (kTopValue - kBottomValue) * closeness);
+    }
+}
+
+bool InBook(const PriorContext& context, Point p) {
+    return context.bookMoves && std::find(context.bookMoves->begin(), context.bookMoves->end(), p) !=
+                                    context.bookMoves->end();
 }
 
 }  // namespace
@@ -120,18 +169,31 @@ bool StonesWithin(const Board& board, Point p, int distance) {
     return false;
 }
 
-Prior MovePrior(const Board& board, Point p, Color c, const PriorContext& context) {
-    Prior prior;
-    prior.Add(10, 0.5);
-    AddTactics(board, p, c, prior);
-    AddShape(board, p, c, context, prior);
-    return prior;
+void MovePriors(const Board& board, const Point* moves, int count, Color c, const PriorContext& context,
+                const PatternWeights* weights, Prior* priors) {
+    if (weights) {
+        PatternPriors(board, moves, count, c, context, *weights, priors);
+    } else {
+        for (int i = 0; i < count; ++i) priors[i] = HandPrior(board, moves[i], c, context);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (InBook(context, moves[i])) priors[i].Add(40, 0.8);
+    }
 }
 
 Prior PassPrior(bool fair) {
     Prior prior;
     prior.Add(10, fair ? 0.5 : 0.3);
     return prior;
+}
+
+Prior GameEndingPassPrior(const Prior* moves, int count) {
+    Prior best = PassPrior(true);
+    for (int i = 0; i < count; ++i) {
+        if (moves[i].halfWins * best.visits > best.halfWins * moves[i].visits) best = moves[i];
+    }
+    best.discouraged = false;
+    return best;
 }
 
 }  // namespace igo

@@ -26,8 +26,8 @@ void SetStats(Node& node, const Prior& prior) {
     node.amafHalfWins.store(prior.halfWins, kRelaxed);
 }
 
-// Raises a node's prior to `target`, keeping what the playouts added.
-void RaisePriorTo(Node& node, const Prior& target) {
+// Replaces a node's prior with `target`, keeping what the playouts added.
+void ReplacePrior(Node& node, const Prior& target) {
     const int visits = target.visits - node.priorVisits;
     const int halfWins = target.halfWins - node.priorHalfWins;
     node.priorVisits = target.visits;
@@ -71,21 +71,34 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
     }
     root_ = std::make_unique<Node>();
     root_->mover = Opponent(toMove_);
-    Expand(*root_, board_, toMove_, lastMove_, true, true);
+    Expand(*root_, board_, toMove_, lastMove_, kPass, true, true);
 }
 
 void SearchTree::AdoptRoot() {
     Node* children = root_->Children();
+    MoveList<kArraySize> moves;
+    Node* pass = nullptr;
     for (int i = 0; i < root_->childCount; ++i) {
         Node& child = children[i];
         if (child.move == kPass) {
-            RaisePriorTo(child, PassPrior(true));
-            continue;
+            pass = &child;
+        } else {
+            child.forbidden = RepeatsHistory(board_, child.move, toMove_);
+            moves.Add(child.move);
         }
-        child.forbidden = RepeatsHistory(board_, child.move, toMove_);
-        if (std::find(bookMoves_.begin(), bookMoves_.end(), child.move) != bookMoves_.end()) {
-            RaisePriorTo(child, MovePrior(board_, child.move, toMove_, PriorContext{lastMove_, true}));
-        }
+    }
+    Prior priors[kArraySize];
+    const PriorContext context{lastMove_, kPass, &bookMoves_};
+    MovePriors(board_, moves.Data(), moves.Count(), toMove_, context, settings_.patterns, priors);
+    for (int i = 0, k = 0; i < root_->childCount; ++i) {
+        Node& child = children[i];
+        if (child.move == kPass) continue;
+        const bool inBook = std::find(bookMoves_.begin(), bookMoves_.end(), child.move) != bookMoves_.end();
+        if (inBook) ReplacePrior(child, priors[k]);
+        ++k;
+    }
+    if (pass) {
+        ReplacePrior(*pass, consecutivePasses_ > 0 ? GameEndingPassPrior(priors, moves.Count()) : PassPrior(true));
     }
 }
 
@@ -98,7 +111,8 @@ bool SearchTree::RepeatsHistory(const Board& board, Point p, Color c) const {
     return history_.count(after.Hash()) > 0;
 }
 
-Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot, bool fairPass) {
+Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, Point previousMove, bool isRoot,
+                         bool fairPass) {
     bool expected = false;
     if (!node.expanding.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) return nullptr;
     MoveList<kArraySize> moves;
@@ -111,17 +125,19 @@ Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point las
     const int count = moves.Count() + 1;  // and the pass
     if (nodeCount_.fetch_add(count, kRelaxed) + count > settings_.maxNodes) return nullptr;
     Node* children = new Node[size_t(count)];
+    const PriorContext context{lastMove, previousMove, isRoot ? &bookMoves_ : nullptr};
+    Prior priors[kArraySize];
+    MovePriors(board, moves.Data(), moves.Count(), toMove, context, settings_.patterns, priors);
     for (int i = 0; i < moves.Count(); ++i) {
-        PriorContext context{lastMove, false};
-        context.inBook = isRoot && std::find(bookMoves_.begin(), bookMoves_.end(), moves[i]) != bookMoves_.end();
         children[i].move = moves[i];
         children[i].mover = toMove;
-        SetStats(children[i], MovePrior(board, moves[i], toMove, context));
+        SetStats(children[i], priors[i]);
     }
     Node& pass = children[count - 1];
     pass.move = kPass;
     pass.mover = toMove;
-    SetStats(pass, PassPrior(fairPass));
+    const bool passEndsGame = isRoot && consecutivePasses_ > 0;
+    SetStats(pass, passEndsGame ? GameEndingPassPrior(priors, moves.Count()) : PassPrior(fairPass));
     node.childCount = count;
     node.children.store(children, std::memory_order_release);
     return children;
@@ -158,12 +174,13 @@ void SearchTree::Simulate(WorkerState& state) {
     Node* node = root_.get();
     Color toMove = toMove_;
     Point last = lastMove_;
+    Point previous = kPass;
     int passes = consecutivePasses_;
     int treeBlackMinusWhite = 0;
     while (passes < 2) {
         Node* children = node->Children();
         if (!children && node->PlayoutVisits() >= settings_.expandVisits) {
-            children = Expand(*node, board, toMove, last, false, passes > 0);
+            children = Expand(*node, board, toMove, last, previous, false, passes > 0);
         }
         if (!children) break;
         Node* child = Select(*node, children);
@@ -177,6 +194,7 @@ void SearchTree::Simulate(WorkerState& state) {
             passes = 0;
             treeBlackMinusWhite += toMove == kBlack ? 1 : -1;
         }
+        previous = last;
         last = child->move;
         toMove = Opponent(toMove);
         node = child;

@@ -11,6 +11,7 @@
 #include "core/Board.h"
 #include "search/Node.h"
 #include "search/Ownership.h"
+#include "search/PatternWeights.h"
 #include "search/Playout.h"
 #include "search/Rng.h"
 
@@ -24,6 +25,7 @@ struct TreeSettings {
     double exploration = 0.1;
     int maxNodes = 2'000'000;
     double extraKomi = 0;  // points added to white's komi for this search (dynamic komi)
+    const PatternWeights* patterns = BuiltInPatternWeights();  // null: hand-written priors
     PlayoutOptions playout;
 };
 
@@ -73,9 +75,11 @@ public:
 private:
     // `fairPass`: the pass starts as an even move (at the root, where passing is a real option
     // to measure, and after a pass); elsewhere it starts low.
-    Node* Expand(Node& node, const Board& board, Color toMove, Point lastMove, bool isRoot, bool fairPass);
+    // `previousMove`: the one before `lastMove`.
+    Node* Expand(Node& node, const Board& board, Color toMove, Point lastMove, Point previousMove, bool isRoot,
+                 bool fairPass);
     // Gives reused root moves what a fresh root gives them: the game's superko history, the
-    // book's favour and a fair pass.
+    // book's favour and the root's pass.
     void AdoptRoot();
     Node* Select(const Node& node, Node* children) const;
     void Backup(WorkerState& state, int blackTerritoryMargin);
