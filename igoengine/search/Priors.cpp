@@ -106,12 +106,18 @@ Prior HandPrior(const Board& board, Point p, Color c, const PriorContext& contex
 }
 
 // How the learned strengths become equivalent playouts: the strongest move of the node starts
-// at kTopValue, a move kRange times weaker (or more) at kBottomValue, in between by the
-// logarithm of the ratio.
+// at `top`, a move kRange times weaker (or more) at `bottom`, in between by the logarithm of
+// the ratio.
+struct ValueRange {
+    double top;
+    double bottom;
+};
 constexpr int kPatternVisits = 20;
-constexpr double kTopValue = 0.8;
-constexpr double kBottomValue = 0.3;
 constexpr double kRange = 1000.0;
+
+// On 9 lines the tree reads deep and a gentle start leaves it room to find what the shapes
+// miss; on larger boards the shallow tree must keep to the moves the shapes favour.
+ValueRange RangeFor(int boardSize) { return boardSize <= 9 ? ValueRange{0.8, 0.3} : ValueRange{0.9, 0.1}; }
 
 // Moves the lowest levels must never pick: the first or second line far from any stone,
 // running into a working ladder, a self-atari of several stones.
@@ -134,9 +140,10 @@ void PatternPriors(const Board& board, const Point* moves, int count, Color c, c
         best = std::max(best, strengths[i]);
         priors[i].discouraged = Discouraged(board, moves[i], features);
     }
+    const ValueRange range = RangeFor(board.Size());
     for (int i = 0; i < count; ++i) {
         const double closeness = std::max(0.0, 1.0 + std::log(strengths[i] / best) / std::log(kRange));
-        priors[i].Add(kPatternVisits, kBottomValue + (kTopValue - kBottomValue) * closeness);
+        priors[i].Add(kPatternVisits, range.bottom + (range.top - range.bottom) * closeness);
     }
 }
 
