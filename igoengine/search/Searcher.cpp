@@ -11,6 +11,7 @@
 #include <sched.h>
 
 #include "search/MoveChoice.h"
+#include "search/PatternWeights.h"
 #include "search/TreeSearch.h"
 
 namespace igo {
@@ -19,6 +20,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDecisionCheckInterval = 64;  // simulations between early-stop checks
+// Played whatever the clock says (a stop still ends them): a move chosen from the priors alone
+// knows nothing of the position, and the pass rules need the playouts' ownership.
+constexpr int kMinimumPlayouts = 32;
 constexpr int kProbeShare = 8;         // the probe's share of the budget and the time: 1/8
 constexpr double kLopsided = 0.9;      // a probe win rate beyond this (or below 1 - this) ...
 constexpr double kRecentre = 0.8;      // ... moves this share of its mean margin into the komi
@@ -64,6 +68,7 @@ struct SearchRun {
     const Clock::time_point start;  // of this run: its own playouts over its own time give the rate
     const Clock::time_point deadline;
     const bool stopsWhenDecided;
+    const int minimum;  // playouts the deadline does not cut
     std::atomic<int> started{0};
     std::atomic<bool> decided{false};
 
@@ -79,7 +84,7 @@ struct SearchRun {
 
     bool Running() const {
         return !stopRequested.load(std::memory_order_relaxed) && !decided.load(std::memory_order_relaxed) &&
-               Clock::now() < deadline;
+               (started.load(std::memory_order_relaxed) < minimum || Clock::now() < deadline);
     }
 
     // The leader stops everyone once no remaining playout could change the most visited move.
@@ -128,7 +133,8 @@ std::vector<Candidate> CandidatesOf(const std::vector<RootMove>& moves) {
 
 }  // namespace
 
-Searcher::Searcher() = default;
+// The learned move strengths are unpacked here, once, rather than inside the first move's time.
+Searcher::Searcher() { BuiltInPatternWeights(); }
 Searcher::~Searcher() = default;
 
 std::unique_ptr<Node> Searcher::TakeReusable(const SearchRequest& request, double extraKomi) {
@@ -198,18 +204,21 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         // A probe first: when it finds the game all but decided, the tree starts again with
         // the expected margin moved into the komi, so the playouts rank moves by the score.
         const int probeBudget = config.playouts / kProbeShare;
-        SearchRun probe{*tree, stopRequested_, probeBudget, start, start + limit / kProbeShare, false};
+        SearchRun probe{*tree, stopRequested_, probeBudget, start, start + limit / kProbeShare, false,
+                        std::min(probeBudget, kMinimumPlayouts)};
         probe.Run(states);
         playouts = probe.Played();
         const RootMove best = tree->RootMoves().front();
+        int minimum = kMinimumPlayouts - playouts;
         if (std::abs(best.winRate - 0.5) > kLopsided - 0.5 && best.visits > 0) {
             const double recentre = kRecentre * (best.meanMargin - toMoveSign * settings.extraKomi);
             settings.extraKomi += toMoveSign * recentre;
             dynamicKomi_.Add(recentre);
             tree = std::make_unique<SearchTree>(request, settings);
             states = MakeStates(threads, seed + 1);
+            minimum = kMinimumPlayouts;
         }
-        SearchRun run{*tree, stopRequested_, config.playouts - playouts, Clock::now(), start + limit, true};
+        SearchRun run{*tree, stopRequested_, config.playouts - playouts, Clock::now(), start + limit, true, minimum};
         run.Run(states);
         playouts += run.Played();
     }

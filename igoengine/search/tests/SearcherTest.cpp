@@ -170,6 +170,20 @@ TEST(Searcher, ReportsItsCandidatesMostVisitedFirst) {
     EXPECT_GT(r.playouts, 200);
 }
 
+// A search out of time before its first playout (a loaded machine, a one-time start-up cost)
+// still plays a few, and with them ends a finished game instead of answering from the priors.
+TEST(Searcher, WithNoTimeLeftASearchStillPlaysAFewPlayouts) {
+    SearchRequest request = RequestFor(FromRows(kFinished), kWhite, 1000);
+    request.config->millis9 = request.config->millis13 = request.config->millis19 = 0;
+    request.lastMove = kPass;
+    request.consecutivePasses = 1;
+    Searcher s;
+    const SearchResult r = s.FindMove(request);
+    EXPECT_GE(r.playouts, 32);
+    EXPECT_LT(r.playouts, 1000);
+    EXPECT_EQ(r.move, kPass);
+}
+
 // Opening positions on 19 lines: the empty board and a few corner stones.
 class LevelZeroOpening : public ::testing::TestWithParam<int> {};
 
