@@ -70,7 +70,7 @@ private:
     // What a search leaves for the next one of the same side: its move with the subtree below it.
     struct ReusableTree {
         std::unique_ptr<Node> afterOwnMove;
-        Board board;  // the position after that move
+        Board board{kMaxSize};  // the position after that move
         Color toMove = kEmpty;
         int movesPlayed = -1;
         double extraKomi = 0;
