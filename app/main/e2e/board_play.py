@@ -2,10 +2,12 @@
 clicks (or by cursor drags), the computer's answers read off the board, every move kept in order
 as ("B" | "W", x, y) with x = y = -1 for a pass."""
 
+import shutil
 import time
 
 import board_screen
 import screens
+from session import Session, test_arguments
 
 PASS = (-1, -1)
 PASS_NOTICE = "パスです。"
@@ -24,6 +26,24 @@ def new_computer_game(session, lines=9, level=0):
         game.click(*screens.RULES_LEVEL_RIGHT)
     game.click(*screens.RULES_PLAY_BUTTON)
     session.step(board_screen.ready, "the empty board", "board")
+
+
+def run_computer_game(lines, body, *extra_arguments):
+    """The frame of a test against the computer: the game started on a fresh data folder, a new
+    game of `lines` at 入門, `body(session, args)`, a clean exit (unless the body already quit),
+    the data folder removed. `extra_arguments`: test_arguments' own."""
+    args = test_arguments(*extra_arguments)
+    session = Session(args.igo, args.shots)
+    try:
+        session.start()
+        new_computer_game(session, lines, level=0)
+        body(session, args)
+        if session.game:
+            session.quit()
+    finally:
+        session.close()
+    shutil.rmtree(session.data_dir, ignore_errors=True)
+    print("1 passed, 0 failed")
 
 
 class ComputerGame:

@@ -18,7 +18,7 @@ import board_screen
 import go_rules
 import screens
 import slot_tool
-from session import Session, check, test_arguments
+from session import check
 
 LINES = 9
 KOMI_TENTHS = 65  # 6目半, the rules screen's default
@@ -71,10 +71,7 @@ def save_record(session):
     game = session.game
     game.click(*screens.TOOLBAR_MENU_BUTTON, settle=0.4)
     game.click(*board_screen.REPLAY_MENU_SAVE, settle=0)
-    session.step(screens.kifu_list_shown, "the record save screen", "save-screen")
-    game.click(*screens.kifu_row(SLOT))
-    game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
-    session.step(lambda g, i: screens.kifu_row_titled(g, i, SLOT), "the saved row", "saved")
+    session.save_into_slot(SLOT)
     game.click(*board_screen.SAVE_SCREEN_BACK, settle=0)
     session.step(board_screen.ready, "the board again", "back-on-board")
 
@@ -109,53 +106,46 @@ def check_replay(session, moves, docs):
         game.save_screenshot(os.path.join(docs, "board-replay.png"), image)
 
 
-def main():
-    args = test_arguments(("--docs", "folder for the README pictures: in play, territory, result, replay"))
+def game_count_replay_and_save(session, args):
+    play = board_play.ComputerGame(session, LINES)
+    play.play_points(OPENING)
+    if args.docs:
+        session.game.save_screenshot(os.path.join(args.docs, "board-play.png"))
+    look_at_territory(session, play, args.docs)
+    image = play.pass_until_over()
+    if args.docs:
+        session.game.save_screenshot(os.path.join(args.docs, "board-result.png"), image)
+    black, white, sentence = read_result(session.game, image)
 
-    session = Session(args.igo, args.shots)
-    try:
-        session.start()
-        board_play.new_computer_game(session, LINES, level=0)
-        play = board_play.ComputerGame(session, LINES)
-        play.play_points(OPENING)
-        if args.docs:
-            session.game.save_screenshot(os.path.join(args.docs, "board-play.png"))
-        look_at_territory(session, play, args.docs)
-        image = play.pass_until_over()
-        if args.docs:
-            session.game.save_screenshot(os.path.join(args.docs, "board-result.png"), image)
-        black, white, sentence = read_result(session.game, image)
+    image = territory_after_the_result(session)
+    stones, prisoners = go_rules.replay(LINES, play.moves)
+    shown = board_screen.stones(session.game, image, LINES)
+    check(shown == stones, f"the counted board shows {shown}, the moves make {stones}")
+    captures = (board_screen.label_number(session.game, image, board_screen.BOTTOM_CAPTURES),
+                board_screen.label_number(session.game, image, board_screen.TOP_CAPTURES))
+    check(captures == (prisoners["B"], prisoners["W"]),
+          f"the panels show captures {captures} (Black, White), the moves make {prisoners}")
+    owners = board_screen.territory(session.game, image, LINES, stones)
+    recount = go_rules.japanese_count(LINES, stones, owners, prisoners)
+    check(recount == (black, white), f"the result shows {black}-{white}; the marks {owners} and the "
+          f"prisoners {prisoners} count {recount}")
 
-        image = territory_after_the_result(session)
-        stones, prisoners = go_rules.replay(LINES, play.moves)
-        shown = board_screen.stones(session.game, image, LINES)
-        check(shown == stones, f"the counted board shows {shown}, the moves make {stones}")
-        captures = (board_screen.label_number(session.game, image, board_screen.BOTTOM_CAPTURES),
-                    board_screen.label_number(session.game, image, board_screen.TOP_CAPTURES))
-        check(captures == (prisoners["B"], prisoners["W"]),
-              f"the panels show captures {captures} (Black, White), the moves make {prisoners}")
-        owners = board_screen.territory(session.game, image, LINES, stones)
-        recount = go_rules.japanese_count(LINES, stones, owners, prisoners)
-        check(recount == (black, white), f"the result shows {black}-{white}; the marks {owners} and the "
-              f"prisoners {prisoners} count {recount}")
+    check_replay(session, play.moves, args.docs)
+    save_record(session)
+    shown_record = slot_tool.show(args.igo_slot, os.path.join(session.data_dir, f"Slot_{SLOT}.dat"))
+    check(slot_tool.field(shown_record, "status").startswith("1 "), "the record's status is not replay")
+    check(slot_tool.moves(shown_record) == play.moves,
+          f"the record holds {slot_tool.moves(shown_record)}, the board showed {play.moves}")
+    session.quit()
 
-        check_replay(session, play.moves, args.docs)
-        save_record(session)
-        shown_record = slot_tool.show(args.igo_slot, os.path.join(session.data_dir, f"Slot_{SLOT}.dat"))
-        check(slot_tool.field(shown_record, "status").startswith("1 "), "the record's status is not replay")
-        check(slot_tool.moves(shown_record) == play.moves,
-              f"the record holds {slot_tool.moves(shown_record)}, the board showed {play.moves}")
-        session.quit()
-
-        settings = slot_tool.show(args.igo_slot, os.path.join(session.data_dir, "Slot_108.dat"))
-        for name, value in (("s_nBoardID", "0 (9 lines)"), ("s_nLevel", "0 (入門)")):
-            check(slot_tool.field(settings, name) == value, f"settings: {name} is {slot_tool.field(settings, name)}")
-    finally:
-        session.close()
+    settings = slot_tool.show(args.igo_slot, os.path.join(session.data_dir, "Slot_108.dat"))
+    for name, value in (("s_nBoardID", "0 (9 lines)"), ("s_nLevel", "0 (入門)")):
+        check(slot_tool.field(settings, name) == value, f"settings: {name} is {slot_tool.field(settings, name)}")
     print(f"{len(play.moves)} moves, result {sentence} (black {black}, white {white}); computer's replies "
           f"{min(play.reply_seconds):.2f}-{max(play.reply_seconds):.2f} s after the button's release")
-    print("1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(board_play.run_computer_game(
+        LINES, game_count_replay_and_save,
+        ("--docs", "folder for the README pictures: in play, territory, result, replay")))

@@ -5,14 +5,13 @@ the finger. After two passes a release on the board corrects the territory point
 mark of the released point steps on (none, black, white, none), and the result button scores
 the corrected territory."""
 
-import shutil
 import sys
 
 import board_play
 import board_screen
 import screens
 from e2e_support import close_to
-from session import Session, check, test_arguments
+from session import check
 
 LINES = 9
 ROWS_ABOVE_FINGER = 2  # on 9 lines the cross-hair's row is the finger's row less two
@@ -104,23 +103,12 @@ def correct_one_point(session, image):
           f"expected {expected} from {black}-{white}")
 
 
-def main():
-    args = test_arguments()
-
-    session = Session(args.igo, args.shots)
-    try:
-        session.start()
-        board_play.new_computer_game(session, LINES, level=0)
-        choose_cursor_mode(session)
-        play = board_play.ComputerGame(session, LINES, place=lambda point: cursor_release(session, point))
-        play.play_points(TARGETS)
-        correct_one_point(session, play.pass_until_over())
-        session.quit()
-    finally:
-        session.close()
-    shutil.rmtree(session.data_dir, ignore_errors=True)
-    print("1 passed, 0 failed")
+def cursor_game_then_correction(session, args):
+    choose_cursor_mode(session)
+    play = board_play.ComputerGame(session, LINES, place=lambda point: cursor_release(session, point))
+    play.play_points(TARGETS)
+    correct_one_point(session, play.pass_until_over())
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(board_play.run_computer_game(LINES, cursor_game_then_correction))

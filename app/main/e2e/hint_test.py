@@ -2,13 +2,12 @@
 black stone (the player's colour) and nothing else changes; the hint button then does nothing
 more; the player's next move stops the blinking, and the board holds only the moves played."""
 
-import shutil
 import sys
 import time
 
 import board_play
 import board_screen
-from session import Session, check, test_arguments
+from session import check
 
 LINES = 9
 POINTS = [(2, 2), (6, 6)]
@@ -23,47 +22,41 @@ def watch(game, seconds, every=0.05):
     return pictures
 
 
-def main():
-    args = test_arguments()
+def hint_shown_then_cleared(session, args):
+    game = session.game
+    play = board_play.ComputerGame(session, LINES)
+    play.play_points(POINTS)
+    position = dict(play.stones)
 
-    session = Session(args.igo, args.shots)
-    try:
-        session.start()
-        board_play.new_computer_game(session, LINES, level=0)
-        game = session.game
-        play = board_play.ComputerGame(session, LINES)
-        play.play_points(POINTS)
-        position = dict(play.stones)
+    game.click(*board_screen.HINT_BUTTON, settle=0)
+    session.step(lambda g, i: not board_screen.item_enabled(g, i, board_screen.HINT_BUTTON),
+                 "the hint search", "hint-search")
+    session.step(board_screen.ready, "the board after the hint search", "hint")
+    pictures = watch(game, 2.0)
+    blinking = board_screen.blinking_points(game, pictures, LINES)
+    check(len(blinking) == 1, f"blinking points: {sorted(blinking)}, expected one")
+    (hint,) = blinking
+    check(hint not in position, f"the hint {hint} is on a stone")
+    colours = {board_screen.stone_at(game, picture, LINES, hint) for picture in pictures}
+    check("B" in colours and "W" not in colours, f"the hint stone shows {colours}, expected Black's")
+    steady = [{p: c for p, c in board_screen.stones(game, picture, LINES).items() if p != hint}
+              for picture in pictures]
+    check(all(s == position for s in steady), "the hint changed other points")
 
-        game.click(*board_screen.HINT_BUTTON, settle=0)
-        session.step(lambda g, i: not board_screen.item_enabled(g, i, board_screen.HINT_BUTTON),
-                     "the hint search", "hint-search")
-        session.step(board_screen.ready, "the board after the hint search", "hint")
-        pictures = watch(game, 2.0)
-        blinking = board_screen.blinking_points(game, pictures, LINES)
-        check(len(blinking) == 1, f"blinking points: {sorted(blinking)}, expected one")
-        (hint,) = blinking
-        check(hint not in position, f"the hint {hint} is on a stone")
-        colours = {board_screen.stone_at(game, picture, LINES, hint) for picture in pictures}
-        check("B" in colours and "W" not in colours, f"the hint stone shows {colours}, expected Black's")
-        steady = [{p: c for p, c in board_screen.stones(game, picture, LINES).items() if p != hint}
-                  for picture in pictures]
-        check(all(s == position for s in steady), "the hint changed other points")
+    game.click(*board_screen.HINT_BUTTON, settle=0.6)  # a hint is shown: nothing more happens
+    check(board_screen.ready(game, game.screenshot()), "a second hint started a search")
 
-        game.click(*board_screen.HINT_BUTTON, settle=0.6)  # a hint is shown: nothing more happens
-        check(board_screen.ready(game, game.screenshot()), "a second hint started a search")
-
-        play.play_points([NEXT if NEXT != hint else (6, 2)])
-        after = watch(game, 1.0)
-        check(not board_screen.blinking_points(game, after, LINES), "a stone still blinks after the move")
-        check(all(board_screen.stones(game, picture, LINES) == play.stones for picture in after),
-              "the board after the move is not the moves played")
-        session.quit()
-    finally:
-        session.close()
-    shutil.rmtree(session.data_dir, ignore_errors=True)
-    print("1 passed, 0 failed")
+    play.play_points([NEXT if NEXT != hint else (6, 2)])
+    after = watch(game, 1.0)
+    still = board_screen.blinking_points(game, after, LINES)
+    check(not still, f"{sorted(still)} still blink after the move (the hint was {hint}; moves {play.moves})")
+    for picture in after:
+        shown = board_screen.stones(game, picture, LINES)
+        wrong = {p: (shown.get(p), play.stones.get(p)) for p in set(shown) | set(play.stones)
+                 if shown.get(p) != play.stones.get(p)}
+        check(not wrong, f"after the move the board differs from the moves {play.moves} at {wrong} "
+              f"(shown, played); the hint was {hint}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(board_play.run_computer_game(LINES, hint_shown_then_cleared))

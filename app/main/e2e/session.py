@@ -77,6 +77,13 @@ class Session:
             self.shots_taken += 1
             self.game.save_screenshot(os.path.join(self.shots, f"{self.shots_taken:02d}-{name}.png"), image)
 
+    def save_into_slot(self, slot):
+        """On the record save screen a menu has just asked for: `slot` saved, its row titled."""
+        self.step(screens.kifu_list_shown, "the record save screen", "save-screen")
+        self.game.click(*screens.kifu_row(slot))
+        self.game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
+        self.step(lambda g, i: screens.kifu_row_titled(g, i, slot), "the saved row", "saved")
+
     def open_record(self, slot, used_slots=None):
         """Title -> record open screen -> `slot` opened on the board. The rows in view at first show
         records exactly where `used_slots` (by default only `slot`) has them; a slot further down
