@@ -11,7 +11,7 @@ from session import check
 
 LINES = 9
 POINTS = [(2, 2), (6, 6)]
-NEXT = (2, 6)
+NEXT_CHOICES = [(2, 6), (6, 2), (4, 4), (2, 4)]  # the first neither taken nor the hint
 
 
 def watch(game, seconds, every=0.05):
@@ -46,7 +46,9 @@ def hint_shown_then_cleared(session, args):
     game.click(*board_screen.HINT_BUTTON, settle=0.6)  # a hint is shown: nothing more happens
     check(board_screen.ready(game, game.screenshot()), "a second hint started a search")
 
-    play.play_points([NEXT if NEXT != hint else (6, 2)])
+    # The computer's random replies at 入門 may have taken a planned point.
+    next_move = next(p for p in NEXT_CHOICES if p != hint and p not in play.stones)
+    play.play_points([next_move])
     after = watch(game, 1.0)
     still = board_screen.blinking_points(game, after, LINES)
     check(not still, f"{sorted(still)} still blink after the move (the hint was {hint}; moves {play.moves})")
