@@ -19,6 +19,7 @@ struct SearchSnapshot {
     Board position;
     Color toMove = kBlack;
     Point lastMove = kPass;
+    Point previousMove = kPass;  // the one before lastMove
     int passCount = 0;      // passes in a row that led to the position
     int capturedBlack = 0;  // black stones taken off the board so far
     int capturedWhite = 0;

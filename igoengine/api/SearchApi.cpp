@@ -12,6 +12,7 @@ SearchSnapshot SnapshotForSearch(const IgoEngineInstance& engine, Color colour) 
     snapshot.position = game.Position();
     snapshot.toMove = colour;
     snapshot.lastMove = game.LastMove();
+    snapshot.previousMove = game.RecentMove(1);
     snapshot.passCount = game.PassCount();
     snapshot.capturedBlack = game.DeadToNum(-1, kBlack);
     snapshot.capturedWhite = game.DeadToNum(-1, kWhite);

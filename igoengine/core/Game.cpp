@@ -182,9 +182,10 @@ int Game::PassCount() const {
     return passes;
 }
 
-Point Game::LastMove() const {
-    if (current_ == 0) return kPass;
-    const RecordEntry& move = record_.Move(current_);
+Point Game::RecentMove(int back) const {
+    const int n = current_ - back;
+    if (n <= 0 || n > current_) return kPass;
+    const RecordEntry& move = record_.Move(n);
     return move.IsPass() ? kPass : Board::At(move.x, move.y);
 }
 

@@ -65,7 +65,9 @@ class Game {
     int DeadToNum(int n, int32_t colour) const;
     int PassCount() const;
     // The point of the move at the current position; kPass for a pass or at move 0.
-    Point LastMove() const;
+    Point LastMove() const { return RecentMove(0); }
+    // The point of the move `back` moves before the current one; kPass for a pass or before move 1.
+    Point RecentMove(int back) const;
     // Board hashes of the positions before the current one (moves 0..current - 1).
     std::vector<uint64_t> EarlierPositionHashes() const;
 

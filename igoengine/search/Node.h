@@ -34,6 +34,7 @@ struct Node {
     ~Node() { delete[] children.load(std::memory_order_relaxed); }
 
     // A node that takes over `from`'s statistics and subtree; `from` is left without children.
+    // `forbidden` is not kept: it belongs to a root's moves, and a new root marks them afresh.
     static std::unique_ptr<Node> TakeOver(Node& from);
 
     Node* Children() const { return children.load(std::memory_order_acquire); }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -49,10 +50,13 @@ std::optional<uint32_t> ParseValue(int group, std::string_view text) {
     return value;
 }
 
-std::optional<double> ParseStrength(std::string_view text) {
-    double strength = 0;
+// Read straight into a float: a value a float cannot hold would otherwise turn into an
+// infinity or a zero, and the priors take its logarithm.
+std::optional<float> ParseStrength(std::string_view text) {
+    float strength = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), strength);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(strength) || strength <= 0) {
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(strength) ||
+        strength < std::numeric_limits<float>::min()) {
         return std::nullopt;
     }
     return strength;
@@ -89,13 +93,13 @@ std::optional<PatternWeights> PatternWeights::Parse(std::string_view text, std::
         if (group < 0) return fail("unknown feature group");
         const std::optional<uint32_t> value = ParseValue(group, fields[1]);
         if (!value) return fail("bad feature value");
-        const std::optional<double> strength = ParseStrength(fields[2]);
+        const std::optional<float> strength = ParseStrength(fields[2]);
         if (!strength) return fail("bad strength");
         if (!seen.insert(uint64_t(group) << 32 | *value).second) return fail("feature listed twice");
         if (group == kPatternGroup) {
-            patterns.emplace(*value, float(*strength));
+            patterns.emplace(*value, *strength);
         } else {
-            weights.byGroup_[size_t(group)][*value] = float(*strength);
+            weights.byGroup_[size_t(group)][*value] = *strength;
         }
         ++features;
     }

@@ -139,16 +139,16 @@ Searcher::~Searcher() = default;
 
 std::unique_ptr<Node> Searcher::TakeReusable(const SearchRequest& request, double extraKomi) {
     ReusableTree kept = std::move(reusable_);
-    reusable_ = ReusableTree{};
     if (!kept.afterOwnMove || request.toMove != kept.toMove || extraKomi != kept.extraKomi ||
         int(request.history.size()) != kept.movesPlayed + 2) {
         return nullptr;
     }
+    // After an undo the "reply" may name a point the kept position holds: no reuse then.
     Board expected = kept.board;
     if (request.lastMove == kPass) {
         expected.Pass();
-    } else {
-        expected.PlayLegal(request.lastMove, Opponent(request.toMove));
+    } else if (expected.Play(request.lastMove, Opponent(request.toMove)) != PlayResult::kOk) {
+        return nullptr;
     }
     if (expected.Hash() != request.board.Hash() || expected.KoPoint() != request.board.KoPoint()) return nullptr;
     return TakeChild(*kept.afterOwnMove, request.lastMove);

@@ -24,6 +24,7 @@ struct SearchRequest {
     int level = 0;                    // 0..7
     int komiTenths = 65;              // komi in tenths of a point, for white
     Point lastMove = kPass;           // the opponent's last move; kPass for none or a pass
+    Point previousMove = kPass;       // the move before it (the priors weigh the distance to both)
     int consecutivePasses = 0;        // passes in a row that led to this position
     // Stones of each colour removed as prisoners so far (territory counting needs them);
     // -1 takes the board's own counts.

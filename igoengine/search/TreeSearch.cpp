@@ -53,6 +53,7 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
     : board_(request.board),
       toMove_(request.toMove),
       lastMove_(request.lastMove),
+      previousMove_(request.previousMove),
       consecutivePasses_(std::min(request.consecutivePasses, 1)),
       komi_(request.komiTenths / 10.0),
       searchKomi_(komi_ + settings.extraKomi),
@@ -71,7 +72,7 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
     }
     root_ = std::make_unique<Node>();
     root_->mover = Opponent(toMove_);
-    Expand(*root_, board_, toMove_, lastMove_, kPass, true, true);
+    Expand(*root_, board_, toMove_, lastMove_, previousMove_, true, true);
 }
 
 void SearchTree::AdoptRoot() {
@@ -88,7 +89,7 @@ void SearchTree::AdoptRoot() {
         }
     }
     Prior priors[kArraySize];
-    const PriorContext context{lastMove_, kPass, &bookMoves_};
+    const PriorContext context{lastMove_, previousMove_, &bookMoves_};
     MovePriors(board_, moves.Data(), moves.Count(), toMove_, context, settings_.patterns, priors);
     for (int i = 0, k = 0; i < root_->childCount; ++i) {
         Node& child = children[i];
@@ -114,7 +115,9 @@ bool SearchTree::RepeatsHistory(const Board& board, Point p, Color c) const {
 Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, Point previousMove, bool isRoot,
                          bool fairPass) {
     bool expected = false;
-    if (!node.expanding.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) return nullptr;
+    if (full_.load(kRelaxed) || !node.expanding.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) {
+        return nullptr;
+    }
     MoveList<kArraySize> moves;
     for (int i = 0; i < board.EmptyCount(); ++i) {
         const Point p = board.EmptyAt(i);
@@ -123,7 +126,13 @@ Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point las
         moves.Add(p);
     }
     const int count = moves.Count() + 1;  // and the pass
-    if (nodeCount_.fetch_add(count, kRelaxed) + count > settings_.maxNodes) return nullptr;
+    if (nodeCount_.fetch_add(count, kRelaxed) + count > settings_.maxNodes) {
+        // The leaf stays open, so a later search that reuses it with room to spare can grow it.
+        nodeCount_.fetch_sub(count, kRelaxed);
+        full_.store(true, kRelaxed);
+        node.expanding.store(false, std::memory_order_release);
+        return nullptr;
+    }
     Node* children = new Node[size_t(count)];
     const PriorContext context{lastMove, previousMove, isRoot ? &bookMoves_ : nullptr};
     Prior priors[kArraySize];
@@ -174,7 +183,7 @@ void SearchTree::Simulate(WorkerState& state) {
     Node* node = root_.get();
     Color toMove = toMove_;
     Point last = lastMove_;
-    Point previous = kPass;
+    Point previous = previousMove_;
     int passes = consecutivePasses_;
     int treeBlackMinusWhite = 0;
     while (passes < 2) {

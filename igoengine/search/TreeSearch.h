@@ -88,6 +88,7 @@ private:
     const Board& board_;
     const Color toMove_;
     const Point lastMove_;
+    const Point previousMove_;
     const int consecutivePasses_;
     const double komi_;        // the game's
     const double searchKomi_;  // the one the playouts are judged by (dynamic komi included)
@@ -98,6 +99,7 @@ private:
 
     std::unique_ptr<Node> root_;
     std::atomic<int> nodeCount_{0};
+    std::atomic<bool> full_{false};  // the node limit was reached: no leaf grows any more
 };
 
 }  // namespace igo

@@ -24,6 +24,7 @@ class SearchModule final : public MoveSearcher {
         request.level = snapshot.level;
         request.komiTenths = snapshot.komiTenths;
         request.lastMove = snapshot.lastMove;
+        request.previousMove = snapshot.previousMove;
         request.consecutivePasses = snapshot.passCount;
         request.capturedBlack = snapshot.capturedBlack;
         request.capturedWhite = snapshot.capturedWhite;

@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"negativeStrength", "capture 1 -2\n", "bad strength"},
                       DamagedCase{"textStrength", "capture 1 strong\n", "bad strength"},
                       DamagedCase{"infiniteStrength", "capture 1 inf\n", "bad strength"},
+                      DamagedCase{"strengthBeyondAFloat", "capture 1 1e300\n", "bad strength"},
+                      DamagedCase{"strengthBelowAFloat", "capture 1 1e-300\n", "bad strength"},
                       DamagedCase{"twice", "capture 1 2\ncapture 1 3\n", "line 2: feature listed twice"},
                       DamagedCase{"cutShort", "capture 1 2\nline 3 0.", "line 2: bad strength"}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });

@@ -99,6 +99,22 @@ TEST(SearcherReuse, AReusedMoveThatRepeatsAnEarlierPositionIsNeverChosen) {
     for (const Candidate& c : r.candidates) EXPECT_NE(c.move, favourite);
 }
 
+// Undone and played differently: the opponent's "reply" is on the point the kept position
+// holds the searcher's own move at.
+TEST(SearcherReuse, AReplyOnAPointTheKeptPositionHoldsStartsAfresh) {
+    Searcher s;
+    const Board start(5);
+    const Point black = s.FindMove(Request(start, kBlack, true, {})).move;
+    ASSERT_NE(black, kPass);
+    Board other = start;
+    other.PlayLegal(black, kWhite);
+    SearchRequest next = Request(other, kBlack, true, {start.Hash(), start.Hash()});
+    next.lastMove = black;
+    const SearchResult r = s.FindMove(next);
+    EXPECT_LE(VisitsOfCandidates(r), r.playouts);
+    EXPECT_TRUE(other.IsLegal(r.move, kBlack));
+}
+
 // A subtree that fills most of the node limit would leave the next search no room to grow.
 TEST(SearcherReuse, ASubtreeThatFillsMostOfTheNodeLimitIsDropped) {
     struct Case {
@@ -117,21 +133,57 @@ TEST(SearcherReuse, ASubtreeThatFillsMostOfTheNodeLimitIsDropped) {
         ASSERT_NE(afterBlack, nullptr);
         const Node* replies = afterBlack->Children();
         ASSERT_NE(replies, nullptr);
-        Point reply = replies[0].move;
-        for (int i = 1; i < afterBlack->childCount; ++i)
-            if (replies[i].Visits() > replies[0].Visits() && replies[i].move != kPass) reply = replies[i].move;
+        const Node* reply = nullptr;  // the most visited, so it has a subtree of its own
+        for (int i = 0; i < afterBlack->childCount; ++i)
+            if (replies[i].move != kPass && (!reply || replies[i].Visits() > reply->Visits())) reply = &replies[i];
+        ASSERT_NE(reply->Children(), nullptr);
 
         Board next = start;
         next.PlayLegal(best.move, kBlack);
-        next.PlayLegal(reply, kWhite);
+        next.PlayLegal(reply->move, kWhite);
         SearchRequest request = Request(next, kBlack, true, {});
-        request.lastMove = reply;
+        request.lastMove = reply->move;
         settings.maxNodes = c.maxNodes;
-        const SearchTree second(request, settings, TakeChild(*afterBlack, reply));
+        const SearchTree second(request, settings, TakeChild(*afterBlack, reply->move));
         int visits = 0;
         for (const RootMove& m : second.RootMoves()) visits += m.visits;
         EXPECT_EQ(visits > 0, c.reused) << "node limit " << c.maxNodes;
     }
+}
+
+// A leaf that a full tree could not grow grows once a later search reuses it with room.
+TEST(SearcherReuse, ALeafTheFullTreeCouldNotGrowGrowsWhenReusedWithRoom) {
+    const Board start(5);
+    const SearchRequest opening = Request(start, kBlack, true, {});
+    TreeSettings small;
+    small.maxNodes = 26 + 25;  // the root's moves and one list of replies
+    SearchTree first(opening, small);
+    WorkerState state(3);
+    for (int i = 0; i < 2000; ++i) first.Simulate(state);
+    std::unique_ptr<Node> afterBlack;
+    for (const RootMove& m : first.RootMoves()) {
+        afterBlack = first.TakeRootMove(m.move);
+        if (afterBlack && afterBlack->Children()) break;
+    }
+    ASSERT_NE(afterBlack->Children(), nullptr);
+    const Node* busiest = nullptr;
+    for (int i = 0; i < afterBlack->childCount; ++i) {
+        const Node& reply = afterBlack->Children()[i];
+        if (reply.move != kPass && (!busiest || reply.Visits() > busiest->Visits())) busiest = &reply;
+    }
+    ASSERT_NE(busiest, nullptr);
+    ASSERT_GE(busiest->PlayoutVisits(), small.expandVisits);  // it asked to grow and found no room
+    ASSERT_EQ(busiest->Children(), nullptr);
+    const Point busiestMove = busiest->move;
+
+    Board next = start;
+    next.PlayLegal(afterBlack->move, kBlack);
+    SearchRequest request = Request(next, kWhite, true, {start.Hash()});
+    request.lastMove = afterBlack->move;
+    SearchTree second(request, TreeSettings{}, std::move(afterBlack));
+    for (int i = 0; i < 300; ++i) second.Simulate(state);
+    const std::unique_ptr<Node> grown = second.TakeRootMove(busiestMove);
+    EXPECT_NE(grown->Children(), nullptr);
 }
 
 }  // namespace
