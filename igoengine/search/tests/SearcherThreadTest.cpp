@@ -97,5 +97,36 @@ TEST(SearcherThreads, AStopBeforeTheSearchDoesNotCutTheNextOneShort) {
     EXPECT_GT(s.FindMove(request).playouts, 100);  // a stale stop would end it at once
 }
 
+// Several threads go on growing the tree the last search left below its move and the reply.
+TEST(SearcherThreads, AReusedTreeIsSearchedByEveryThread) {
+    Searcher s;
+    SearchRequest first;
+    first.board = Board(7);
+    first.seed = 6;
+    first.config = Threaded(3000, 60'000, 3);
+    first.config->reuseTree = true;
+    const Point own = s.FindMove(first).move;
+    ASSERT_NE(own, kPass);
+    SearchRequest next = first;
+    next.board.PlayLegal(own, kBlack);
+    next.toMove = kWhite;
+    next.config->reuseTree = false;
+    next.history = {first.board.Hash()};
+    const Point reply = Searcher().FindMove(next).move;  // the reply the tree expects most
+    ASSERT_NE(reply, kPass);
+    const Board afterOwn = next.board;
+    next.board.PlayLegal(reply, kWhite);
+    next.toMove = kBlack;
+    next.config->reuseTree = true;
+    next.lastMove = reply;
+    next.previousMove = own;
+    next.history = {first.board.Hash(), afterOwn.Hash()};
+    const SearchResult r = s.FindMove(next);
+    EXPECT_TRUE(next.board.IsLegal(r.move, kBlack));
+    int visits = 0;
+    for (const Candidate& c : r.candidates) visits += c.visits;
+    EXPECT_GT(visits, r.playouts);  // the earlier search's playouts count too
+}
+
 }  // namespace
 }  // namespace igo
