@@ -123,7 +123,7 @@ double PatternWeights::Strength(const MoveFeatures& features) const {
 }
 
 double PatternWeights::FeatureStrength(int group, uint32_t value) const {
-    return group == kPatternGroup ? byRawPattern_[value] : byGroup_[size_t(group)][value];
+    return group == kPatternGroup ? byRawPattern_.at(value) : byGroup_.at(size_t(group)).at(value);
 }
 
 std::string FormatWeight(int group, uint32_t value, double strength) {

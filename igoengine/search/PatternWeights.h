@@ -23,7 +23,7 @@ public:
     static std::optional<PatternWeights> Parse(std::string_view text, std::string& error);
 
     double Strength(const MoveFeatures& features) const;
-    // The strength of one feature (a canonical code for the pattern group).
+    // The strength of one feature; for the pattern group any code, mirrored codes sharing one.
     double FeatureStrength(int group, uint32_t value) const;
 
 private:

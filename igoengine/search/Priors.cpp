@@ -147,11 +147,6 @@ void PatternPriors(const Board& board, const Point* moves, int count, Color c, c
     }
 }
 
-bool InBook(const PriorContext& context, Point p) {
-    return context.bookMoves && std::find(context.bookMoves->begin(), context.bookMoves->end(), p) !=
-                                    context.bookMoves->end();
-}
-
 }  // namespace
 
 void Prior::Add(int n, double value) {
@@ -184,7 +179,7 @@ void MovePriors(const Board& board, const Point* moves, int count, Color c, cons
         for (int i = 0; i < count; ++i) priors[i] = HandPrior(board, moves[i], c, context);
     }
     for (int i = 0; i < count; ++i) {
-        if (InBook(context, moves[i])) priors[i].Add(40, 0.8);
+        if (context.InBook(moves[i])) priors[i].Add(40, 0.8);
     }
 }
 

@@ -4,6 +4,7 @@
 // learned move strengths weigh each move against its node's other moves; when their table is
 // unusable, hand-written rules judge each move alone.
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Board.h"
@@ -22,6 +23,10 @@ struct PriorContext {
     Point lastMove = kPass;
     Point previousMove = kPass;  // the mover's own move before the last one
     const std::vector<Point>* bookMoves = nullptr;  // standard opening continuations
+
+    bool InBook(Point p) const {
+        return bookMoves && std::find(bookMoves->begin(), bookMoves->end(), p) != bookMoves->end();
+    }
 };
 
 class PatternWeights;

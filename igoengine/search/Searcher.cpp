@@ -191,8 +191,8 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     settings.extraKomi = toMoveSign * shift;
     std::unique_ptr<Node> reused = config.reuseTree ? TakeReusable(request, settings.extraKomi) : nullptr;
     reusable_ = ReusableTree{};
-    const int reusedVisits = reused ? reused->Visits() : 0;
     auto tree = std::make_unique<SearchTree>(request, settings, std::move(reused));
+    const int reusedVisits = tree->ReusedVisits();
     const auto limit = timeManager_.Allow(TimeLimitMillis(config, boardSize), config.timeStretch, request.toMove,
                                           int(request.history.size()), emptyShare);
 

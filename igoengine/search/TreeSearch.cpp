@@ -67,6 +67,7 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
     const int reusedNodes = root_ ? DescendantCount(*root_) : 0;
     if (root_ && root_->Children() && root_->mover == Opponent(toMove_) && reusedNodes < settings_.maxNodes / 2) {
         nodeCount_.store(reusedNodes, kRelaxed);
+        reusedVisits_ = root_->Visits();
         AdoptRoot();
         return;
     }
@@ -94,8 +95,7 @@ void SearchTree::AdoptRoot() {
     for (int i = 0, k = 0; i < root_->childCount; ++i) {
         Node& child = children[i];
         if (child.move == kPass) continue;
-        const bool inBook = std::find(bookMoves_.begin(), bookMoves_.end(), child.move) != bookMoves_.end();
-        if (inBook) ReplacePrior(child, priors[k]);
+        if (context.InBook(child.move)) ReplacePrior(child, priors[k]);
         ++k;
     }
     if (pass) {

@@ -69,6 +69,8 @@ public:
     // The most visited root move leads by more than `remaining` playouts.
     bool Decided(int remaining) const;
     int RootMoveCount() const { return root_->childCount; }
+    // Visits the root brought from an earlier search; 0 when the tree started afresh.
+    int ReusedVisits() const { return reusedVisits_; }
     // Stones placed by black minus by white so far, prisoners included (territory counting).
     int PlacedDifference() const { return placedDifference_; }
 
@@ -96,6 +98,7 @@ private:
     const std::vector<Point>& bookMoves_;
     std::unordered_set<uint64_t> history_;
     int placedDifference_ = 0;
+    int reusedVisits_ = 0;
 
     std::unique_ptr<Node> root_;
     std::atomic<int> nodeCount_{0};

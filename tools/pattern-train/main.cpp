@@ -132,6 +132,10 @@ int main(int argc, char** argv) {
     if (!ReadAll(o, training, held)) return 1;
     FeatureIndex index;
     const std::vector<Competition> competitions = BuildCompetitions(training, index);
+    if (competitions.empty()) {
+        std::cerr << "the games hold no training positions\n";
+        return 1;
+    }
     std::cout << training.size() << " training games, " << competitions.size() << " positions, " << index.Size()
               << " features; " << held.size() << " games held out\n";
     const std::vector<double> strengths = FitStrengths(competitions, index.Size(), o.fit);

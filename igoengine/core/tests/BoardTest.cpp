@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Board.h"
+#include "core/tests/FloodLiberties.h"
 
 namespace igo {
 namespace {
@@ -95,23 +96,6 @@ TEST(Board, OffBoardAndArrayRoundTrip) {
     EXPECT_EQ(c.ToArray(), a);
 }
 
-// Liberties computed from scratch, to check the incremental bookkeeping.
-std::vector<Point> SlowLiberties(const Board& b, Point p) {
-    std::vector<bool> seen(kArea), lib(kArea);
-    std::vector<Point> stack{p}, libs;
-    seen[p] = true;
-    while (!stack.empty()) {
-        const Point s = stack.back();
-        stack.pop_back();
-        for (int d : kNeighbourOffsets) {
-            const Point n = s + d;
-            if (b[n] == kEmpty && !lib[n]) lib[n] = true, libs.push_back(n);
-            if (b[n] == b[p] && !seen[n]) seen[n] = true, stack.push_back(n);
-        }
-    }
-    return libs;
-}
-
 struct LibertyCase {
     const char* name;
     std::vector<std::string> rows;
@@ -183,7 +167,7 @@ TEST(Board, IncrementalChainsMatchRecomputationInRandomGames) {
                     for (int d : kNeighbourOffsets) empty += b[p + d] == kEmpty;
                     ASSERT_EQ(b.EmptyNeighbours(p), empty);
                     if (b[p] == kEmpty) continue;
-                    const std::vector<Point> libs = SlowLiberties(b, p);
+                    const std::vector<Point> libs = LibertiesByFlood(b, p);
                     ASSERT_EQ(b.Liberties(p), int(libs.size()));
                     ASSERT_EQ(b.InAtari(p), libs.size() == 1);
                     if (libs.size() == 1) {

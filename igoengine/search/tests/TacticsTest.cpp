@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/tests/FloodLiberties.h"
 #include "search/Nakade.h"
 #include "search/Playout.h"
 #include "search/Tactics.h"
@@ -12,24 +13,6 @@ namespace igo {
 namespace {
 
 using testing::FromRows;
-
-// Distinct liberties of the chain at `chain`, by a flood fill.
-std::vector<Point> LibertiesByFlood(const Board& b, Point chain) {
-    std::vector<bool> seen(kArea);
-    std::vector<Point> stack{chain}, libs;
-    seen[chain] = true;
-    while (!stack.empty()) {
-        const Point s = stack.back();
-        stack.pop_back();
-        for (int d : kNeighbourOffsets) {
-            const Point q = s + d;
-            if (seen[q]) continue;
-            if (b[q] == kEmpty) seen[q] = true, libs.push_back(q);
-            if (b[q] == b[chain]) seen[q] = true, stack.push_back(q);
-        }
-    }
-    return libs;
-}
 
 // What LibertiesAfter counts, from scratch: p's empty neighbours, the opposing stones next to p
 // it would capture, and the other liberties of the own chains it joins.
