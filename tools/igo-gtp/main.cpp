@@ -12,6 +12,7 @@
 
 #include "GtpSession.h"
 #include "igo/system/WholeFile.h"
+#include "joseki/JosekiBook.h"
 
 namespace {
 
@@ -54,13 +55,24 @@ std::filesystem::path BookBesideProgram() {
     return error ? std::filesystem::path("Joseki") : self.parent_path() / "Joseki";
 }
 
-// The book the game plays with; without it the engine still plays, so a missing default book
-// is only a warning, while a book asked for by name must be there.
+// Why the book at `path` cannot be played with; empty when it can. The engine would drop a
+// damaged book without a word.
+std::string BookProblem(const std::optional<std::vector<uint8_t>>& data) {
+    if (!data) return "cannot read";
+    igo::joseki::JosekiBook book;
+    const igo::joseki::JosekiError error = book.Load(data->data(), data->size());
+    return error == igo::joseki::JosekiError::kNone ? "" : igo::joseki::ToString(error);
+}
+
+// The book the game plays with; without it the engine still plays, so a missing or damaged
+// default book is only a warning, while a book asked for by name must be sound.
 std::optional<std::vector<uint8_t>> LoadBook(const Options& options) {
     if (options.noBook) return std::vector<uint8_t>{};
     const auto path = options.book.value_or(BookBesideProgram());
-    if (auto data = igo::system::WholeFile::Read(path.string())) return data;
-    std::cerr << "igo-gtp: cannot read the joseki book " << path.string() << "\n";
+    auto data = igo::system::WholeFile::Read(path.string());
+    const std::string problem = BookProblem(data);
+    if (problem.empty()) return data;
+    std::cerr << "igo-gtp: the joseki book " << path.string() << ": " << problem << "\n";
     if (options.book) return std::nullopt;
     return std::vector<uint8_t>{};
 }
