@@ -184,7 +184,7 @@ int Game::PassCount() const {
 
 Point Game::RecentMove(int back) const {
     const int n = current_ - back;
-    if (n <= 0 || n > current_) return kPass;
+    if (back < 0 || n <= 0) return kPass;
     const RecordEntry& move = record_.Move(n);
     return move.IsPass() ? kPass : Board::At(move.x, move.y);
 }

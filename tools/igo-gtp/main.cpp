@@ -55,8 +55,8 @@ std::filesystem::path BookBesideProgram() {
     return error ? std::filesystem::path("Joseki") : self.parent_path() / "Joseki";
 }
 
-// Why the book at `path` cannot be played with; empty when it can. The engine would drop a
-// damaged book without a word.
+// Why the book read (none: unreadable) cannot be played with; empty when it can. The engine
+// would drop a damaged book without a word, and its interface has no way to say so.
 std::string BookProblem(const std::optional<std::vector<uint8_t>>& data) {
     if (!data) return "cannot read";
     igo::joseki::JosekiBook book;
