@@ -53,6 +53,32 @@ bool IsUseless(const RootMove& chosen, const std::vector<const RootMove*>& playa
     return !reference || chosen.winRate - reference->winRate < kClearlyBetter;
 }
 
+// After the opponent passed: whether ending the game by a pass is as good as `chosen`.
+bool EndingGainsAsMuch(const RootMove& chosen, const RootMove* pass, const ChoiceContext& context) {
+    // Ending a won game is right once no boundary is left open.
+    if (MarginIfEndedNow(context) > 0 && !HasOpenBoundary(context.board, context.ownership)) return true;
+    // Inside settled territory a move gains nothing in the count: filling our own loses a
+    // point, and an invasion only works against random replies. Few playouts (a slow
+    // machine, a low level) must not make it look otherwise.
+    if (InSettledArea(context.board, chosen.move, context.toMove, context.ownership)) return true;
+    // The playouts after our pass carry the same errors as those after the move, so
+    // comparing the two measures what the move itself gains.
+    const bool passMeasured = pass && pass->visits >= kMeasuredPass;
+    const double marginAfterPass = passMeasured ? pass->meanMargin : MarginIfEndedNow(context);
+    return chosen.visits > 0 && chosen.meanMargin - marginAfterPass < kMinimalGain;
+}
+
+// Instead of the pass that would end the game: a capture it still owes (a race the count
+// would have to guess), when the search allows that move.
+Point PassOrOwedCapture(const std::vector<RootMove>& moves, const ChoiceContext& context) {
+    const Point capture = OwedCapture(context.board, context.toMove);
+    if (capture == kPass) return kPass;
+    for (const RootMove& m : moves) {
+        if (m.move == capture) return capture;
+    }
+    return kPass;
+}
+
 }  // namespace
 
 bool InSettledArea(const Board& board, Point p, Color c, const Ownership& ownership) {
@@ -101,18 +127,8 @@ Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& contex
             return kPass;
         }
     }
-    if (context.opponentPassed && context.ownership.Playouts() > 0) {
-        // Ending a won game is right once no boundary is left open.
-        if (MarginIfEndedNow(context) > 0 && !HasOpenBoundary(context.board, context.ownership)) return kPass;
-        // Inside settled territory a move gains nothing in the count: filling our own loses a
-        // point, and an invasion only works against random replies. Few playouts (a slow
-        // machine, a low level) must not make it look otherwise.
-        if (InSettledArea(context.board, chosen->move, context.toMove, context.ownership)) return kPass;
-        // The playouts after our pass carry the same errors as those after the move, so
-        // comparing the two measures what the move itself gains.
-        const bool passMeasured = pass && pass->visits >= kMeasuredPass;
-        const double marginAfterPass = passMeasured ? pass->meanMargin : MarginIfEndedNow(context);
-        if (chosen->visits > 0 && chosen->meanMargin - marginAfterPass < kMinimalGain) return kPass;
+    if (context.opponentPassed && context.ownership.Playouts() > 0 && EndingGainsAsMuch(*chosen, pass, context)) {
+        return PassOrOwedCapture(moves, context);
     }
     return chosen->move;
 }

@@ -12,6 +12,16 @@ constexpr double kStoneSettled = 0.6; // a stone whose fate the playouts agree o
 
 bool IsStone(Color c) { return c == kBlack || c == kWhite; }
 
+bool TouchesChainShortOfLiberties(const Board& board, Point chain, Color c) {
+    bool touches = false;
+    board.ForEachStone(chain, [&](Point s) {
+        board.ForEachNeighbour(s, [&](Point q) {
+            if (board[q] == c && board.Liberties(q, 3) <= 2) touches = true;
+        });
+    });
+    return touches;
+}
+
 }  // namespace
 
 bool IsDead(const Board& board, Point p, const Ownership& ownership) {
@@ -83,6 +93,23 @@ bool HasOpenBoundary(const Board& board, const Ownership& ownership) {
         }
     }
     return false;
+}
+
+Point OwedCapture(const Board& board, Color c) {
+    Point best = kPass;
+    int bestSize = 0;
+    for (int y = 0; y < board.Size(); ++y) {
+        for (int x = 0; x < board.Size(); ++x) {
+            const Point p = Board::At(x, y);
+            if (board[p] != Opponent(c) || board.ChainOf(p) != p || !board.InAtari(p)) continue;
+            const Point liberty = board.AtariLiberty(p);
+            if (board.ChainSize(p) <= bestSize || !board.IsLegal(liberty, c)) continue;
+            if (!TouchesChainShortOfLiberties(board, p, c)) continue;
+            best = liberty;
+            bestSize = board.ChainSize(p);
+        }
+    }
+    return best;
 }
 
 }  // namespace igo

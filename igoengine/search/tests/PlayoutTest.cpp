@@ -95,6 +95,27 @@ TEST(Settlement, AreaNowRemovesStonesThatDieInThePlayouts) {
     EXPECT_EQ(AreaNow(b, ownership), 27 - 54);
 }
 
+TEST(Settlement, OwesACaptureOnlyInARaceNotForDeadStones) {
+    struct Case {
+        std::vector<std::string> rows;
+        Color toMove;
+        Point expected;
+    };
+    const std::vector<std::string> race = {"O.XO.", "XXXO.", "OOOO.", ".....", "....."};
+    const Case cases[] = {
+        // A white stone in atari inside a black corner with liberties to spare: dead, no race.
+        {{"O.X..", "XX...", ".....", ".....", "....."}, kBlack, kPass},
+        // Both chains in atari at the same point: whoever moves takes the other.
+        {race, kBlack, Board::At(1, 0)},
+        {race, kWhite, Board::At(1, 0)},
+        // Black's two-liberty stone next to a white chain of three in atari.
+        {{"XO.O.", "XOOX.", "XXX..", ".....", "....."}, kBlack, Board::At(2, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OwedCapture(FromRows(c.rows), c.toMove), c.expected) << c.rows[0] << " colour " << int(c.toMove);
+    }
+}
+
 TEST(Shape3x3, HaneMatchesInEveryOrientationAndForBothColours) {
     // Black to move at the centre of "XOX / ... / ...": an enclosing hane.
     const Board b = FromRows({".....", ".XOX.", ".....", ".....", "....."});

@@ -139,6 +139,29 @@ TEST(Searcher, PlaysTheMoveThatMakesItsAreaSafeInsteadOfPassing) {
     EXPECT_NE(s.FindMove(request).move, kPass);
 }
 
+// A game that both sides ended by passing. Five black stones at the bottom are in atari
+// (E1), but white's group around them has only E1 and J1: black J1 takes H1 and starts a ko
+// that white's whole group hangs on. White takes the five stones instead of passing.
+TEST(Searcher, CapturesAChainItsShortOfLibertiesGroupIsRacingInsteadOfPassing) {
+    const std::string moves =
+        "degefffeeegffcfgcgdbebdcedecfdbcgbcdghfhhggghhdhdgchegehbhhfifiebbbecbcabadabfigabacaeadhdaf"
+        "ciahbgdiiiifagccgiihbiidaecehceafbefdficibfagdgahaffcfaaheafddaefihi";
+    Board b(9);
+    Color c = kBlack;
+    for (size_t i = 0; i < moves.size(); i += 2) {
+        ASSERT_EQ(b.Play(Board::At(moves[i] - 'a', moves[i + 1] - 'a'), c), PlayResult::kOk) << i / 2;
+        c = Opponent(c);
+    }
+    b.Pass();
+    Searcher s;
+    for (uint64_t seed : {1, 2, 3}) {
+        SearchRequest request = RequestFor(b, kWhite, 20000, seed);
+        request.komiTenths = 70;
+        request.consecutivePasses = 1;
+        EXPECT_EQ(s.FindMove(request).move, Board::At(4, 8)) << "seed " << seed;
+    }
+}
+
 TEST(Searcher, EveryMoveIsLegalInRandomGames) {
     Rng rng(11);
     Searcher s;
