@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include <sched.h>
 
@@ -137,8 +138,7 @@ std::vector<Candidate> CandidatesOf(const std::vector<RootMove>& moves) {
 Searcher::Searcher() { BuiltInPatternWeights(); }
 Searcher::~Searcher() = default;
 
-std::unique_ptr<Node> Searcher::TakeReusable(const SearchRequest& request, double extraKomi) {
-    ReusableTree kept = std::move(reusable_);
+std::unique_ptr<Node> Searcher::TakeReusable(ReusableTree kept, const SearchRequest& request, double extraKomi) {
     if (!kept.afterOwnMove || request.toMove != kept.toMove || extraKomi != kept.extraKomi ||
         int(request.history.size()) != kept.movesPlayed + 2) {
         return nullptr;
@@ -154,17 +154,20 @@ std::unique_ptr<Node> Searcher::TakeReusable(const SearchRequest& request, doubl
     return TakeChild(*kept.afterOwnMove, request.lastMove);
 }
 
-void Searcher::KeepForNextSearch(SearchTree& tree, const SearchRequest& request, Point move, double extraKomi) {
-    reusable_.afterOwnMove = tree.TakeRootMove(move);
-    reusable_.board = request.board;
+Searcher::ReusableTree Searcher::KeepForNextSearch(SearchTree& tree, const SearchRequest& request, Point move,
+                                                  double extraKomi) {
+    ReusableTree kept;
+    kept.afterOwnMove = tree.TakeRootMove(move);
+    kept.board = request.board;
     if (move == kPass) {
-        reusable_.board.Pass();
+        kept.board.Pass();
     } else {
-        reusable_.board.PlayLegal(move, request.toMove);
+        kept.board.PlayLegal(move, request.toMove);
     }
-    reusable_.toMove = request.toMove;
-    reusable_.movesPlayed = int(request.history.size());
-    reusable_.extraKomi = extraKomi;
+    kept.toMove = request.toMove;
+    kept.movesPlayed = int(request.history.size());
+    kept.extraKomi = extraKomi;
+    return kept;
 }
 
 void Searcher::Stop() { stopRequested_.store(true, std::memory_order_relaxed); }
@@ -182,18 +185,20 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     const LevelConfig config = request.config.value_or(LevelTable(request.level));
     const int boardSize = request.board.Size();
     const double toMoveSign = request.toMove == kBlack ? 1.0 : -1.0;
+    Side& side = SideOf(request.toMove);
 
     TreeSettings settings = SettingsFor(config, boardSize);
     const double emptyShare = double(request.board.EmptyCount()) / (boardSize * boardSize);
     const double shift = request.consecutivePasses == 0
-                             ? dynamicKomi_.ShiftFor(request.toMove, int(request.history.size()), emptyShare)
+                             ? side.dynamicKomi.ShiftFor(request.toMove, int(request.history.size()), emptyShare)
                              : 0.0;
     settings.extraKomi = toMoveSign * shift;
-    std::unique_ptr<Node> reused = config.reuseTree ? TakeReusable(request, settings.extraKomi) : nullptr;
-    reusable_ = ReusableTree{};
+    std::unique_ptr<Node> reused =
+        config.reuseTree ? TakeReusable(std::exchange(side.reusable, ReusableTree{}), request, settings.extraKomi) : nullptr;
+    side.reusable = ReusableTree{};
     auto tree = std::make_unique<SearchTree>(request, settings, std::move(reused));
     const int reusedVisits = tree->ReusedVisits();
-    const auto limit = timeManager_.Allow(TimeLimitMillis(config, boardSize), config.timeStretch, request.toMove,
+    const auto limit = side.timeManager.Allow(TimeLimitMillis(config, boardSize), config.timeStretch, request.toMove,
                                           int(request.history.size()), emptyShare);
 
     const uint64_t seed = SeedFor(request);
@@ -213,7 +218,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         if (std::abs(best.winRate - 0.5) > kLopsided - 0.5 && best.visits > 0) {
             const double recentre = kRecentre * (best.meanMargin - toMoveSign * settings.extraKomi);
             settings.extraKomi += toMoveSign * recentre;
-            dynamicKomi_.Add(recentre);
+            side.dynamicKomi.Add(recentre);
             tree = std::make_unique<SearchTree>(request, settings);
             states = MakeStates(threads, seed + 1);
             minimum = kMinimumPlayouts;
@@ -235,12 +240,12 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     for (const RootMove& m : moves) {
         if (m.move != result.move) continue;
         result.winRate = m.winRate;
-        dynamicKomi_.Update(m.winRate, m.meanMargin - toMoveSign * settings.extraKomi);
+        side.dynamicKomi.Update(m.winRate, m.meanMargin - toMoveSign * settings.extraKomi);
     }
     result.playouts = playouts;
-    if (config.reuseTree) KeepForNextSearch(*tree, request, result.move, settings.extraKomi);
+    if (config.reuseTree) side.reusable = KeepForNextSearch(*tree, request, result.move, settings.extraKomi);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    timeManager_.Spent(took);
+    side.timeManager.Spent(took);
     result.millis = int(took.count());
     result.candidates = CandidatesOf(moves);
     {

@@ -4,6 +4,7 @@
 // the position. One Searcher serves one engine; FindMove blocks, Stop and TopCandidates may be
 // called from any other thread while it runs.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -77,18 +78,26 @@ private:
         double extraKomi = 0;
     };
 
-    // The subtree of the last search below this request's position, when the request follows it
-    // by one reply of the opponent and the search is judged by the same komi.
-    std::unique_ptr<Node> TakeReusable(const SearchRequest& request, double extraKomi);
-    void KeepForNextSearch(class SearchTree& tree, const SearchRequest& request, Point move, double extraKomi);
+    // What one side's searches carry from move to move. Each colour has its own, so a search
+    // for the other side (a hint for the player) leaves them alone.
+    struct Side {
+        DynamicKomi dynamicKomi;
+        TimeManager timeManager;
+        ReusableTree reusable;
+    };
+    Side& SideOf(Color c) { return sides_[c == kBlack ? 0 : 1]; }
+
+    // The subtree of the side's last search below this request's position, when the request
+    // follows it by one reply of the opponent and the search is judged by the same komi.
+    static std::unique_ptr<Node> TakeReusable(ReusableTree kept, const SearchRequest& request, double extraKomi);
+    static ReusableTree KeepForNextSearch(class SearchTree& tree, const SearchRequest& request, Point move,
+                                          double extraKomi);
 
     std::atomic<bool> stopRequested_{false};
     mutable std::mutex resultMutex_;
     std::vector<Candidate> lastCandidates_;
     std::mutex searchMutex_;  // one search at a time
-    DynamicKomi dynamicKomi_;  // guarded by searchMutex_
-    TimeManager timeManager_;  // guarded by searchMutex_
-    ReusableTree reusable_;    // guarded by searchMutex_
+    std::array<Side, 2> sides_;  // black, white; guarded by searchMutex_
 };
 
 }  // namespace igo

@@ -34,7 +34,8 @@ int VisitsOfCandidates(const SearchResult& r) {
 }
 
 // Black searches the empty 5x5 board (small, so the tree grows deep) and plays; white answers with what a search of its own
-// finds. Then black searches again with `history` (the real one when empty).
+// finds (with `replier`, the hint case: the same searcher as black's). Then black searches again
+// with `history` (the real one when empty).
 struct TwoMoves {
     Board start{5};
     Board afterBlack{5};
@@ -42,12 +43,13 @@ struct TwoMoves {
     Point black = kPass;
     Point white = kPass;
 
-    SearchResult Play(Searcher& s, bool reuse, std::vector<uint64_t> history = {}) {
+    SearchResult Play(Searcher& s, bool reuse, std::vector<uint64_t> history = {}, Searcher* replier = nullptr) {
         black = s.FindMove(Request(start, kBlack, reuse, {})).move;
         afterBlack = start;
         afterBlack.PlayLegal(black, kBlack);
-        Searcher replies;
-        white = replies.FindMove(Request(afterBlack, kWhite, false, {start.Hash()})).move;
+        Searcher own;
+        Searcher& replies = replier != nullptr ? *replier : own;
+        white = replies.FindMove(Request(afterBlack, kWhite, replier != nullptr && reuse, {start.Hash()})).move;
         afterWhite = afterBlack;
         afterWhite.PlayLegal(white, kWhite);
         if (history.empty()) history = {start.Hash(), afterBlack.Hash()};
@@ -66,6 +68,15 @@ TEST(SearcherReuse, TheNextSearchGoesOnFromTheSubtreeBelowTheReply) {
     // Playouts of the earlier search count on top of this one's.
     EXPECT_GT(VisitsOfCandidates(r), r.playouts);
     EXPECT_TRUE(game.afterWhite.IsLegal(r.move, kBlack));
+}
+
+// A hint for the player goes through the computer's searcher: it must leave the computer's
+// tree (and its time account and komi) alone.
+TEST(SearcherReuse, ASearchForTheOtherSideInBetweenKeepsTheTree) {
+    Searcher s;
+    TwoMoves game;
+    const SearchResult r = game.Play(s, true, {}, &s);
+    EXPECT_GT(VisitsOfCandidates(r), r.playouts);
 }
 
 TEST(SearcherReuse, WithoutReuseOrAfterAnUnexpectedPositionTheTreeStartsAfresh) {
