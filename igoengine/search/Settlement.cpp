@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "search/Tactics.h"
+
 namespace igo {
 namespace {
 
@@ -104,7 +106,8 @@ Point OwedCapture(const Board& board, Color c) {
             if (board[p] != Opponent(c) || board.ChainOf(p) != p || !board.InAtari(p)) continue;
             const Point liberty = board.AtariLiberty(p);
             if (board.ChainSize(p) <= bestSize || !board.IsLegal(liberty, c)) continue;
-            if (!TouchesChainShortOfLiberties(board, p, c)) continue;
+            // A capture the opponent snaps back only loses more.
+            if (!TouchesChainShortOfLiberties(board, p, c) || IsSelfAtari(board, liberty, c, 2)) continue;
             best = liberty;
             bestSize = board.ChainSize(p);
         }

@@ -33,7 +33,8 @@ bool HasOpenBoundary(const Board& board, const Ownership& ownership);
 
 // A capture the position still owes `c`: an opposing chain in atari next to an own chain of
 // two liberties or fewer is a race, not dead stones, and ending the game on it leaves the
-// count to guess. kPass when there is none; the largest such chain otherwise.
+// count to guess. Never a capture the opponent snaps back. kPass when there is none; the
+// largest such chain otherwise.
 Point OwedCapture(const Board& board, Color c);
 
 }  // namespace igo

@@ -102,14 +102,18 @@ TEST(Settlement, OwesACaptureOnlyInARaceNotForDeadStones) {
         Point expected;
     };
     const std::vector<std::string> race = {"O.XO.", "XXXO.", "OOOO.", ".....", "....."};
+    const std::vector<std::string> snapback = {"X.X..", "OOX..", "XX...", ".....", "....."};
     const Case cases[] = {
         // A white stone in atari inside a black corner with liberties to spare: dead, no race.
         {{"O.X..", "XX...", ".....", ".....", "....."}, kBlack, kPass},
-        // Both chains in atari at the same point: whoever moves takes the other.
-        {race, kBlack, Board::At(1, 0)},
+        // Both chains in atari at (1,0): white takes five, black would take one and lose five.
+        {race, kBlack, kPass},
         {race, kWhite, Board::At(1, 0)},
         // Black's two-liberty stone next to a white chain of three in atari.
         {{"XO.O.", "XOOX.", "XXX..", ".....", "....."}, kBlack, Board::At(2, 0)},
+        // White taking the corner stone at (1,0) is snapped back at (0,0); black takes two.
+        {snapback, kWhite, kPass},
+        {snapback, kBlack, Board::At(1, 0)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OwedCapture(FromRows(c.rows), c.toMove), c.expected) << c.rows[0] << " colour " << int(c.toMove);
