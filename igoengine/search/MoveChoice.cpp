@@ -127,7 +127,8 @@ Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& contex
             return kPass;
         }
     }
-    if (context.opponentPassed && context.ownership.Playouts() > 0 && EndingGainsAsMuch(*chosen, pass, context)) {
+    const bool measured = context.ownership.Playouts() > 0;
+    if (context.opponentPassed && measured && EndingGainsAsMuch(*chosen, pass, context)) {
         return PassOrOwedCapture(moves, context);
     }
     return chosen->move;

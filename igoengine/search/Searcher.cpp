@@ -138,7 +138,8 @@ std::vector<Candidate> CandidatesOf(const std::vector<RootMove>& moves) {
 Searcher::Searcher() { BuiltInPatternWeights(); }
 Searcher::~Searcher() = default;
 
-std::unique_ptr<Node> Searcher::TakeReusable(ReusableTree kept, const SearchRequest& request, double extraKomi) {
+std::unique_ptr<Node> Searcher::TakeReusable(ReusableTree kept, const SearchRequest& request,
+                                             double extraKomi) {
     if (!kept.afterOwnMove || request.toMove != kept.toMove || extraKomi != kept.extraKomi ||
         int(request.history.size()) != kept.movesPlayed + 2) {
         return nullptr;
@@ -189,17 +190,17 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
 
     TreeSettings settings = SettingsFor(config, boardSize);
     const double emptyShare = double(request.board.EmptyCount()) / (boardSize * boardSize);
-    const double shift = request.consecutivePasses == 0
-                             ? side.dynamicKomi.ShiftFor(request.toMove, int(request.history.size()), emptyShare)
-                             : 0.0;
+    const int movesPlayed = int(request.history.size());
+    const double shift =
+        request.consecutivePasses == 0 ? side.dynamicKomi.ShiftFor(request.toMove, movesPlayed, emptyShare) : 0.0;
     settings.extraKomi = toMoveSign * shift;
-    std::unique_ptr<Node> reused =
-        config.reuseTree ? TakeReusable(std::exchange(side.reusable, ReusableTree{}), request, settings.extraKomi) : nullptr;
-    side.reusable = ReusableTree{};
+    std::unique_ptr<Node> reused;
+    if (config.reuseTree) reused = TakeReusable(std::exchange(side.reusable, {}), request, settings.extraKomi);
+    side.reusable = ReusableTree{};  // an unused tree goes before the new one grows
     auto tree = std::make_unique<SearchTree>(request, settings, std::move(reused));
     const int reusedVisits = tree->ReusedVisits();
-    const auto limit = side.timeManager.Allow(TimeLimitMillis(config, boardSize), config.timeStretch, request.toMove,
-                                          int(request.history.size()), emptyShare);
+    const auto limit = side.timeManager.Allow(TimeLimitMillis(config, boardSize), config.timeStretch,
+                                              request.toMove, movesPlayed, emptyShare);
 
     const uint64_t seed = SeedFor(request);
     const int threads = tree->RootMoveCount() > 1 ? ThreadCount(config) : 0;

@@ -89,7 +89,8 @@ private:
 
     // The subtree of the side's last search below this request's position, when the request
     // follows it by one reply of the opponent and the search is judged by the same komi.
-    static std::unique_ptr<Node> TakeReusable(ReusableTree kept, const SearchRequest& request, double extraKomi);
+    static std::unique_ptr<Node> TakeReusable(ReusableTree kept, const SearchRequest& request,
+                                              double extraKomi);
     static ReusableTree KeepForNextSearch(class SearchTree& tree, const SearchRequest& request, Point move,
                                           double extraKomi);
 

@@ -116,7 +116,8 @@ TEST(Settlement, OwesACaptureOnlyInARaceNotForDeadStones) {
         {snapback, kBlack, Board::At(1, 0)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OwedCapture(FromRows(c.rows), c.toMove), c.expected) << c.rows[0] << " colour " << int(c.toMove);
+        EXPECT_EQ(OwedCapture(FromRows(c.rows), c.toMove), c.expected)
+            << c.rows[0] << " colour " << int(c.toMove);
     }
 }
 

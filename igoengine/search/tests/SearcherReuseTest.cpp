@@ -43,13 +43,15 @@ struct TwoMoves {
     Point black = kPass;
     Point white = kPass;
 
-    SearchResult Play(Searcher& s, bool reuse, std::vector<uint64_t> history = {}, Searcher* replier = nullptr) {
+    SearchResult Play(Searcher& s, bool reuse, std::vector<uint64_t> history = {},
+                      Searcher* replier = nullptr) {
         black = s.FindMove(Request(start, kBlack, reuse, {})).move;
         afterBlack = start;
         afterBlack.PlayLegal(black, kBlack);
         Searcher own;
         Searcher& replies = replier != nullptr ? *replier : own;
-        white = replies.FindMove(Request(afterBlack, kWhite, replier != nullptr && reuse, {start.Hash()})).move;
+        const bool replyReuses = replier != nullptr && reuse;
+        white = replies.FindMove(Request(afterBlack, kWhite, replyReuses, {start.Hash()})).move;
         afterWhite = afterBlack;
         afterWhite.PlayLegal(white, kWhite);
         if (history.empty()) history = {start.Hash(), afterBlack.Hash()};
