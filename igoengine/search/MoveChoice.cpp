@@ -72,7 +72,6 @@ bool EndingGainsAsMuch(const RootMove& chosen, const RootMove* pass, const Choic
 // would have to guess), when the search allows that move.
 Point PassOrOwedCapture(const std::vector<RootMove>& moves, const ChoiceContext& context) {
     const Point capture = OwedCapture(context.board, context.toMove);
-    if (capture == kPass) return kPass;
     for (const RootMove& m : moves) {
         if (m.move == capture) return capture;
     }

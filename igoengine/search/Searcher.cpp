@@ -140,7 +140,7 @@ Searcher::~Searcher() = default;
 
 std::unique_ptr<Node> Searcher::TakeReusable(ReusableTree kept, const SearchRequest& request,
                                              double extraKomi) {
-    if (!kept.afterOwnMove || request.toMove != kept.toMove || extraKomi != kept.extraKomi ||
+    if (!kept.afterOwnMove || extraKomi != kept.extraKomi ||
         int(request.history.size()) != kept.movesPlayed + 2) {
         return nullptr;
     }
@@ -165,7 +165,6 @@ Searcher::ReusableTree Searcher::KeepForNextSearch(SearchTree& tree, const Searc
     } else {
         kept.board.PlayLegal(move, request.toMove);
     }
-    kept.toMove = request.toMove;
     kept.movesPlayed = int(request.history.size());
     kept.extraKomi = extraKomi;
     return kept;

@@ -73,7 +73,6 @@ private:
     struct ReusableTree {
         std::unique_ptr<Node> afterOwnMove;
         Board board{kMaxSize};  // the position after that move
-        Color toMove = kEmpty;
         int movesPlayed = -1;
         double extraKomi = 0;
     };

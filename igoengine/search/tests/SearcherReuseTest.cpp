@@ -33,6 +33,16 @@ int VisitsOfCandidates(const SearchResult& r) {
                            [](int sum, const Candidate& c) { return sum + c.visits; });
 }
 
+// The most visited move below `parent` other than the pass: the one with a subtree of its own.
+const Node* MostVisitedMove(const Node& parent) {
+    const Node* best = nullptr;
+    for (int i = 0; i < parent.childCount; ++i) {
+        const Node& child = parent.Children()[i];
+        if (child.move != kPass && (!best || child.Visits() > best->Visits())) best = &child;
+    }
+    return best;
+}
+
 // Black searches the empty 5x5 board (small, so the tree grows deep) and plays; white answers with what a search of its own
 // finds (with `replier`, the hint case: the same searcher as black's). Then black searches again
 // with `history` (the real one when empty).
@@ -144,11 +154,8 @@ TEST(SearcherReuse, ASubtreeThatFillsMostOfTheNodeLimitIsDropped) {
         const RootMove best = first.RootMoves().front();
         std::unique_ptr<Node> afterBlack = first.TakeRootMove(best.move);
         ASSERT_NE(afterBlack, nullptr);
-        const Node* replies = afterBlack->Children();
-        ASSERT_NE(replies, nullptr);
-        const Node* reply = nullptr;  // the most visited, so it has a subtree of its own
-        for (int i = 0; i < afterBlack->childCount; ++i)
-            if (replies[i].move != kPass && (!reply || replies[i].Visits() > reply->Visits())) reply = &replies[i];
+        ASSERT_NE(afterBlack->Children(), nullptr);
+        const Node* reply = MostVisitedMove(*afterBlack);
         ASSERT_NE(reply->Children(), nullptr);
 
         Board next = start;
@@ -179,11 +186,7 @@ TEST(SearcherReuse, ALeafTheFullTreeCouldNotGrowGrowsWhenReusedWithRoom) {
         if (afterBlack && afterBlack->Children()) break;
     }
     ASSERT_NE(afterBlack->Children(), nullptr);
-    const Node* busiest = nullptr;
-    for (int i = 0; i < afterBlack->childCount; ++i) {
-        const Node& reply = afterBlack->Children()[i];
-        if (reply.move != kPass && (!busiest || reply.Visits() > busiest->Visits())) busiest = &reply;
-    }
+    const Node* busiest = MostVisitedMove(*afterBlack);
     ASSERT_NE(busiest, nullptr);
     ASSERT_GE(busiest->PlayoutVisits(), small.expandVisits);  // it asked to grow and found no room
     ASSERT_EQ(busiest->Children(), nullptr);
