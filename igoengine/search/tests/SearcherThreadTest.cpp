@@ -98,12 +98,14 @@ TEST(SearcherThreads, AStopBeforeTheSearchDoesNotCutTheNextOneShort) {
 }
 
 // Several threads go on growing the tree the last search left below its move and the reply.
+// The two searches before it run on one thread, so the reply is always the same one, with a
+// subtree of over a hundred playouts.
 TEST(SearcherThreads, AReusedTreeIsSearchedByEveryThread) {
     Searcher s;
     SearchRequest first;
     first.board = Board(7);
     first.seed = 6;
-    first.config = Threaded(3000, 60'000, 3);
+    first.config = Threaded(10000, 60'000, 1);
     first.config->reuseTree = true;
     const Point own = s.FindMove(first).move;
     ASSERT_NE(own, kPass);
@@ -118,6 +120,8 @@ TEST(SearcherThreads, AReusedTreeIsSearchedByEveryThread) {
     next.board.PlayLegal(reply, kWhite);
     next.toMove = kBlack;
     next.config->reuseTree = true;
+    next.config->threads = 3;
+    next.config->playouts = 3000;
     next.lastMove = reply;
     next.previousMove = own;
     next.history = {first.board.Hash(), afterOwn.Hash()};
