@@ -84,7 +84,9 @@ TEST(SearcherThreads, ALopsidedPositionIsSearchedAgainForTheScore) {
     const SearchResult r = s.FindMove(request);
     EXPECT_EQ(r.move, Board::At(2, 4));
     EXPECT_LE(r.playouts, 3000);
-    EXPECT_GT(r.winRate, 0.2);  // measured with the re-centred komi
+    // Measured with the re-centred komi: about 0.15 to 0.9 from run to run with four threads,
+    // below 0.02 when the komi stays.
+    EXPECT_GT(r.winRate, 0.05);
 }
 
 TEST(SearcherThreads, AStopBeforeTheSearchDoesNotCutTheNextOneShort) {
