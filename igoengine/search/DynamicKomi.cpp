@@ -19,7 +19,8 @@ double DynamicKomi::ShiftFor(Color toMove, int movesPlayed, double emptyShare) {
     return shift_ * std::clamp(2.0 * emptyShare, 0.0, 1.0);
 }
 
-void DynamicKomi::Update(double winRate, double meanMargin) {
+void DynamicKomi::Update(double winRate, double meanMargin, int visits) {
+    if (visits < kEvidence) return;
     if (winRate > kSaturated && meanMargin > 0) {
         shift_ += kMarginShare * meanMargin;
     } else if (winRate < 1 - kSaturated && meanMargin < 0) {

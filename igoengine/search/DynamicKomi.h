@@ -9,14 +9,18 @@ namespace igo {
 
 class DynamicKomi {
 public:
+    // Fewer playouts than this through a move tell too little of the score to move the komi:
+    // at the lowest levels a handful of lucky playouts would shift it by tens of points.
+    static constexpr int kEvidence = 20;
+
     // Points the side to move gives away in this search (negative: takes), for the game
     // position after `movesPlayed` moves with `emptyShare` of the board still empty. A search
     // that does not follow the last one of the same side (a new game, an undo) starts from 0.
     double ShiftFor(Color toMove, int movesPlayed, double emptyShare);
 
     // The outcome of that search: the chosen move's win rate and mean margin for the side to
-    // move, both measured with the shift applied.
-    void Update(double winRate, double meanMargin);
+    // move, both measured with the shift applied, over `visits` playouts.
+    void Update(double winRate, double meanMargin, int visits);
 
     // Points the search itself moved into the komi on top of the shift (the same sign).
     void Add(double points) { shift_ += points; }

@@ -215,7 +215,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         playouts = probe.Played();
         const RootMove best = tree->RootMoves().front();
         int minimum = kMinimumPlayouts - playouts;
-        if (std::abs(best.winRate - 0.5) > kLopsided - 0.5 && best.visits > 0) {
+        if (std::abs(best.winRate - 0.5) > kLopsided - 0.5 && best.visits >= DynamicKomi::kEvidence) {
             const double recentre = kRecentre * (best.meanMargin - toMoveSign * settings.extraKomi);
             settings.extraKomi += toMoveSign * recentre;
             side.dynamicKomi.Add(recentre);
@@ -240,7 +240,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     for (const RootMove& m : moves) {
         if (m.move != result.move) continue;
         result.winRate = m.winRate;
-        side.dynamicKomi.Update(m.winRate, m.meanMargin - toMoveSign * settings.extraKomi);
+        side.dynamicKomi.Update(m.winRate, m.meanMargin - toMoveSign * settings.extraKomi, m.visits);
     }
     result.playouts = playouts;
     if (config.reuseTree) side.reusable = KeepForNextSearch(*tree, request, result.move, settings.extraKomi);

@@ -6,9 +6,10 @@ namespace igo {
 namespace {
 
 // One search for `colour` at `moves`, then its outcome; returns the shift that search used.
-double SearchAt(DynamicKomi& komi, Color colour, int moves, double winRate, double margin, double emptyShare = 1.0) {
+double SearchAt(DynamicKomi& komi, Color colour, int moves, double winRate, double margin, double emptyShare = 1.0,
+                int visits = 500) {
     const double shift = komi.ShiftFor(colour, moves, emptyShare);
-    komi.Update(winRate, margin);
+    komi.Update(winRate, margin, visits);
     return shift;
 }
 
@@ -28,6 +29,15 @@ TEST(DynamicKomi, BacksOffOnceTheGameTurnsEven) {
     SearchAt(komi, kBlack, 0, 0.9, 20);
     EXPECT_EQ(SearchAt(komi, kBlack, 2, 0.4, -1), 10);
     EXPECT_EQ(SearchAt(komi, kBlack, 4, 0.5, 0), 5);
+}
+
+// A low level's search puts a few playouts through its move: all of them won says little.
+TEST(DynamicKomi, AMoveOfFewPlayoutsLeavesTheShiftAsItIs) {
+    DynamicKomi komi;
+    SearchAt(komi, kWhite, 1, 1.0, 35, 1.0, DynamicKomi::kEvidence - 1);
+    EXPECT_EQ(SearchAt(komi, kWhite, 3, 0.9, 20, 1.0, DynamicKomi::kEvidence), 0);
+    EXPECT_EQ(SearchAt(komi, kWhite, 5, 0.4, -1, 1.0, DynamicKomi::kEvidence - 1), 10);
+    EXPECT_EQ(komi.ShiftFor(kWhite, 7, 1.0), 10);  // nor does a few playouts' even game back it off
 }
 
 TEST(DynamicKomi, StartsAgainWhenTheSearchDoesNotFollowTheLastOne) {
