@@ -39,7 +39,9 @@ TEST(SearcherThreads, SharedTreeSearchCountsEveryPlayoutAndPlaysLegally) {
     int visits = 0;
     for (const Candidate& c : r.candidates) visits += c.visits;
     EXPECT_LE(visits, r.playouts);
-    EXPECT_GT(visits, r.playouts * 9 / 10);  // all but the playouts after a pass
+    // All but the playouts after a pass, and the probe's eighth when the probe happens to
+    // find the game lopsided and the tree starts again; one thread's share lost would show.
+    EXPECT_GT(visits, r.playouts * 8 / 10);
 }
 
 TEST(SearcherThreads, StopEndsARunningSearchWithItsBestMoveSoFar) {
