@@ -42,13 +42,23 @@ Point RandomMove(const Board& board, Color toMove, Rng& rng, const PlayoutOption
     return kPass;
 }
 
-Point ChooseMove(const Board& board, Color toMove, Point last, Rng& rng, const PlayoutOptions& options) {
+Point GoodReply(const Board& board, Color toMove, Point previous, Point last, const LastGoodReplies* replies) {
+    if (!replies) return kPass;
+    const Point p = replies->Reply(toMove, previous, last);
+    if (p == kPass || board[p] != kEmpty || board.IsTrueEye(p, toMove) || !board.IsLegal(p, toMove)) return kPass;
+    return IsSelfAtari(board, p, toMove, 1) ? kPass : p;
+}
+
+Point ChooseMove(const Board& board, Color toMove, Point previous, Point last, Rng& rng,
+                 const PlayoutOptions& options, const LastGoodReplies* goodReplies) {
     if (last != kPass) {
         if (options.useTactics) {
             ReplyList replies;
             AtariReplies(board, last, toMove, replies);
             if (!replies.Empty()) return replies.Pick(rng);
         }
+        const Point good = GoodReply(board, toMove, previous, last, goodReplies);
+        if (good != kPass) return good;
         if (options.useNakade) {
             const Point vital = NakadeVitalPoint(board, last, toMove);
             if (vital != kPass) return vital;
@@ -69,13 +79,15 @@ Point ChooseMove(const Board& board, Color toMove, Point last, Rng& rng, const P
 }  // namespace
 
 PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng, const PlayoutOptions& options,
-                         FirstPlays* firstPlays) {
+                         FirstPlays* firstPlays, const PlayoutMemory& memory) {
     const int maxMoves = options.maxMoves > 0 ? options.maxMoves : 3 * board.Size() * board.Size();
     PlayoutResult result;
     int passes = 0;
+    Point previous = memory.previousMove;
     Point last = lastMove;
     while (result.moves < maxMoves) {
-        const Point move = ChooseMove(board, toMove, last, rng, options);
+        const Point move = ChooseMove(board, toMove, previous, last, rng, options, memory.replies);
+        if (memory.trail) memory.trail->push_back(move);
         if (move == kPass) {
             board.Pass();
             if (++passes == 2) {
@@ -89,6 +101,7 @@ PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng, c
             ++result.moves;
             result.blackMinusWhiteMoves += toMove == kBlack ? 1 : -1;
         }
+        previous = last;
         last = move;
         toMove = Opponent(toMove);
     }

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/Board.h"
+#include "search/LastGoodReply.h"
 #include "search/Rng.h"
 
 namespace igo {
@@ -19,6 +21,7 @@ struct PlayoutOptions {
     bool useLowLiberties = true;  // two-liberty fights at the last move
     bool usePatterns = true;   // 3x3 shape replies around the last move
     bool avoidSelfAtari = true;  // no random move that puts an own chain of 2+ stones in atari
+    bool useLastGoodReply = true;  // a tree search's playouts try the replies that won before
 };
 
 // For each point, the colour that played there first during the playout (kEmpty: nobody).
@@ -31,6 +34,14 @@ struct FirstPlays {
     }
 };
 
+// What a tree search's playouts share: the replies its earlier playouts won with, tried right
+// after the captures and escapes at the last move, and the trail every move is added to.
+struct PlayoutMemory {
+    const LastGoodReplies* replies = nullptr;
+    Point previousMove = kPass;          // the move before `lastMove`
+    std::vector<Point>* trail = nullptr;  // gets every move played, passes included
+};
+
 struct PlayoutResult {
     int moves = 0;              // moves played (passes not counted)
     bool endedByPasses = false; // false when maxMoves cut it short
@@ -41,7 +52,8 @@ struct PlayoutResult {
 // (kPass when none) so the first reply can be local. Returns after two passes in a row or
 // maxMoves. `firstPlays`, when given, is filled (not cleared) with the first player of each point.
 PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng,
-                         const PlayoutOptions& options = {}, FirstPlays* firstPlays = nullptr);
+                         const PlayoutOptions& options = {}, FirstPlays* firstPlays = nullptr,
+                         const PlayoutMemory& memory = {});
 
 // Owner of a point on a final playout board: the stone's colour, or for an empty point the
 // colour of all its neighbours (kEmpty when they differ). Inline: every point of every playout.

@@ -186,6 +186,9 @@ void SearchTree::Simulate(WorkerState& state) {
     Point previous = previousMove_;
     int passes = consecutivePasses_;
     int treeBlackMinusWhite = 0;
+    state.trail.clear();
+    state.trail.push_back(previous);
+    state.trail.push_back(last);
     while (passes < 2) {
         Node* children = node->Children();
         if (!children && node->PlayoutVisits() >= settings_.expandVisits) {
@@ -195,6 +198,7 @@ void SearchTree::Simulate(WorkerState& state) {
         Node* child = Select(*node, children);
         child->visits.fetch_add(1, kRelaxed);  // a virtual loss until the result arrives
         state.path.push_back(child);
+        state.trail.push_back(child->move);
         if (child->move == kPass) {
             board.Pass();
             ++passes;
@@ -210,11 +214,21 @@ void SearchTree::Simulate(WorkerState& state) {
     }
 
     state.firstPlays.Clear();
-    const PlayoutResult playout = RunPlayout(board, toMove, last, state.rng, settings_.playout, &state.firstPlays);
+    const bool learn = settings_.playout.useLastGoodReply;
+    const PlayoutMemory memory{learn ? &replies_ : nullptr, previous, learn ? &state.trail : nullptr};
+    const PlayoutResult playout =
+        RunPlayout(board, toMove, last, state.rng, settings_.playout, &state.firstPlays, memory);
     const int placed = placedDifference_ + treeBlackMinusWhite + playout.blackMinusWhiteMoves;
     const int blackTerritoryMargin = AreaScore(board) - placed;
     state.ownership.Add(board);
     Backup(state, blackTerritoryMargin);
+    if (learn) LearnReplies(state, blackTerritoryMargin);
+}
+
+void SearchTree::LearnReplies(const WorkerState& state, int blackTerritoryMargin) {
+    const double blackMargin = blackTerritoryMargin - searchKomi_;
+    if (blackMargin == 0) return;  // a jigo teaches neither side
+    replies_.Learn(state.trail, toMove_, blackMargin > 0 ? kBlack : kWhite);
 }
 
 void SearchTree::Backup(WorkerState& state, int blackTerritoryMargin) {

@@ -38,6 +38,7 @@ struct alignas(64) WorkerState {
     Ownership ownership;
     FirstPlays firstPlays;
     std::vector<Node*> path;
+    std::vector<Point> trail;  // the simulation's moves, from the two before the root
 };
 
 struct RootMove {
@@ -85,6 +86,7 @@ private:
     void AdoptRoot();
     Node* Select(const Node& node, Node* children) const;
     void Backup(WorkerState& state, int blackTerritoryMargin);
+    void LearnReplies(const WorkerState& state, int blackTerritoryMargin);
     bool RepeatsHistory(const Board& board, Point p, Color c) const;
 
     const Board& board_;
@@ -100,6 +102,7 @@ private:
     int placedDifference_ = 0;
     int reusedVisits_ = 0;
 
+    LastGoodReplies replies_;
     std::unique_ptr<Node> root_;
     std::atomic<int> nodeCount_{0};
     std::atomic<bool> full_{false};  // the node limit was reached: no leaf grows any more

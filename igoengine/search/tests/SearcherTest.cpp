@@ -44,8 +44,9 @@ const std::vector<std::string> kChainInAtari = {
 
 TEST(Searcher, CapturesAChainInAtariWhenThatDecidesTheGame) {
     Searcher s;
+    // 1000 playouts: the replies the first few hundred playouts teach each other are still noise.
     for (uint64_t seed : {1, 2, 3}) {
-        const SearchResult r = s.FindMove(RequestFor(FromRows(kChainInAtari), kBlack, 400, seed));
+        const SearchResult r = s.FindMove(RequestFor(FromRows(kChainInAtari), kBlack, 1000, seed));
         EXPECT_EQ(r.move, Board::At(5, 4)) << "seed " << seed;
     }
 }

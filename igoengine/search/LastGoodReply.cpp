@@ -1,0 +1,48 @@
+#include "search/LastGoodReply.h"
+
+namespace igo {
+namespace {
+
+constexpr auto kRelaxed = std::memory_order_relaxed;
+
+void Remember(std::atomic<int16_t>& entry, Point reply) { entry.store(int16_t(reply), kRelaxed); }
+
+void Forget(std::atomic<int16_t>& entry, Point reply) {
+    int16_t expected = int16_t(reply);
+    entry.compare_exchange_strong(expected, int16_t(kPass), kRelaxed);
+}
+
+}  // namespace
+
+// Value-initialised arrays: every entry starts as kPass (0), no reply.
+LastGoodReplies::LastGoodReplies()
+    : single_(new std::atomic<int16_t>[size_t(2 * kArea)]()),
+      pair_(new std::atomic<int16_t>[size_t(2) * kArea * kArea]()) {}
+
+Point LastGoodReplies::Reply(Color toMove, Point previous, Point last) const {
+    if (last == kPass) return kPass;
+    if (previous != kPass) {
+        const Point reply = Pair(toMove, previous, last).load(kRelaxed);
+        if (reply != kPass) return reply;
+    }
+    return Single(toMove, last).load(kRelaxed);
+}
+
+void LastGoodReplies::Learn(const std::vector<Point>& moves, Color firstMover, Color winner) {
+    Color mover = firstMover;
+    for (size_t i = 0; i < moves.size(); ++i, mover = Opponent(mover)) {
+        const Point reply = moves[i];
+        if (i == 0 || reply == kPass || moves[i - 1] == kPass) continue;
+        const Point last = moves[i - 1];
+        const Point previous = i >= 2 ? moves[i - 2] : kPass;
+        if (mover == winner) {
+            Remember(Single(mover, last), reply);
+            if (previous != kPass) Remember(Pair(mover, previous, last), reply);
+        } else {
+            Forget(Single(mover, last), reply);
+            if (previous != kPass) Forget(Pair(mover, previous, last), reply);
+        }
+    }
+}
+
+}  // namespace igo
