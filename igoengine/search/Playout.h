@@ -1,7 +1,8 @@
 #pragma once
 // Monte-Carlo playouts: from a position, both sides play fast, plausible moves to the end
-// (captures and escapes near the last move, 3x3 shape replies, otherwise random moves that
-// never fill an own eye), leaving a final board whose owners are easy to read.
+// (captures and escapes near the last move, in a tree search the replies that won its earlier
+// playouts, 3x3 shape replies, otherwise random moves that never fill an own eye), leaving a
+// final board whose owners are easy to read.
 // Allocation-free; the board is played on in place.
 
 #include <array>

@@ -32,7 +32,8 @@ struct TreeSettings {
 // What a thread keeps to itself between simulations. Cache-line aligned: the states of all
 // threads sit side by side in one vector, and one thread's writes must not slow the next.
 struct alignas(64) WorkerState {
-    explicit WorkerState(uint64_t seed) : rng(seed) {}
+    // Room for the longest usual simulations, so playouts hardly ever allocate.
+    explicit WorkerState(uint64_t seed) : rng(seed) { trail.reserve(4 * kArraySize + 2); }
     Rng rng;
     Board board;
     Ownership ownership;
