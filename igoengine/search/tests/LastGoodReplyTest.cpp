@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "search/LastGoodReply.h"
 #include "search/Playout.h"
 #include "Fixtures.h"
