@@ -26,6 +26,7 @@ struct IgoEngineInstance {
     std::atomic<bool> searching{false};
     // The last search's candidates and the position they belong to.
     std::vector<igo::Point> lastCandidates;
+    std::vector<igo::api::CandidateFigures> lastFigures;
     uint64_t lastSearchHash = 0;
     igo::Color lastSearchColour = igo::kEmpty;
 };

@@ -20,19 +20,29 @@ struct SearchSnapshot {
     Color toMove = kBlack;
     Point lastMove = kPass;
     Point previousMove = kPass;  // the one before lastMove
-    int passCount = 0;      // passes in a row that led to the position
-    int capturedBlack = 0;  // black stones taken off the board so far
+    int passCount = 0;           // passes in a row that led to the position
+    int capturedBlack = 0;       // black stones taken off the board so far
     int capturedWhite = 0;
     int komiTenths = 0;
     int level = 0;  // 0..7
     bool strictTime = false;
+    int millisLimit = 0;            // > 0: this search's time instead of the level's
+    int playoutLimit = 0;           // > 0: this search's playouts instead of the level's
     std::vector<uint64_t> history;  // hashes of the earlier positions of the game
     std::vector<Point> bookMoves;   // joseki continuations for the colour to move
 };
 
+struct CandidateFigures {
+    Point move = kPass;
+    int visits = 0;
+    double winRate = 0;  // for the side that searched
+    double prior = 0;    // share of the prior wins over every legal move, 0..1
+};
+
 struct SearchOutcome {
     Point move = kPass;
-    std::vector<Point> candidates;  // best first, at most IGO_MAX_CANDIDATES
+    std::vector<Point> candidates;          // best first, at most IGO_MAX_CANDIDATES
+    std::vector<CandidateFigures> figures;  // the same moves with their figures
 };
 
 class MoveSearcher {

@@ -1,5 +1,8 @@
 // The move search on a worker thread, and the stored search result.
 
+#include <algorithm>
+#include <cmath>
+
 #include "api/EngineInstance.h"
 
 using igo::api::Locked;
@@ -40,21 +43,20 @@ igo::Color SearchColour(const igo::Game& game, int32_t colour) {
     return colour == igo::kWhite || colour == igo::kBlack ? igo::Color(colour) : game.Turn();
 }
 
-}  // namespace
-
-extern "C" {
-
-int32_t HEngineFindMove(IgoEngineHandle ppe, int32_t colour) {
+int32_t FindMove(IgoEngineHandle ppe, int32_t colour, int32_t millis, int32_t playouts) {
     if (ppe == nullptr || ppe->searcher == nullptr) return IGO_GAME_PASS;
     std::lock_guard oneSearch(ppe->searchMutex);
-    const igo::api::SearchSnapshot snapshot = Locked(
-        ppe, igo::api::SearchSnapshot(),
-        [&](IgoEngineInstance& e) { return igo::api::SnapshotForSearch(e, SearchColour(e.game, colour)); });
+    igo::api::SearchSnapshot snapshot = Locked(ppe, igo::api::SearchSnapshot(), [&](IgoEngineInstance& e) {
+        return igo::api::SnapshotForSearch(e, SearchColour(e.game, colour));
+    });
+    snapshot.millisLimit = std::max(millis, 0);
+    snapshot.playoutLimit = std::max(playouts, 0);
     ppe->searching = true;
     const igo::api::SearchOutcome outcome = ppe->searcher->Search(snapshot);
     ppe->searching = false;
     Locked(ppe, [&](IgoEngineInstance& e) {
         e.lastCandidates = outcome.candidates;
+        e.lastFigures = outcome.figures;
         e.lastSearchHash = snapshot.position.Hash();
         e.lastSearchColour = snapshot.toMove;
     });
@@ -63,6 +65,39 @@ int32_t HEngineFindMove(IgoEngineHandle ppe, int32_t colour) {
         return IGO_GAME_PASS;
     }
     return MoveValue(outcome.move);
+}
+
+int32_t PerMyriad(double share) {
+    return int32_t(std::lround(std::clamp(share, 0.0, 1.0) * 10000));
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t HEngineFindMove(IgoEngineHandle ppe, int32_t colour) {
+    return FindMove(ppe, colour, 0, 0);
+}
+
+int32_t HEngineFindMoveWithin(IgoEngineHandle ppe, int32_t colour, int32_t millis, int32_t playouts) {
+    return FindMove(ppe, colour, millis, playouts);
+}
+
+int32_t SS_GetSearchStats(IgoEngineHandle ppe, int32_t max, int32_t* stats) {
+    if (stats == nullptr) return 0;
+    return Locked(ppe, int32_t(0), [&](IgoEngineInstance& e) {
+        const int32_t n =
+            std::clamp(int32_t(e.lastFigures.size()), 0, std::clamp(max, 0, int32_t(IGO_MAX_CANDIDATES)));
+        for (int32_t i = 0; i < n; ++i) {
+            const igo::api::CandidateFigures& f = e.lastFigures[size_t(i)];
+            int32_t* out = stats + i * IGO_CANDIDATE_STATS_SIZE;
+            out[IGO_CS_MOVE] = MoveValue(f.move);
+            out[IGO_CS_VISITS] = f.visits;
+            out[IGO_CS_WINRATE] = PerMyriad(f.winRate);
+            out[IGO_CS_PRIOR] = PerMyriad(f.prior);
+        }
+        return n;
+    });
 }
 
 void SS_SetThinkedMove(IgoEngineHandle ppe, int32_t moveValue) {

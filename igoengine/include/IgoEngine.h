@@ -239,6 +239,27 @@ IGOENGINE_API void SS_StopThink(IgoEngineHandle ppe);
  * progress, else 0. */
 IGOENGINE_API int32_t SS_StartThink(IgoEngineHandle ppe);
 
+/* ---- Search within a budget, and its figures (for front-ends with a clock) ---------- */
+
+/* As HEngineFindMove, with this one search's budget: `millis` > 0 replaces the level's time per
+ * move (and its stretch: the search never takes longer), `playouts` > 0 replaces its playouts
+ * per move; 0 keeps the level's own. The timer flag does not halve a time given here. */
+IGOENGINE_API int32_t HEngineFindMoveWithin(IgoEngineHandle ppe, int32_t colour, int32_t millis,
+                                            int32_t playouts);
+
+/* Figures of one root move of a search (IGO_CS_* indices into IGO_CANDIDATE_STATS_SIZE integers). */
+enum {
+    IGO_CS_MOVE = 0,    /* x + 19 * y */
+    IGO_CS_VISITS = 1,  /* playouts through the move */
+    IGO_CS_WINRATE = 2, /* for the colour searched, in 1/10000 */
+    IGO_CS_PRIOR = 3,   /* the move's share of the prior wins over all legal moves, in 1/10000 */
+    IGO_CANDIDATE_STATS_SIZE = 4
+};
+
+/* The root moves of the last finished search, most visited first, at most `max` (and at most
+ * IGO_MAX_CANDIDATES): move i at stats + i * IGO_CANDIDATE_STATS_SIZE. Returns the count. */
+IGOENGINE_API int32_t SS_GetSearchStats(IgoEngineHandle ppe, int32_t max, int32_t* stats);
+
 #ifdef __cplusplus
 }
 #endif

@@ -10,7 +10,9 @@ EngineClient::EngineClient(int level, const std::vector<uint8_t>& book)
     ApplySettings(true, 0);
 }
 
-EngineClient::~EngineClient() { DeleteEngine(engine_); }
+EngineClient::~EngineClient() {
+    DeleteEngine(engine_);
+}
 
 void EngineClient::ApplySettings(bool newGame, int handicap) {
     int32_t settings[IGO_PLAY_SETTING_SIZE] = {};
@@ -61,27 +63,38 @@ void EngineClient::MakeTurn(int colour) {
 }
 
 int32_t EngineClient::Play(int colour, const Vertex& v) {
+    const int before = Turn();
     MakeTurn(colour);
-    int32_t move[IGO_MOVE_SIZE] = {SS_GetCurrentNum(engine_) + 1, colour, v.pass ? -1 : v.x, v.pass ? -1 : v.y, 0, 0};
+    int32_t move[IGO_MOVE_SIZE] = {
+        SS_GetCurrentNum(engine_) + 1, colour, v.pass ? -1 : v.x, v.pass ? -1 : v.y, 0, 0};
     const int32_t result = SS_PutStone(engine_, move, 0);
-    if (result >= 0) SS_NextTurn(engine_);
+    if (result >= 0) {
+        SS_NextTurn(engine_);
+    } else {
+        MakeTurn(before);
+    }
     return result;
 }
 
-Vertex EngineClient::GenMove(int colour) {
+bool EngineClient::RecordFull() const {
+    return MoveCount() >= IGO_KIFU_CAPACITY;
+}
+
+std::optional<Vertex> EngineClient::GenMove(int colour, SearchBudget budget) {
+    if (RecordFull()) return std::nullopt;
     MakeTurn(colour);
-    const int32_t found = HEngineFindMove(engine_, colour);
+    const int32_t found = HEngineFindMoveWithin(engine_, colour, budget.millis, budget.playouts);
     SS_SetThinkedMove(engine_, found == IGO_GAME_PASS ? -1 : found);
     SS_SetTimerFlag(engine_, 0);
     int32_t move[IGO_MOVE_SIZE] = {SS_GetCurrentNum(engine_) + 1, colour, 0, 0, 0, 0};
     SS_GetMove(engine_, IGO_THINK_MAIN, move);
-    const Vertex v = move[IGO_MV_X] < 0 ? Vertex{true, -1, -1} : Vertex{false, move[IGO_MV_X], move[IGO_MV_Y]};
-    if (Play(colour, v) < 0) {
-        // Only a full record refuses the search's move; answer a pass then.
-        Play(colour, Vertex{true, -1, -1});
-        return Vertex{true, -1, -1};
-    }
-    return v;
+    const Vertex v =
+        move[IGO_MV_X] < 0 ? Vertex{true, -1, -1} : Vertex{false, move[IGO_MV_X], move[IGO_MV_Y]};
+    if (Play(colour, v) >= 0) return v;
+    // The engine hands out legal moves only; should it ever not, a pass stands in.
+    const Vertex pass{true, -1, -1};
+    if (Play(colour, pass) >= 0) return pass;
+    return std::nullopt;
 }
 
 bool EngineClient::Undo() {
@@ -115,7 +128,11 @@ Score EngineClient::FinalScore() const {
     return s;
 }
 
-int EngineClient::MoveCount() const { return SS_GetCurrentNum(engine_); }
-int EngineClient::Turn() const { return SS_GetTurn(engine_); }
+int EngineClient::MoveCount() const {
+    return SS_GetCurrentNum(engine_);
+}
+int EngineClient::Turn() const {
+    return SS_GetTurn(engine_);
+}
 
 }  // namespace igo::gtp

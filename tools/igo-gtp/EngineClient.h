@@ -15,13 +15,19 @@ namespace igo::gtp {
 using Board361 = std::array<uint8_t, IGO_BOARD_CELLS>;
 
 struct Score {
-    int black = 0;         // points, komi not included
+    int black = 0;  // points, komi not included
     int white = 0;
     int marginTenths = 0;  // positive: white wins
 };
 
+// One search's bounds; 0 keeps the level's own.
+struct SearchBudget {
+    int millis = 0;
+    int playouts = 0;
+};
+
 class EngineClient {
-public:
+  public:
     // `book`: the packed joseki book (the game's "Joseki" resource); empty plays without one.
     EngineClient(int level, const std::vector<uint8_t>& book);
     ~EngineClient();
@@ -38,10 +44,12 @@ public:
     void SetKomiTenths(int komi);
     void SetLevel(int level);
 
-    // An IGO_SS_* placement result; negative when refused. Plays out of turn if need be.
+    // An IGO_SS_* placement result; negative when refused (the turn then stays). Plays out of
+    // turn if need be.
     int32_t Play(int colour, const Vertex& v);
-    // Searches and plays the move for `colour`.
-    Vertex GenMove(int colour);
+    // Searches and plays the move for `colour`; nothing when the record is full.
+    std::optional<Vertex> GenMove(int colour, SearchBudget budget = {});
+    bool RecordFull() const;
     bool Undo();
 
     Board361 Position() const;
@@ -50,7 +58,7 @@ public:
     int MoveCount() const;
     int Turn() const;
 
-private:
+  private:
     void ApplySettings(bool newGame, int handicap);
     void MakeTurn(int colour);
 

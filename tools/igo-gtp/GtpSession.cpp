@@ -9,6 +9,9 @@ namespace {
 
 constexpr const char* kName = "IgoEngine";
 constexpr const char* kVersion = "1.0";
+// The engine's record has room for IGO_KIFU_CAPACITY moves; the game cannot go on past it.
+const std::string kRecordFull =
+    "game too long: the record holds " + std::to_string(IGO_KIFU_CAPACITY) + " moves";
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -20,7 +23,8 @@ std::optional<int> ParseInt(const std::string& text) {
 std::optional<double> ParseFloat(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -33,11 +37,16 @@ std::string FormatMargin(int marginTenths) {
     return text;
 }
 
-char StoneChar(uint8_t c) { return c == IGO_SS_BLACK ? 'X' : c == IGO_SS_WHITE ? 'O' : '.'; }
+char StoneChar(uint8_t c) {
+    return c == IGO_SS_BLACK ? 'X' : c == IGO_SS_WHITE ? 'O' : '.';
+}
 
 }  // namespace
 
-GtpSession::GtpSession(int level, const std::vector<uint8_t>& book) : engine_(level, book) { Register(); }
+GtpSession::GtpSession(int level, const std::vector<uint8_t>& book, SearchBudget limit)
+    : engine_(level, book), limit_(limit) {
+    Register();
+}
 
 void GtpSession::Register() {
     using Args = const std::vector<std::string>&;
@@ -123,6 +132,7 @@ GtpSession::Reply GtpSession::Play(const std::vector<std::string>& args) {
     const std::optional<int> colour = ParseColour(args[0]);
     const std::optional<Vertex> vertex = ParseVertex(args[1], engine_.BoardSize());
     if (!colour || !vertex) return Fail("syntax error");
+    if (engine_.RecordFull()) return Fail(kRecordFull);
     if (engine_.Play(*colour, *vertex) < 0) return Fail("illegal move");
     return Ok();
 }
@@ -131,7 +141,9 @@ GtpSession::Reply GtpSession::GenMove(const std::vector<std::string>& args) {
     if (args.size() != 1) return Fail("syntax error");
     const std::optional<int> colour = ParseColour(args[0]);
     if (!colour) return Fail("syntax error");
-    return Ok(FormatVertex(engine_.GenMove(*colour), engine_.BoardSize()));
+    const std::optional<Vertex> move = engine_.GenMove(*colour, limit_);
+    if (!move) return Fail(kRecordFull);
+    return Ok(FormatVertex(*move, engine_.BoardSize()));
 }
 
 GtpSession::Reply GtpSession::ShowBoard() {
@@ -151,7 +163,9 @@ GtpSession::Reply GtpSession::ShowBoard() {
     return Ok(out.str());
 }
 
-GtpSession::Reply GtpSession::FinalScore() { return Ok(FormatMargin(engine_.FinalScore().marginTenths)); }
+GtpSession::Reply GtpSession::FinalScore() {
+    return Ok(FormatMargin(engine_.FinalScore().marginTenths));
+}
 
 GtpSession::Reply GtpSession::FinalStatusList(const std::vector<std::string>& args) {
     if (args.size() != 1) return Fail("syntax error");

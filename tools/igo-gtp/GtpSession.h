@@ -13,15 +13,16 @@
 namespace igo::gtp {
 
 class GtpSession {
-public:
-    explicit GtpSession(int level, const std::vector<uint8_t>& book = {});
+  public:
+    // `limit` bounds every search (tests and fuzzing keep them short); 0s: the level's own.
+    explicit GtpSession(int level, const std::vector<uint8_t>& book = {}, SearchBudget limit = {});
 
     // The response block for one input line ("" for a line without a command).
     std::string Handle(std::string_view line);
     bool QuitRequested() const { return quit_; }
     std::vector<std::string> CommandNames() const;
 
-private:
+  private:
     struct Reply {
         bool success = true;
         std::string text;
@@ -43,6 +44,7 @@ private:
     Reply Level(const std::vector<std::string>& args);
 
     EngineClient engine_;
+    SearchBudget limit_;
     std::map<std::string, Handler, std::less<>> handlers_;
     bool quit_ = false;
 };

@@ -124,6 +124,26 @@ TEST(GtpSession, GenmoveAnswersALegalVertexAndPlaysIt) {
     EXPECT_EQ(session.Handle("play b " + m[1].str()), "? illegal move\n\n");  // now occupied
 }
 
+// The engine's record ends at IGO_KIFU_CAPACITY moves: the game stops there with an error
+// that says why, and nothing is answered that was not recorded.
+TEST(GtpSession, AGameAsLongAsTheRecordEndsWithErrorsThatChangeNothing) {
+    GtpSession session(0, {}, SearchBudget{0, 50});
+    Expect(session, {{"boardsize 9", "= \n\n"}, {"play b E5", "= \n\n"}});
+    for (int n = 2; n <= IGO_KIFU_CAPACITY; ++n)
+        ASSERT_EQ(session.Handle(n % 2 == 0 ? "play w pass" : "play b pass"), "= \n\n") << n;
+    const std::string full = "? game too long: the record holds 1000 moves\n\n";
+    const std::string before = session.Handle("showboard");
+    Expect(session, {{"play b pass", full}, {"play w D4", full}, {"genmove b", full}, {"genmove w", full}});
+    EXPECT_EQ(session.Handle("showboard"), before);
+    EXPECT_NE(before.find("Black to move"), std::string::npos) << before;
+    EXPECT_EQ(session.Handle("final_score"), "= B+73.5\n\n");
+    // One move taken back makes room for exactly one more, which genmove records.
+    Expect(session, {{"undo", "= \n\n"}});
+    const std::string reply = session.Handle("genmove w");
+    ASSERT_TRUE(std::regex_match(reply, std::regex("= ([A-HJ][1-9]|pass)\n\n"))) << reply;
+    Expect(session, {{"play b pass", full}, {"undo", "= \n\n"}, {"play b pass", "= \n\n"}});
+}
+
 TEST(GtpSession, FinalScoreAndDeadStonesComeFromTheEngineCount) {
     GtpSession session(0);
     Expect(session, {{"boardsize 9", "= \n\n"}, {"komi 6.5", "= \n\n"}});
