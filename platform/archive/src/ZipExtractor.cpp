@@ -2,11 +2,11 @@
 
 #include "igo/archive/EntryName.h"
 
+#include <zip.h>
 #include <array>
 #include <fstream>
 #include <memory>
 #include <system_error>
-#include <zip.h>
 
 namespace igo::archive {
 namespace fs = std::filesystem;
@@ -66,7 +66,7 @@ bool StaysInside(const fs::path& root, const fs::path& target) {
 }
 
 class Extraction {
-public:
+  public:
     Extraction(zip_t* archive, fs::path destination, const ExtractLimits& limits)
         : m_archive(archive), m_destination(std::move(destination)), m_limits(limits) {}
 
@@ -79,7 +79,7 @@ public:
         return {true, {}, m_filesWritten};
     }
 
-private:
+  private:
     std::string ExtractEntry(zip_uint64_t index) {
         const std::string name = zip_get_name(m_archive, index, ZIP_FL_ENC_RAW);
         const EntryNameParts parts = SplitEntryName(name);
@@ -162,12 +162,35 @@ std::string FirstUnsafeName(zip_t* archive, zip_int64_t entryCount) {
     return {};
 }
 
-} // namespace
+// The sizes the archive declares, so that an archive too large is refused
+// before anything is written. Declarations may lie, so the bytes actually
+// unpacked are counted again while copying.
+std::string FirstDeclaredExcess(zip_t* archive, zip_int64_t entryCount, const ExtractLimits& limits) {
+    std::uint64_t totalBytes = 0;
+    for (zip_int64_t i = 0; i < entryCount; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            (stat.valid & ZIP_STAT_SIZE) == 0) {
+            continue;
+        }
+        if (stat.size > limits.maxEntryBytes) {
+            return std::string("entry too large: ") + ((stat.valid & ZIP_STAT_NAME) != 0 ? stat.name : "");
+        }
+        totalBytes += stat.size;
+        if (totalBytes > limits.maxTotalBytes) {
+            return "archive unpacks to too many bytes";
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 ExtractResult ExtractZip(std::span<const std::uint8_t> data, const fs::path& destination,
                          const ExtractLimits& limits) {
     if (data.empty()) {
-        return Refuse("empty download, not a zip archive"); // libzip would read it as an empty archive
+        return Refuse("empty download, not a zip archive");  // libzip would read it as an empty archive
     }
     std::string error;
     const ArchivePtr archive = OpenFromMemory(data, error);
@@ -182,6 +205,9 @@ ExtractResult ExtractZip(std::span<const std::uint8_t> data, const fs::path& des
     if (const std::string unsafe = FirstUnsafeName(archive.get(), entryCount); !unsafe.empty()) {
         return Refuse("unsafe entry name: " + unsafe);
     }
+    if (std::string excess = FirstDeclaredExcess(archive.get(), entryCount, limits); !excess.empty()) {
+        return Refuse(std::move(excess));
+    }
     std::error_code ec;
     fs::create_directories(destination, ec);
     if (ec) {
@@ -190,4 +216,4 @@ ExtractResult ExtractZip(std::span<const std::uint8_t> data, const fs::path& des
     return Extraction(archive.get(), destination, limits).Run(entryCount);
 }
 
-} // namespace igo::archive
+}  // namespace igo::archive

@@ -25,7 +25,7 @@ std::string ReadText(const fs::path& path) {
 }
 
 class ZipExtractorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "igo-zip-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -159,8 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"Empty", [] { return std::vector<std::uint8_t>{}; }, {}},
         RefusalCase{"Garbage", [] { return std::vector<std::uint8_t>(300, 0x4b); }, {}},
-        RefusalCase{"Truncated", Truncated, {}},
-        RefusalCase{"CorruptedEntry", CorruptedEntry, {}},
+        RefusalCase{"Truncated", Truncated, {}}, RefusalCase{"CorruptedEntry", CorruptedEntry, {}},
         RefusalCase{"ParentPart", [] { return ArchiveWithEntry("../outside/evil.txt"); }, {}},
         RefusalCase{"NestedParentPart", [] { return ArchiveWithEntry("cha001/../../outside/evil.txt"); }, {}},
         RefusalCase{"AbsoluteName", [] { return ArchiveWithEntry("/tmp/igo-evil.txt"); }, {}},
@@ -176,9 +175,14 @@ TEST_F(ZipExtractorTest, UnsafeNameRefusesTheArchiveBeforeWritingAnything) {
     EXPECT_FALSE(fs::exists(Destination() / "cha001/good.txt"));
 }
 
+TEST_F(ZipExtractorTest, DeclaredSizesOverALimitRefuseTheArchiveBeforeWritingAnything) {
+    EXPECT_FALSE(ExtractZip(Zeros(2, 3500), Destination(), SmallLimits()).ok);
+    EXPECT_FALSE(fs::exists(Destination() / "z0"));
+}
+
 TEST_F(ZipExtractorTest, LimitsCountUnpackedBytesAtTheEdge) {
     EXPECT_TRUE(ExtractZip(Zeros(1, 4096), Destination(), SmallLimits()).ok);
     EXPECT_TRUE(ExtractZip(ManyEntries(3), Destination(), SmallLimits()).ok);
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,7 @@ const char* ProtocolName(Scheme scheme) {
     return scheme == Scheme::Https ? "https" : "file";
 }
 
-} // namespace
+}  // namespace
 
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
@@ -28,7 +28,7 @@ size_t HttpClient::Append(char* data, size_t size, size_t count, void* userData)
     size *= count;
     if (size > request.m_maxBodyBytes - request.m_body.size()) {
         request.m_tooLarge = true;
-        return 0; // anything but `size` makes libcurl abort the transfer
+        return 0;  // anything but `size` makes libcurl abort the transfer
     }
     request.m_body.insert(request.m_body.end(), data, data + size);
     return size;
@@ -49,8 +49,8 @@ void HttpClient::Configure(void* handle, const std::string& url, const RequestOp
     }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options.stallSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -68,15 +68,21 @@ void HttpClient::Finish(void* handle, int code) {
     if (request.m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         request.m_error = "response larger than " + std::to_string(request.m_maxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
-        request.m_error = request.m_errorBuffer[0] != '\0' ? request.m_errorBuffer : curl_easy_strerror(result);
+        request.m_error =
+            request.m_errorBuffer[0] != '\0' ? request.m_errorBuffer : curl_easy_strerror(result);
     }
     if (!request.m_error.empty()) {
         request.m_body.clear();
     }
     request.m_done = true;
+    Remove(easy);
+}
+
+void HttpClient::Remove(void* handle) {
+    CURL* easy = static_cast<CURL*>(handle);
     curl_multi_remove_handle(m_impl->multi, easy);
     curl_easy_cleanup(easy);
-    m_impl->inFlight.erase(it);
+    m_impl->inFlight.erase(easy);
 }
 
 HttpClient::HttpClient() : m_impl(std::make_unique<Impl>()) {
@@ -127,8 +133,20 @@ void HttpClient::Poll() {
     }
 }
 
+void HttpClient::Cancel(const std::shared_ptr<const HttpRequest>& request) {
+    for (const auto& [easy, inFlight] : m_impl->inFlight) {
+        if (inFlight == request) {
+            inFlight->m_body.clear();
+            inFlight->m_error = "transfer cancelled";
+            inFlight->m_done = true;
+            Remove(easy);
+            return;
+        }
+    }
+}
+
 bool HttpClient::HasPendingRequests() const {
     return !m_impl->inFlight.empty();
 }
 
-} // namespace igo::net
+}  // namespace igo::net

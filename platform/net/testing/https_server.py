@@ -6,6 +6,7 @@ reach the client's limits:
   /redirect-http/<path>  302 to the same path over plain http
   /redirect-loop         302 to itself
   /stall                 sends one byte of a longer body, then nothing
+  /trickle               sends a longer body at 20 bytes a second
 Every request is appended to --log as "<path> <status>". The server exits
 when its standard input closes or after --lifetime seconds.
 """
@@ -51,7 +52,21 @@ def make_handler(root, log_path, stop):
                 self.wfile.flush()
                 stop.wait()
                 return None
+            if self.path == "/trickle":
+                return self.trickle()
             return super().do_GET()
+
+        def trickle(self):
+            self.send_response(200)
+            self.send_header("Content-Length", "100000")
+            self.end_headers()
+            try:
+                while not stop.wait(0.05):
+                    self.wfile.write(b"x")
+                    self.wfile.flush()
+            except OSError:
+                pass  # the client gave up
+            return None
 
     return Handler
 

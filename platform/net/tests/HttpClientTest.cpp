@@ -36,7 +36,7 @@ fs::path* s_root = nullptr;
 LocalHttpsServer* s_server = nullptr;
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         s_root = new fs::path(MakeRoot());
         s_server = new LocalHttpsServer(*s_root);
@@ -53,7 +53,7 @@ protected:
         options.caFile = s_server->CaFile().string();
         options.connectTimeoutSeconds = 5;
         options.totalTimeoutSeconds = 10;
-        options.stallSeconds = 5;
+        options.lowSpeedSeconds = 5;
         return options;
     }
 
@@ -105,11 +105,24 @@ TEST_F(HttpClientTest, ReadsAFileAddressWhenFilesAreAllowed) {
     EXPECT_EQ(request.BodyText(), kListText);
 }
 
+TEST_F(HttpClientTest, CancelEndsATransferInFlight) {
+    const auto request = m_client.Get(s_server->Url("trickle"), Trusted());
+    m_client.Poll();
+    m_client.Cancel(request);
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_TRUE(request->Body().empty());
+    EXPECT_FALSE(m_client.HasPendingRequests());
+    m_client.Cancel(request);  // already done: nothing to do
+    m_client.Poll();
+    EXPECT_FALSE(request->Succeeded());
+}
+
 struct FailureCase {
     const char* label;
     std::function<std::string()> url;
     std::function<void(RequestOptions&)> adjust;
-    const char* errorPart; // a part of the expected error text, or "" for any
+    const char* errorPart;  // a part of the expected error text, or "" for any
 };
 
 class HttpFailureTest : public HttpClientTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -133,25 +146,35 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UntrustedCertificate", [] { return s_server->Url("urlset.txt"); },
                     [](RequestOptions& o) { o.caFile.clear(); }, "certificate"},
         FailureCase{"HostNameMismatch",
-                    [] { return "https://localhost:" + std::to_string(s_server->Port()) + "/urlset.txt"; }, Unchanged,
-                    ""},
-        FailureCase{"ConnectionRefused",
-                    [] { return "https://127.0.0.1:" + std::to_string(LocalHttpsServer::UnusedPort()) + "/x"; },
+                    [] { return "https://localhost:" + std::to_string(s_server->Port()) + "/urlset.txt"; },
                     Unchanged, ""},
-        FailureCase{"RedirectToPlainHttp", [] { return s_server->Url("redirect-http/urlset.txt"); }, Unchanged, ""},
+        FailureCase{
+            "ConnectionRefused",
+            [] { return "https://127.0.0.1:" + std::to_string(LocalHttpsServer::UnusedPort()) + "/x"; },
+            Unchanged, ""},
+        FailureCase{"RedirectToPlainHttp", [] { return s_server->Url("redirect-http/urlset.txt"); },
+                    Unchanged, ""},
         FailureCase{"RedirectLoop", [] { return s_server->Url("redirect-loop"); }, Unchanged, "redirect"},
         FailureCase{"BodyOverTheCap", [] { return s_server->Url("big.bin"); },
                     [](RequestOptions& o) { o.maxBodyBytes = 2999; }, "larger than"},
-        FailureCase{"Stall", [] { return s_server->Url("stall"); }, [](RequestOptions& o) { o.stallSeconds = 1; }, ""},
+        FailureCase{"Stall", [] { return s_server->Url("stall"); },
+                    [](RequestOptions& o) { o.lowSpeedSeconds = 1; }, ""},
+        // Bytes keep coming, but too few to ever finish: given up long before the total timeout.
+        FailureCase{"Trickle", [] { return s_server->Url("trickle"); },
+                    [](RequestOptions& o) {
+                        o.lowSpeedBytesPerSecond = 1000;
+                        o.lowSpeedSeconds = 1;
+                    },
+                    "too slow"},
         FailureCase{"PlainHttpAddress",
-                    [] { return "http://127.0.0.1:" + std::to_string(s_server->Port()) + "/urlset.txt"; }, Unchanged,
-                    ""},
-        FailureCase{"FileAddressWhenHttpsIsRequired", [] { return "file://" + (*s_root / "urlset.txt").string(); },
+                    [] { return "http://127.0.0.1:" + std::to_string(s_server->Port()) + "/urlset.txt"; },
                     Unchanged, ""},
+        FailureCase{"FileAddressWhenHttpsIsRequired",
+                    [] { return "file://" + (*s_root / "urlset.txt").string(); }, Unchanged, ""},
         FailureCase{"HttpsAddressWhenFileIsRequired", [] { return s_server->Url("urlset.txt"); },
                     [](RequestOptions& o) { o.scheme = Scheme::File; }, ""},
         FailureCase{"MissingFile", [] { return "file://" + (*s_root / "missing.txt").string(); },
                     [](RequestOptions& o) { o.scheme = Scheme::File; }, ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
-} // namespace
+}  // namespace

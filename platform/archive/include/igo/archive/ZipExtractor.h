@@ -8,8 +8,9 @@
 
 namespace igo::archive {
 
-// Bounds on what one archive may unpack. Sizes count the bytes actually
-// decompressed; the sizes an archive declares are never trusted.
+// Bounds on what one archive may unpack. An archive whose declared sizes
+// exceed them is refused before anything is written; as declarations may lie,
+// the bytes actually decompressed are counted against them too.
 struct ExtractLimits {
     std::size_t maxEntries = 4096;
     std::uint64_t maxEntryBytes = 32u << 20;
@@ -18,7 +19,7 @@ struct ExtractLimits {
 
 struct ExtractResult {
     bool ok = false;
-    std::string error; // why the archive was refused; empty on success
+    std::string error;  // why the archive was refused; empty on success
     int filesWritten = 0;
 };
 
@@ -30,4 +31,4 @@ struct ExtractResult {
 ExtractResult ExtractZip(std::span<const std::uint8_t> data, const std::filesystem::path& destination,
                          const ExtractLimits& limits = {});
 
-} // namespace igo::archive
+}  // namespace igo::archive

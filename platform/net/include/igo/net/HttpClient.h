@@ -13,7 +13,7 @@ namespace igo::net {
 // once per frame, which never blocks. TLS peer and host verification are
 // always on.
 class HttpClient {
-public:
+  public:
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -26,9 +26,13 @@ public:
     // Moves every transfer on as far as it can without waiting.
     void Poll();
 
+    // Abandons a transfer still in flight: the request is done at once with an
+    // error. Nothing happens for a request that is already done.
+    void Cancel(const std::shared_ptr<const HttpRequest>& request);
+
     bool HasPendingRequests() const;
 
-private:
+  private:
     struct Impl;
 
     // libcurl's write callback: keeps the body in memory up to its cap.
@@ -36,8 +40,9 @@ private:
 
     void Configure(void* handle, const std::string& url, const RequestOptions& options, HttpRequest& request);
     void Finish(void* handle, int code);
+    void Remove(void* handle);
 
     std::unique_ptr<Impl> m_impl;
 };
 
-} // namespace igo::net
+}  // namespace igo::net

@@ -15,9 +15,11 @@ struct RequestOptions {
     Scheme scheme = Scheme::Https;
     long connectTimeoutSeconds = 10;
     long totalTimeoutSeconds = 120;
-    // The transfer is abandoned when it moves less than one byte per second
-    // for this long.
-    long stallSeconds = 20;
+    // The transfer is abandoned when it moves fewer than lowSpeedBytesPerSecond
+    // for lowSpeedSeconds in a row: a server that trickles bytes would
+    // otherwise hold the transfer until the total timeout.
+    long lowSpeedBytesPerSecond = 1024;
+    long lowSpeedSeconds = 15;
     std::size_t maxBodyBytes = 1u << 20;
     long maxRedirects = 3;
     // A certificate bundle to trust instead of the system's; tests only.
@@ -26,7 +28,7 @@ struct RequestOptions {
 
 // One GET request, filled in by HttpClient::Poll. Read it after IsDone().
 class HttpRequest {
-public:
+  public:
     bool IsDone() const { return m_done; }
     bool Succeeded() const { return m_done && m_error.empty(); }
     // The network or HTTP error; empty on success.
@@ -35,7 +37,7 @@ public:
     const std::vector<std::uint8_t>& Body() const { return m_body; }
     std::string BodyText() const { return {m_body.begin(), m_body.end()}; }
 
-private:
+  private:
     friend class HttpClient;
 
     std::vector<std::uint8_t> m_body;
@@ -47,4 +49,4 @@ private:
     char m_errorBuffer[256] = {};
 };
 
-} // namespace igo::net
+}  // namespace igo::net
