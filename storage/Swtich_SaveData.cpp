@@ -5,9 +5,10 @@
 #include <system_error>
 
 #include "SlotDigest.h"
-#include "igo/system/WholeFile.h"
+#include "SlotFileLimit.h"
 #include "igo/prefs/AtomicFile.h"
 #include "igo/system/DataFolder.h"
+#include "igo/system/WholeFile.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ std::optional<std::vector<std::uint8_t>> Swtich_SaveData::ReadBytes(bool ischeck
         Report(ResultType::Error_PathNotFound);
         return std::nullopt;
     }
-    std::optional<std::vector<std::uint8_t>> data = igo::system::WholeFile::Read(fileName);
+    // The game never makes a link in its data folder, so one is not followed out of it.
+    std::optional<std::vector<std::uint8_t>> data = igo::system::WholeFile::Read(
+        fileName, SlotFileLimit::MaxBytes(slot), igo::system::WholeFile::Links::Refused);
     if (!data) {
         Report(ResultType::Error_Read_Fail);
         return std::nullopt;

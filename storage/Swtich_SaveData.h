@@ -34,7 +34,9 @@ class Swtich_SaveData {
     static Swtich_SaveData& GetSlot(int slot, bool newFlag);
 
     // The file's bytes when it exists and its digest matches (or, with `ischeck` false, also when
-    // the digest does not match); nothing otherwise. Sets readCheckFlag.
+    // the digest does not match); nothing otherwise. Sets readCheckFlag. Only a regular file no
+    // larger than the slot's record can be (SlotFileLimit) is read: a link, a FIFO, a device, a
+    // folder or a larger file reports Error_Read_Fail and reads as invalid.
     std::optional<std::vector<std::uint8_t>> ReadBytes(bool ischeck);
     // Puts the digest into the last 16 bytes of `barr` (in place) and replaces the file with it, so
     // the slot holds the old record or the new one, never a part. Returns false, and reports

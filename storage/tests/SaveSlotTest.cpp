@@ -12,6 +12,7 @@
 
 #include "ByteUtil.h"
 #include "CryptUtil.h"
+#include "SlotFileLimit.h"
 #include "SlotTestSupport.h"
 #include "Swtich_SaveData.h"
 
@@ -228,8 +229,9 @@ TEST_F(FailedWriteTest, RecordWithoutRoomForADigestIsRefused) {
 // A process killed at any moment of a write leaves either the old record or the new one.
 TEST_F(SaveSlotTest, KilledWriterLeavesOldOrNewRecordWhole) {
     const int slotNumber = 13;
-    Bytes first = SampleRecord(3 << 20, 0xA1);
-    Bytes second = SampleRecord(2 << 20, 0xB2);
+    // As large as a slot can be, so that a kill lands inside a write as often as between them.
+    Bytes first = SampleRecord(SlotFileLimit::MaxBytes(slotNumber), 0xA1);
+    Bytes second = SampleRecord(SlotFileLimit::MaxBytes(slotNumber) - 1000, 0xB2);
     ASSERT_TRUE(Swtich_SaveData::GetSlot(slotNumber, true).Write(first));
     Swtich_SaveData::GetSlot(slotNumber, true).Write(second);
     Swtich_SaveData::event_result = nullptr;

@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include <fstream>
+#include <functional>
+
+#include "FileFixtures.h"
 
 namespace fs = std::filesystem;
 using igo::prefs::Preferences;
@@ -12,7 +15,7 @@ using igo::prefs::Preferences;
 namespace {
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "igo-prefs-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -22,9 +25,7 @@ protected:
 
     fs::path File() const { return m_dir / "prefs.json"; }
 
-    void WriteRaw(const std::string& text) const {
-        std::ofstream(File(), std::ios::binary) << text;
-    }
+    void WriteRaw(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
 
     fs::path m_dir;
 };
@@ -94,4 +95,56 @@ TEST_F(PreferencesTest, SaveReportsFailureWhenTheFolderCannotBeMade) {
     EXPECT_FALSE(prefs.Save());
 }
 
-} // namespace
+// Whatever stands in the file's place, the store opens promptly: a regular file of sensible size
+// is read, anything else reads as empty (here the value of "a" stays at its default, -1).
+struct PlacedFile {
+    const char* name;
+    std::function<void(const fs::path& file, const fs::path& outside)> make;
+    int expected;
+};
+
+void PrintTo(const PlacedFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class PlacedPreferencesTest : public PreferencesTest, public ::testing::WithParamInterface<PlacedFile> {};
+
+TEST_P(PlacedPreferencesTest, OnlyASmallRegularFileIsRead) {
+    GetParam().make(File(), m_dir / "outside.json");
+    const std::optional<std::string> value =
+        file_test::RunInChild([this] { return std::to_string(Preferences(File()).GetInt("a", -1)); });
+    ASSERT_TRUE(value.has_value()) << "opening the store blocked or crashed";
+    EXPECT_EQ(*value, std::to_string(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlacedPreferencesTest,
+    ::testing::Values(
+        PlacedFile{"RegularFile", [](auto& f, auto&) { WriteText(f, R"({"a": 1})"); }, 1},
+        PlacedFile{"AtTheLimit",
+                   [](auto& f, auto&) {
+                       const std::string text = R"({"a": 1})";
+                       WriteText(f, text + std::string(Preferences::MAX_FILE_BYTES - text.size(), ' '));
+                   },
+                   1},
+        PlacedFile{"Fifo", [](auto& f, auto&) { file_test::MakeFifo(f); }, -1},
+        PlacedFile{"LinkToDevZero", [](auto& f, auto&) { file_test::MakeLink(f, "/dev/zero"); }, -1},
+        PlacedFile{"LinkToFileOutside",
+                   [](auto& f, auto& outside) {
+                       WriteText(outside, R"({"a": 1})");
+                       file_test::MakeLink(f, outside);
+                   },
+                   -1},
+        PlacedFile{"Folder", [](auto& f, auto&) { fs::create_directory(f); }, -1},
+        PlacedFile{"Oversized",
+                   [](auto& f, auto&) {
+                       WriteText(f, R"({"a": 1})" + std::string(Preferences::MAX_FILE_BYTES, ' '));
+                   },
+                   -1}),
+    [](const ::testing::TestParamInfo<PlacedFile>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <variant>
+
+#include "igo/prefs/PreferenceTable.h"
 
 namespace igo::prefs {
 
 // A small key-value store with integer and string values, kept in one JSON
 // file. Values are changed in memory and reach the file only through Save().
-// A missing or damaged file reads as an empty store.
+// A missing or damaged file reads as an empty store, and so does anything that
+// is not a regular file of at most MAX_FILE_BYTES (a FIFO, a device, a symbolic
+// link, a huge file), so that no file put in its place can hang or exhaust the game.
 class Preferences {
-public:
+  public:
+    // Far above the few keys the game keeps.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
+
     explicit Preferences(std::filesystem::path file);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -25,13 +31,11 @@ public:
 
     const std::filesystem::path& File() const { return m_file; }
 
-private:
-    using Value = std::variant<int, std::string>;
-
+  private:
     void Load();
 
     std::filesystem::path m_file;
-    std::map<std::string, Value> m_values;
+    PreferenceTable m_values;
 };
 
-} // namespace igo::prefs
+}  // namespace igo::prefs
