@@ -2,7 +2,9 @@
 // Drives a headless scene for screen tests: a manual clock stepped frame by frame, taps on nodes
 // at their on-screen position, and the back key.
 
+#include <chrono>
 #include <string_view>
+#include <thread>
 
 #include "Lumo/Clock.h"
 #include "Lumo/InputEvents.h"
@@ -30,6 +32,21 @@ public:
         const int frames = static_cast<int>(seconds / Lumo::ManualClock::kFrame + 0.5);
         for (int i = 0; i < frames; ++i) Frame();
     }
+    // Frames until `done` holds, for work another thread finishes (a search, a download, an SDK's
+    // call-back). The bound in real time only turns a hang into a failure: no run comes near it.
+    // Returns whether `done` held.
+    template <class Done>
+    bool FramesUntil(Done done, double maxRealSeconds = kPatienceSeconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= until) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // leaves the core to the worker
+        }
+        return true;
+    }
+    static constexpr double kPatienceSeconds = 120;
+
     // Press and release at the centre of `node`, in two frames.
     void Tap(const Lumo::Node& node) { TapAt(CanvasPositionOf(node)); }
     void TapAt(Lumo::Vec2 canvas) {

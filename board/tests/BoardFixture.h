@@ -1,9 +1,10 @@
 #pragma once
 // The real board screen among recording panels, driven by the manual clock, against the real
 // engine at its lowest level. The computer's search runs on a real worker thread, so the waits
-// for it step frames in a loop bounded in real time.
+// for it step frames until the state they need (a bound in real time only catches a hang).
 
-#include <chrono>
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,16 +90,12 @@ public:
         harness.Step(app::WndPanelManager::kFadeSeconds);
     }
 
-    // Frames until the busy overlay has taken the computer's move (or the bound has passed).
-    // Returns the frames stepped.
-    int WaitForComputer(double maxRealSeconds = 20) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
-        int frames = 0;
-        while (board->m_bThink.load() != MBridge::COM_THINK_NONE && std::chrono::steady_clock::now() < until) {
-            harness.Frame();
-            ++frames;
-        }
-        return frames;
+    // Frames until the busy overlay has taken the computer's move; a hang fails the test.
+    bool WaitForComputer() {
+        const bool taken =
+            harness.FramesUntil([&] { return board->m_bThink.load() == MBridge::COM_THINK_NONE; });
+        if (!taken) ADD_FAILURE() << "the computer's move was never taken";
+        return taken;
     }
 
     // Plays moves straight into the engine's record, as a loaded record would hold them.

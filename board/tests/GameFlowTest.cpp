@@ -25,9 +25,32 @@ std::vector<Stone> SettledNineByNine(int computer) {
     return stones;
 }
 
+// The top level searches 19 lines for seconds unless it is stopped.
+void SearchForSeconds() {
+    PLAY_SETTING setting;
+    Engine::DoSS_GetPlayInfo(setting);
+    setting.nComLevel = 7;
+    setting.nMasterEngine = MBridge::SS_ENGINE5_1 + 7;
+    Engine::DoSS_SetPlayInfo(setting, false);
+}
+
+// Stops the computer's search and waits for its worker to end. A stop asked for before the
+// search has begun is lost, so it is asked for again until the worker is done.
+bool StopComputerSearch(const BoardFixture& f) {
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration<double>(testing_support::SceneHarness::kPatienceSeconds);
+    while (f.board->m_bThink.load() == MBridge::COM_THINK_START) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        Engine::DoSS_StopThink();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     BoardFixture f;
-    f.Start({});
+    f.Start({.lines = 19});
+    SearchForSeconds();  // the inputs below are tried while the worker still searches
     f.TapPoint(4, 4);
     ASSERT_EQ(f.KifuSize(), 1);
     EXPECT_EQ(f.board->m_bThink.load(), MBridge::COM_THINK_START);
@@ -48,8 +71,11 @@ TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     EXPECT_FALSE(f.AlertShown());
     EXPECT_FALSE(f.board->PlayMenuObj->ActiveSelf());
     EXPECT_EQ(f.KifuSize(), 1);
+    ASSERT_EQ(f.board->m_bThink.load(), MBridge::COM_THINK_START) << "the search ended before the inputs";
 
-    // 29 more frames after the tap's own (0.5 s at 60 frames a second) show no reply.
+    // 29 more frames after the tap's own (0.5 s at 60 frames a second) show no reply, even when
+    // the search has ended by then.
+    ASSERT_TRUE(StopComputerSearch(f));
     for (int frame = 0; frame < 29 - 4; ++frame) f.harness.Frame();  // the taps above took four
     EXPECT_EQ(f.KifuSize(), 1);
     f.WaitForComputer();
@@ -84,9 +110,11 @@ TEST(GameFlow, BusyOverlayKeepsItsPaceWhenFramesDoNotDivideTheStep) {
     BoardFixture f;
     f.Start({});
     f.TapPoint(4, 4);
-    // The search ends long before 0.5 s; frames of 20 ms then take the reply at 0.5 s on the dot
+    // With the search over before 0.5 s, frames of 20 ms then take the reply at 0.5 s on the dot
     // (25 frames), not ten 60-ms steps later (30 frames) as waits counted from late frames would.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // No frame runs until the worker has ended, so the scene's clock waits for it.
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration<double>(testing_support::SceneHarness::kPatienceSeconds);
     while (f.board->m_bThink.load() != MBridge::COM_THINK_END && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(f.board->m_bThink.load(), MBridge::COM_THINK_END);
@@ -262,12 +290,7 @@ TEST(GameFlow, ResignationIsAskedAndYesEndsTheGameForTheSideToMove) {
 TEST(GameFlow, ClosingTheSceneDuringASearchStopsTheSearchAndWaitsForTheWorker) {
     auto f = std::make_unique<BoardFixture>();
     f->Start({.lines = 19});
-    // The top level searches 19 lines for seconds unless it is stopped.
-    PLAY_SETTING setting;
-    Engine::DoSS_GetPlayInfo(setting);
-    setting.nComLevel = 7;
-    setting.nMasterEngine = MBridge::SS_ENGINE5_1 + 7;
-    Engine::DoSS_SetPlayInfo(setting, false);
+    SearchForSeconds();
     f->TapPoint(3, 3);
     ASSERT_EQ(f->board->m_bThink.load(), MBridge::COM_THINK_START);
     GamePanelManager* board = f->board;

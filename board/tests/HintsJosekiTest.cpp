@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "BoardFixture.h"
 #include "Lumo/Tween.h"
@@ -31,17 +29,16 @@ BoardArray EngineBoard() {
     return position;
 }
 
-// Steps frames for a search on the worker thread, bounded in real time.
-template <class Done> void FramesUntil(BoardFixture& f, Done done, double maxRealSeconds = 30) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-        f.harness.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+// Steps frames until the hint's search has come back and the busy overlay has gone.
+void WaitForHint(BoardFixture& f) {
+    if (!f.harness.FramesUntil([&] { return !f.board->LockViewObj->ActiveSelf(); }))
+        ADD_FAILURE() << "the hint's search never came back";
 }
 
-void WaitForHint(BoardFixture& f) {
-    FramesUntil(f, [&] { return !f.board->LockViewObj->ActiveSelf(); });
+// A hint asked for and not yet taken: its search may still run or may have ended already, but
+// only the busy overlay, no sooner than 0.5 s after it appeared, puts the state back to none.
+bool HintPending(const BoardFixture& f) {
+    return f.board->m_bHintThink.load() != MBridge::COM_THINK_NONE;
 }
 
 class HintTest : public ::testing::Test, public BoardFixture {
@@ -74,7 +71,7 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     const PLAY_SETTING game = EngineSettings();
 
     TapButton(board->itemHint);
-    EXPECT_EQ(board->m_bHintThink.load(), MBridge::COM_THINK_START);
+    EXPECT_TRUE(HintPending(*this));
     EXPECT_TRUE(board->LockViewObj->ActiveSelf());
     EXPECT_FALSE(board->itemPass->isEnabled);
     WaitForHint(*this);
@@ -165,7 +162,8 @@ TEST_F(HintTest, HintThatPassesShowsTheNoticeAndNoStoneAndCanBeAskedAgain) {
     TapPath("ScaleObj/AlertWndObj/Window/OkBtn");
     EXPECT_TRUE(board->itemHint->isEnabled);
     board->onClickHintBtn();
-    EXPECT_EQ(board->m_bHintThink.load(), MBridge::COM_THINK_START);
+    EXPECT_TRUE(HintPending(*this));
+    EXPECT_TRUE(board->LockViewObj->ActiveSelf());
     WaitForHint(*this);
 }
 
@@ -209,7 +207,7 @@ TEST_F(HintTest, HintWithdrawnWhileSearchingStopsTheSearchRestoresTheSettingsAnd
     const PLAY_SETTING game = EngineSettings();
 
     TapButton(board->itemHint);
-    FramesUntil(*this, [] { return Engine::DoSS_StartThink() == 1; });
+    ASSERT_TRUE(harness.FramesUntil([] { return Engine::DoSS_StartThink() == 1; }));
     ASSERT_TRUE(board->m_bThinkEngine.load());
     EXPECT_NE(EngineSettings(), game);  // the engine plays the side to move for the search
 

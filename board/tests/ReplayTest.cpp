@@ -147,7 +147,8 @@ TEST_F(ReplayTest, ContinuingWithTheComputerToMoveStartsItsSearch) {
     TapButton(board->itemPrev);  // after Black's first move: White, the computer, is to move
     ContinueFromHere();
     EXPECT_EQ(KifuSize(), 1);
-    EXPECT_EQ(board->m_bThink.load(), MBridge::COM_THINK_START);
+    // Searching, or done and waiting for the busy overlay to take the move (never before 0.5 s).
+    EXPECT_NE(board->m_bThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_TRUE(board->LockViewObj->ActiveSelf());
 }
 

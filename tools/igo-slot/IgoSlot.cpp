@@ -5,7 +5,6 @@
 #include "SgfCommand.h"
 #include "ShowCommand.h"
 #include "SlotFile.h"
-#include "igo/system/WholeFile.h"
 
 namespace IgoSlot {
 namespace {
@@ -49,9 +48,9 @@ int RunCommand(std::string_view command, std::string_view path, std::span<const 
 
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2 || !IsCommand(args[0])) return Usage(err);
-    std::optional<std::vector<std::uint8_t>> bytes = igo::system::WholeFile::Read(args[1]);
-    if (!bytes) return Refuse(err, args[1], "cannot be read");
-    return RunCommand(args[0], args[1], *bytes, out, err);
+    std::variant<std::vector<std::uint8_t>, std::string> file = ReadSlotFile(args[1]);
+    if (const std::string* reason = std::get_if<std::string>(&file)) return Refuse(err, args[1], *reason);
+    return RunCommand(args[0], args[1], std::get<std::vector<std::uint8_t>>(file), out, err);
 }
 
 }  // namespace IgoSlot

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "SlotDigest.h"
+#include "SlotFileLimit.h"
+#include "igo/system/WholeFile.h"
 
 namespace IgoSlot {
 namespace {
@@ -34,10 +36,25 @@ std::optional<SlotIdentity> IdentifySlot(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<std::string> ForeignNameReason(std::string_view path) {
+    if (IdentifySlot(path)) return std::nullopt;
+    return "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and Slot_600.dat "
+           "on)";
+}
+
+std::variant<std::vector<std::uint8_t>, std::string> ReadSlotFile(const std::string& path) {
+    if (std::optional<std::string> reason = ForeignNameReason(path)) return *reason;
+    const std::size_t limit = SlotFileLimit::MaxBytes(IdentifySlot(path)->number);
+    std::optional<std::vector<std::uint8_t>> bytes =
+        igo::system::WholeFile::Read(path, limit, igo::system::WholeFile::Links::Followed);
+    if (!bytes)
+        return "cannot be read (missing, not a regular file, or over " + std::to_string(limit) +
+               " bytes, the most this slot holds)";
+    return std::move(*bytes);
+}
+
 std::optional<std::string> RejectionReason(std::string_view path, std::span<const std::uint8_t> bytes) {
-    if (!IdentifySlot(path))
-        return "not a save slot (the game names them Slot_0.dat to Slot_99.dat, "
-               "Slot_108.dat and Slot_600.dat on)";
+    if (std::optional<std::string> reason = ForeignNameReason(path)) return reason;
     if (bytes.size() < 16) return "too short to be a save slot (" + std::to_string(bytes.size()) + " bytes)";
     if (!SlotDigest::Matches(bytes))
         return "digest does not match: the file is damaged or was not written by the game";

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "GameKifuData.h"
 #include "GameSaveData.h"
@@ -25,6 +26,13 @@ struct SlotIdentity {
 
 // The slot a file holds, from its name "Slot_<n>.dat" (any folder); nothing for a foreign name.
 std::optional<SlotIdentity> IdentifySlot(std::string_view path);
+
+// Why a file of that name is no slot of the game; nothing for a slot's name.
+std::optional<std::string> ForeignNameReason(std::string_view path);
+
+// The bytes of a slot file, read only when it is a regular file no larger than its slot's record can
+// be (a link is followed: the tool's user names the file). Otherwise, or for a foreign name, the reason.
+std::variant<std::vector<std::uint8_t>, std::string> ReadSlotFile(const std::string& path);
 
 // Why a slot file cannot be decoded: a foreign name, too short, or a digest that does not match.
 // Nothing when the file is fit to decode.

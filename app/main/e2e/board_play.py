@@ -17,15 +17,15 @@ def new_computer_game(session, lines=9, level=0):
     """Title -> character select -> rules (from a fresh data folder's 19 lines and 二段) -> board."""
     game = session.game
     game.click(*screens.TITLE_GAME_BUTTON)
-    session.step(screens.character_select_shown, "character select", "characters")
+    session.enter(screens.character_select_shown, "character select", "characters")
     game.click(*screens.CHARACTER_SLOT_1)
-    session.step(screens.rules_shown, "the rules screen", "rules")
+    session.enter(screens.rules_shown, "the rules screen", "rules")
     for _ in range({19: 0, 9: 1, 13: 2}[lines]):  # the sizes run 9, 13, 19 and wrap
         game.click(*screens.RULES_BOARD_RIGHT)
     for _ in range((level + 1) % 8):  # the levels run 入門 .. 二段 and wrap
         game.click(*screens.RULES_LEVEL_RIGHT)
     game.click(*screens.RULES_PLAY_BUTTON)
-    session.step(board_screen.ready, "the empty board", "board")
+    session.enter(board_screen.ready, "the empty board", "board")
 
 
 def run_computer_game(lines, body, *extra_arguments):

@@ -73,7 +73,7 @@ def save_record(session):
     game.click(*board_screen.REPLAY_MENU_SAVE, settle=0)
     session.save_into_slot(SLOT)
     game.click(*board_screen.SAVE_SCREEN_BACK, settle=0)
-    session.step(board_screen.ready, "the board again", "back-on-board")
+    session.enter(board_screen.ready, "the board again", "back-on-board")
 
 
 def check_replay(session, moves, docs):

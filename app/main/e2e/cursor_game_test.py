@@ -42,7 +42,7 @@ def choose_cursor_mode(session):
         game.click(*OPTIONS_CONTROL_VALUE, settle=0)
         session.step(control_reads(value), f"control mode {value}", "options-" + value)
     game.click(*OPTIONS_BACK, settle=0)
-    session.step(board_screen.ready, "the board again", "board-cursor-mode")
+    session.enter(board_screen.ready, "the board again", "board-cursor-mode")
 
 
 def red(game, image, x, y):

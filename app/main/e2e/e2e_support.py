@@ -211,6 +211,19 @@ class Game:
     def pixel(self, image, x, y):
         return image.at(*self.to_window(x, y))
 
+    # A screen switched to fades in over 0.3 s of the game's clock, which is the wall clock, and
+    # takes no taps until the frame that ends the fade; a screenshot cannot tell that frame from
+    # the one before it, so the wait runs past the fade by more than a slow frame.
+    FADE_IN_SECONDS = 0.3
+    FADE_END_MARGIN_SECONDS = 0.3
+
+    def wait_for_screen(self, predicate, what, timeout=30):
+        """Waits for a screen that was switched to and for the end of its fade-in; returns the
+        screen as it is then."""
+        self.wait_for(predicate, what, timeout)
+        time.sleep(self.FADE_IN_SECONDS + self.FADE_END_MARGIN_SECONDS)
+        return self.wait_for(predicate, what + " after its fade-in", timeout)
+
     def wait_for(self, predicate, what, timeout=30, poll=0.1):
         deadline = time.time() + timeout
         while time.time() < deadline:

@@ -14,12 +14,36 @@ POINTS = [(2, 2), (6, 6)]
 NEXT_CHOICES = [(2, 6), (6, 2), (4, 4), (2, 4)]  # the first neither taken nor the hint
 
 
+BLINK_SECONDS = 2.0  # the hint stone fades out over a second and back in over the next
+
+
 def watch(game, seconds, every=0.05):
     pictures = []
     for _ in range(int(seconds / every)):
         pictures.append(game.screenshot())
         time.sleep(every)
     return pictures
+
+
+def watch_blink(game, timeout=30, every=0.05):
+    """Pictures over at least one blink, and on until a point has been seen both empty and with a
+    stone (a slow machine may take fewer pictures a second than the blink needs)."""
+    started, pictures = time.monotonic(), []
+    while time.monotonic() - started < timeout:
+        pictures.append(game.screenshot())
+        if time.monotonic() - started >= BLINK_SECONDS and board_screen.blinking_points(game, pictures, LINES):
+            break
+        time.sleep(every)
+    return pictures
+
+
+def hint_stone_shown(position):
+    """The board lit again after the hint's search, a stone or a half-faded one where none was
+    played: the hint has come back (the search itself may be over before a picture shows it)."""
+    def shown(game, image):
+        return board_screen.ready(game, image) and \
+            any(p not in position for p in board_screen.stones(game, image, LINES))
+    return shown
 
 
 def hint_shown_then_cleared(session, args):
@@ -29,10 +53,8 @@ def hint_shown_then_cleared(session, args):
     position = dict(play.stones)
 
     game.click(*board_screen.HINT_BUTTON, settle=0)
-    session.step(lambda g, i: not board_screen.item_enabled(g, i, board_screen.HINT_BUTTON),
-                 "the hint search", "hint-search")
-    session.step(board_screen.ready, "the board after the hint search", "hint")
-    pictures = watch(game, 2.0)
+    session.step(hint_stone_shown(position), "the hint stone after the hint search", "hint")
+    pictures = watch_blink(game)
     blinking = board_screen.blinking_points(game, pictures, LINES)
     check(len(blinking) == 1, f"blinking points: {sorted(blinking)}, expected one")
     (hint,) = blinking

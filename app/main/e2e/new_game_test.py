@@ -21,7 +21,7 @@ def main():
     game = Game(args.igo, display)
     try:
         def step(check, what, name):
-            game.wait_for(check, what)
+            game.wait_for_screen(check, what)
             if args.shots:
                 game.save_screenshot(f"{args.shots}/{name}.png")
 

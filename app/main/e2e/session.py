@@ -4,14 +4,10 @@ and a move of the player answered by the computer."""
 
 import argparse
 import os
-import time
 
 import board_screen
 import screens
 from e2e_support import Game, VirtualDisplay
-
-
-FADE_IN_SECONDS = 0.35  # a screen takes no taps until its 0.3 s fade-in has ended
 
 
 def test_arguments(*extra):
@@ -66,9 +62,7 @@ class Session:
     def enter(self, check, what, name):
         """Waits for a screen that was switched to and for the end of its fade-in; returns the
         screen as it is then."""
-        self.game.wait_for(check, what)
-        time.sleep(FADE_IN_SECONDS)
-        image = self.game.screenshot()
+        image = self.game.wait_for_screen(check, what)
         self._shoot(name, image)
         return image
 
@@ -79,7 +73,7 @@ class Session:
 
     def save_into_slot(self, slot):
         """On the record save screen a menu has just asked for: `slot` saved, its row titled."""
-        self.step(screens.kifu_list_shown, "the record save screen", "save-screen")
+        self.enter(screens.kifu_list_shown, "the record save screen", "save-screen")
         self.game.click(*screens.kifu_row(slot))
         self.game.click(*screens.KIFU_LIST_ACTION_BUTTON, settle=0)
         self.step(lambda g, i: screens.kifu_row_titled(g, i, slot), "the saved row", "saved")

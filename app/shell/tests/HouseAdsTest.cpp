@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "Lumo/Button.h"
 #include "ShellFixture.h"
 
@@ -12,10 +9,8 @@ namespace {
 // The SDK's completion comes from another thread; frames run until its work has been picked up.
 void InitializeAndSettle(ShellFixture& f) {
     f.manager->InitializeAds();
-    for (int i = 0; i < 200 && !f.manager->interstitialAd; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        f.harness.Frame();
-    }
+    ASSERT_TRUE(f.harness.FramesUntil([&] { return f.manager->interstitialAd != nullptr; }))
+        << "the SDK never completed its initialisation";
     f.harness.Step(0.1);
 }
 

@@ -12,8 +12,30 @@
 namespace igo::test {
 namespace {
 
-void WaitUntilSearching(IgoEngineHandle h) {
-    while (SS_StartThink(h) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::minutes(2);  // catches a hang; no run comes near it
+
+bool WaitUntilSearching(IgoEngineHandle h) {
+    const auto until = Clock::now() + kPatience;
+    while (SS_StartThink(h) == 0) {
+        if (Clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// The worker reports searching a moment before its stop can take effect, and a stop in that
+// moment is dropped: the board screen asks again until the worker is done, and so does this.
+// `poll` runs between the asks.
+template <class Poll>
+bool StopUntilDone(IgoEngineHandle h, const std::atomic<int>& state, Poll poll) {
+    const auto until = Clock::now() + kPatience;
+    while (state.load(std::memory_order_acquire) != -1) {
+        if (Clock::now() >= until) return false;
+        SS_StopThink(h);
+        poll();
+    }
+    return true;
 }
 
 bool IsLegalAnswer(const EngineHarness& e, int32_t found) {
@@ -36,10 +58,9 @@ TEST(SearchThreads, ComputerMoveWhileTheMainThreadPollsAndStops) {
         SS_SetTimerFlag(h, 0);
         state.store(-1, std::memory_order_release);
     });
-    WaitUntilSearching(h);
+    EXPECT_TRUE(WaitUntilSearching(h));
     for (int i = 0; i < 50; ++i) EXPECT_EQ(SS_GetStatus(h), IGO_SS_ST_PLAY);
-    SS_StopThink(h);
-    while (state.load(std::memory_order_acquire) != -1) EXPECT_EQ(SS_GetStatus(h), IGO_SS_ST_PLAY);
+    EXPECT_TRUE(StopUntilDone(h, state, [&] { EXPECT_EQ(SS_GetStatus(h), IGO_SS_ST_PLAY); }));
     worker.join();
 
     EXPECT_TRUE(IsLegalAnswer(e, found)) << found;
@@ -73,12 +94,12 @@ TEST(SearchThreads, HintWithdrawnWhileTheSearchRuns) {
         SS_SetTimerFlag(h, 0);
         hintState.store(-1, std::memory_order_release);
     });
-    WaitUntilSearching(h);
+    EXPECT_TRUE(WaitUntilSearching(h));
     // The player takes the hint back: stop, then the game's own settings again.
     EXPECT_EQ(SS_GetStatus(h), IGO_SS_ST_PLAY);
     SS_StopThink(h);
     SS_SetPlayInfo(h, game, 0);
-    while (hintState.load(std::memory_order_acquire) != -1) SS_GetStatus(h);
+    EXPECT_TRUE(StopUntilDone(h, hintState, [&] { SS_GetStatus(h); }));
     worker.join();
 
     EXPECT_EQ(comColour, IGO_SS_BLACK);

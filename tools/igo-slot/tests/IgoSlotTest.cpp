@@ -6,13 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "FileFixtures.h"
 #include "GameKifuData.h"
 #include "Global.h"
 #include "GtpCoordinate.h"
 #include "IgoSlot.h"
 #include "SlotDigest.h"
+#include "SlotFileLimit.h"
 #include "SlotTestSupport.h"
 #include "Swtich_SaveData.h"
 
@@ -222,6 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "the record does not fit the file: it is truncated or holds impossible counts"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+std::string CannotBeRead(const fs::path& path, std::size_t limit) {
+    return "igo-slot: " + path.string() + ": cannot be read (missing, not a regular file, or over " +
+           std::to_string(limit) + " bytes, the most this slot holds)\n";
+}
+
 // A missing file, and one whose read fails (a folder in its place), are refused alike.
 TEST_F(IgoSlotTest, MissingOrUnreadableFileCannotBeRead) {
     fs::create_directories(slot_test::SlotPath(78) / "in-the-way");
@@ -229,9 +237,61 @@ TEST_F(IgoSlotTest, MissingOrUnreadableFileCannotBeRead) {
         SCOPED_TRACE(path);
         Outcome o = RunTool("show", path);
         EXPECT_EQ(o.status, 1);
-        EXPECT_EQ(o.err, "igo-slot: " + path.string() + ": cannot be read\n");
+        EXPECT_EQ(o.err, CannotBeRead(path, SlotFileLimit::MaxBytes(77)));
     }
 }
+
+// Whatever the named file is, the tool ends promptly: it reads a regular file (through a link too)
+// up to the most the slot holds, and refuses anything else.
+struct PlacedFile {
+    const char* name;
+    int slot;
+    std::function<void(const fs::path& file, const fs::path& elsewhere)> make;
+    int status;
+};
+
+void PrintTo(const PlacedFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class IgoSlotPlacedFileTest : public ::testing::TestWithParam<PlacedFile> {
+  protected:
+    void SetUp() override { slot_test::ClearDataFolder(); }
+};
+
+TEST_P(IgoSlotPlacedFileTest, ReadsOnlyRegularFilesASlotCanHold) {
+    const PlacedFile& c = GetParam();
+    const fs::path path = slot_test::SlotPath(c.slot);
+    fs::create_directories(slot_test::DataFolder() / "elsewhere");
+    c.make(path, slot_test::DataFolder() / "elsewhere" / "Slot_0.dat");
+    const std::optional<std::string> outcome = file_test::RunInChild([&path] {
+        const Outcome o = RunTool("show", path);
+        return std::to_string(o.status) + " " + o.err;
+    });
+    ASSERT_TRUE(outcome.has_value()) << "the tool blocked or crashed";
+    const std::string refusal = c.status == 0 ? "" : CannotBeRead(path, SlotFileLimit::MaxBytes(c.slot));
+    EXPECT_EQ(*outcome, std::to_string(c.status) + " " + refusal);
+}
+
+std::function<void(const fs::path&, const fs::path&)> SealedSettings(std::size_t size) {
+    return [size](const fs::path& file, const fs::path&) { slot_test::WriteFile(file, Sealed(Zeros(size))); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, IgoSlotPlacedFileTest,
+    ::testing::Values(
+        PlacedFile{"SettingsOfTheirSize", 108, SealedSettings(238), 0},
+        PlacedFile{"SettingsOneByteOver", 108, SealedSettings(239), 1},
+        PlacedFile{"LinkToASlotElsewhere", 108,
+                   [](auto& f, auto& elsewhere) {
+                       slot_test::WriteFile(elsewhere, Sealed(Zeros(238)));
+                       file_test::MakeLink(f, elsewhere);
+                   },
+                   0},
+        PlacedFile{"SparseGibibyte", 0, [](auto& f, auto&) { file_test::MakeSparseFile(f, 1ull << 30); }, 1},
+        PlacedFile{"Fifo", 0, [](auto& f, auto&) { file_test::MakeFifo(f); }, 1},
+        PlacedFile{"LinkToDevZero", 108, [](auto& f, auto&) { file_test::MakeLink(f, "/dev/zero"); }, 1}),
+    [](const ::testing::TestParamInfo<PlacedFile>& info) { return std::string(info.param.name); });
 
 TEST_F(IgoSlotTest, SgfRefusesAMoveOffTheBoard) {
     Bytes game = HandWrittenHandicapGame(kAsciiTitle, 5);
