@@ -20,6 +20,7 @@
 #include "SimpleZipDownloader.h"
 #include "TitlePanelManager.h"
 #include "ads/HouseAdService.h"
+#include "igo/prefs/AtomicFile.h"
 #include "igo/prefs/Preferences.h"
 #include "igo/system/DataFolder.h"
 #include "scenes/layouts/BoardLayout.h"
@@ -62,7 +63,7 @@ namespace {
 
 std::string ListUrl(const AppSettings& settings, const std::filesystem::path& resources) {
     if (!settings.listUrl.empty()) return settings.listUrl;
-    return "file://" + (resources / "sample-pack" / "urlset.txt").string();
+    return BundledListUrl(resources);
 }
 
 }  // namespace
@@ -113,14 +114,16 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
               detail->AddComponent<gallery::GalleryDetailPanelManager>());
 
     const std::filesystem::path dataFolder = igo::system::PersistentDataPath();
+    // Saves cut short by a crash or a kill leave their temporary files; nothing is writing yet.
+    igo::prefs::RemoveLeftoverTemporaryFiles(dataFolder);
     p.preferences = std::make_unique<igo::prefs::Preferences>(dataFolder / "preferences.json");
     p.loadingPanel = std::make_unique<NodeLoadingPanel>(Scenes::BuildLoadingPanel(p.loadingLayer));
     PackSettings packSettings;
     packSettings.versionUrl = ListUrl(settings, p.resources);
     packSettings.dataFolder = dataFolder;
     p.packs = std::make_unique<SimpleZipDownloader>(packSettings, *p.preferences, *p.loadingPanel, p.packLog);
-    p.loadingLayer->AddComponent<Lumo::UpdateCallback>([packs = p.packs.get()](const Lumo::FrameTime&) {
-        packs->Update();
+    p.loadingLayer->AddComponent<Lumo::UpdateCallback>([packs = p.packs.get()](const Lumo::FrameTime& frame) {
+        packs->Update(frame.realDeltaTime);
     });
 }
 

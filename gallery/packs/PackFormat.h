@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ inline constexpr std::array<const char*, 8> PICTURE_FILES = {
     "gallery-game_name.png",
     "game_board_name.png",
 };
+
+// The most characters a pack may hold; every array sized by the character
+// count stays within it whatever the stored preferences say.
+inline constexpr int kMaxCharacters = 256;
+
+// Archive entries a pack of kMaxCharacters needs: a folder entry and the
+// pictures for each character.
+inline constexpr std::size_t kMaxPackEntries = kMaxCharacters * (PICTURE_FILES.size() + 1);
 
 // Folder of character number n (1-based): cha001, cha002, …
 inline std::string CharacterFolderName(int number) {

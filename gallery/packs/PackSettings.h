@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PackFormat.h"
+
 #include "igo/archive/ZipExtractor.h"
 
 #include <cstddef>
@@ -19,9 +21,15 @@ struct PackSettings {
     long connectTimeoutSeconds = 10;
     long listTimeoutSeconds = 30;
     long archiveTimeoutSeconds = 600;
-    long stallSeconds = 20;
+    // A transfer slower than this for that long is given up.
+    long lowSpeedBytesPerSecond = 1024;
+    long lowSpeedSeconds = 15;
+    // The longest the loading panel waits for the list and the archive
+    // together, in frame time from Start(); after it the installed pack is
+    // used and the download is tried again at a later start.
+    double startupWaitSeconds = 60;
     long maxRedirects = 3;
     std::size_t maxListBytes = 64u << 10;
     std::size_t maxArchiveBytes = 256u << 20;
-    igo::archive::ExtractLimits extractLimits{4096, 32u << 20, 1u << 30};
+    igo::archive::ExtractLimits extractLimits{kMaxPackEntries, 32u << 20, 256u << 20};
 };

@@ -4,10 +4,9 @@
 #include "PackFolders.h"
 #include "PackList.h"
 #include "PictureLoader.h"
+#include "RelativeAddress.h"
 
 #include "igo/archive/ZipExtractor.h"
-
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -18,7 +17,7 @@ constexpr const char* KEY_ZIP_URL = "KMRB_01_zip_url";
 constexpr const char* KEY_INIT_DOWNLOADED = "KMRB_01_initDownloaded";
 constexpr const char* KEY_RES_VERSION = "KMRB_01_RES_VERSION";
 
-} // namespace
+}  // namespace
 
 SimpleZipDownloader::SimpleZipDownloader(PackSettings settings, igo::prefs::Preferences& preferences,
                                          LoadingPanel& loadingPanel, PackLog& log)
@@ -26,7 +25,8 @@ SimpleZipDownloader::SimpleZipDownloader(PackSettings settings, igo::prefs::Pref
       m_settings(std::move(settings)),
       m_preferences(preferences),
       m_loadingPanel(loadingPanel),
-      m_log(log) {}
+      m_log(log),
+      m_swap(m_settings.dataFolder / "Resources") {}
 
 SimpleZipDownloader::~SimpleZipDownloader() {
     if (Me == this) {
@@ -36,18 +36,50 @@ SimpleZipDownloader::~SimpleZipDownloader() {
 
 void SimpleZipDownloader::Start() {
     Me = this;
-    DOWNLOAD_CHAR_PATH = (m_settings.dataFolder / "Resources" / "Characters" / "").string();
+    DOWNLOAD_CHAR_PATH = (PackFolder() / "").string();
     m_loadingPanel.Show();
     LoadGalleryInfo();
+    if (const auto link = m_swap.FirstLink()) {
+        // Neither read, replaced nor deleted: the link may lead anywhere.
+        galChaTotalNum = 0;
+        FallBackToInstalledPack("the character pack folder is a symbolic link, left alone: " +
+                                link->string());
+        return;
+    }
+    m_swap.Recover(m_nResVersion);
+    CountInstalledCharacters();
+    m_waitedSeconds = 0;
     GalleryDownload();
 }
 
-void SimpleZipDownloader::Update() {
+void SimpleZipDownloader::Update(double frameSeconds) {
+    if (m_step == Step::Idle) {
+        return;
+    }
+    m_waitedSeconds += frameSeconds;
+    if (m_waitedSeconds > m_settings.startupWaitSeconds) {
+        GiveUpWaiting();
+        return;
+    }
     m_http.Poll();
-    if (m_step == Step::ListCheck && m_request->IsDone()) {
-        OnListFetched();
-    } else if (m_step == Step::PackDownload && m_request->IsDone()) {
-        OnPackFetched();
+    if (m_request->IsDone()) {
+        m_step == Step::ListCheck ? OnListFetched() : OnPackFetched();
+    }
+}
+
+void SimpleZipDownloader::GiveUpWaiting() {
+    m_http.Cancel(m_request);
+    m_request.reset();
+    m_step = Step::Idle;
+    FallBackToInstalledPack("the character pack did not arrive within " +
+                            std::to_string(static_cast<long>(m_settings.startupWaitSeconds)) + " s");
+}
+
+void SimpleZipDownloader::CountInstalledCharacters() {
+    if (initDownloaded != 0) {
+        GetCharCount();
+    } else {
+        galChaTotalNum = 0;
     }
 }
 
@@ -60,23 +92,27 @@ void SimpleZipDownloader::LoadGalleryInfo() {
 }
 
 bool SimpleZipDownloader::SaveGalleryInfo() {
-    m_preferences.SetInt(KEY_CHA_TOTAL_NUM, galChaTotalNum);
-    m_preferences.SetString(KEY_ZIP_URL, zip_url);
-    m_preferences.SetInt(KEY_INIT_DOWNLOADED, initDownloaded);
-    m_preferences.SetInt(KEY_RES_VERSION, m_nResVersion);
-    if (!m_preferences.Save()) {
+    igo::prefs::Preferences updated = m_preferences;
+    updated.SetInt(KEY_CHA_TOTAL_NUM, galChaTotalNum);
+    updated.SetString(KEY_ZIP_URL, zip_url);
+    updated.SetInt(KEY_INIT_DOWNLOADED, initDownloaded);
+    updated.SetInt(KEY_RES_VERSION, m_nResVersion);
+    if (!updated.Save()) {
         m_log.LogError("cannot save the character pack preferences to " + m_preferences.File().string());
         return false;
     }
+    m_preferences = std::move(updated);
     return true;
 }
 
-igo::net::RequestOptions SimpleZipDownloader::RequestOptionsFor(std::size_t maxBytes, long totalTimeoutSeconds) const {
+igo::net::RequestOptions SimpleZipDownloader::RequestOptionsFor(std::size_t maxBytes,
+                                                                long totalTimeoutSeconds) const {
     igo::net::RequestOptions options;
     options.scheme = m_listScheme;
     options.connectTimeoutSeconds = m_settings.connectTimeoutSeconds;
     options.totalTimeoutSeconds = totalTimeoutSeconds;
-    options.stallSeconds = m_settings.stallSeconds;
+    options.lowSpeedBytesPerSecond = m_settings.lowSpeedBytesPerSecond;
+    options.lowSpeedSeconds = m_settings.lowSpeedSeconds;
     options.maxBodyBytes = maxBytes;
     options.maxRedirects = m_settings.maxRedirects;
     options.caFile = m_settings.caFile;
@@ -90,7 +126,8 @@ void SimpleZipDownloader::GalleryDownload() {
         return;
     }
     m_listScheme = *scheme;
-    m_request = m_http.Get(version_url, RequestOptionsFor(m_settings.maxListBytes, m_settings.listTimeoutSeconds));
+    m_request =
+        m_http.Get(version_url, RequestOptionsFor(m_settings.maxListBytes, m_settings.listTimeoutSeconds));
     m_step = Step::ListCheck;
 }
 
@@ -121,9 +158,15 @@ void SimpleZipDownloader::OnListFetched() {
     }
     const auto version = ParsePackVersion(list->versionText);
     if (version && m_nResVersion < *version) {
+        const auto archiveUrl = ResolveArchiveAddress(m_settings.versionUrl, list->archiveUrl);
+        if (!archiveUrl) {
+            FallBackToInstalledPack("the character list's archive address is not allowed: " +
+                                    list->archiveUrl);
+            return;
+        }
         m_nResVersion_Temp = *version;
-        m_log.Log("new zip URL: " + list->archiveUrl);
-        zip_url = list->archiveUrl;
+        m_log.Log("new zip URL: " + *archiveUrl);
+        zip_url = *archiveUrl;
         GalleryNewImagesDownload();
         return;
     }
@@ -133,7 +176,8 @@ void SimpleZipDownloader::OnListFetched() {
 
 void SimpleZipDownloader::GalleryNewImagesDownload() {
     // Same scheme as the list: an https list cannot point at a local file.
-    m_request = m_http.Get(zip_url, RequestOptionsFor(m_settings.maxArchiveBytes, m_settings.archiveTimeoutSeconds));
+    m_request =
+        m_http.Get(zip_url, RequestOptionsFor(m_settings.maxArchiveBytes, m_settings.archiveTimeoutSeconds));
     m_step = Step::PackDownload;
 }
 
@@ -143,34 +187,17 @@ void SimpleZipDownloader::OnPackFetched() {
         return;
     }
     // The installed pack is replaced only once the new one has unpacked
-    // completely, and the new version is recorded only after that.
-    if (!UnZip(request->Body()) || !InstallStagedPack()) {
-        RemoveStagingFolder();
-        LoadCharacters();
-        return;
+    // completely, and the pictures are loaded from whichever pack stands.
+    if (!UnZip(request->Body())) {
+        m_swap.RemoveStaging();
+    } else {
+        InstallStagedPack();
     }
-    GetCharCount();
-    initDownloaded = 1;
-    m_nResVersion = m_nResVersion_Temp;
     LoadCharacters();
-    SaveGalleryInfo();
-}
-
-fs::path SimpleZipDownloader::StagingFolder() const {
-    return m_settings.dataFolder / "Resources" / "Characters.staging";
-}
-
-void SimpleZipDownloader::RemoveStagingFolder() const {
-    std::error_code ec;
-    fs::remove_all(StagingFolder(), ec);
-}
-
-void SimpleZipDownloader::RemoveResource() {
-    RemoveCharacterFolders(PackFolder());
 }
 
 bool SimpleZipDownloader::UnZip(std::span<const std::uint8_t> data) {
-    RemoveStagingFolder();
+    m_swap.RemoveStaging();
     const auto result = igo::archive::ExtractZip(data, StagingFolder(), m_settings.extractLimits);
     if (!result.ok) {
         m_log.LogError("the character pack cannot be unpacked: " + result.error);
@@ -179,14 +206,23 @@ bool SimpleZipDownloader::UnZip(std::span<const std::uint8_t> data) {
 }
 
 bool SimpleZipDownloader::InstallStagedPack() {
-    RemoveResource();
     std::string error;
-    if (!MoveFolderContents(StagingFolder(), PackFolder(), error)) {
+    if (!m_swap.Begin(m_nResVersion_Temp, error) || !m_swap.MoveIn(error)) {
         m_log.LogError("the character pack cannot be installed: " + error);
-        GetCharCount(); // what is left of the folders is what can be shown
+        m_swap.RollBack();
         return false;
     }
-    RemoveStagingFolder();
+    GetCharCount();
+    initDownloaded = 1;
+    m_nResVersion = m_nResVersion_Temp;
+    // The saved version is what decides, after a crash, which pack stands.
+    if (!SaveGalleryInfo()) {
+        m_swap.RollBack();
+        LoadGalleryInfo();
+        CountInstalledCharacters();
+        return false;
+    }
+    m_swap.Finish();
     return true;
 }
 

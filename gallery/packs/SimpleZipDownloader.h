@@ -4,6 +4,7 @@
 #include "PackFormat.h"
 #include "PackLog.h"
 #include "PackSettings.h"
+#include "PackSwap.h"
 
 #include "igo/net/HttpClient.h"
 #include "igo/prefs/Preferences.h"
@@ -25,8 +26,10 @@ struct LoadedPicture;
 // pictures for the other screens, while the loading panel covers the screen.
 // Nothing runs in the background: Update() is called once per frame and polls
 // the download; unpacking and loading run within the frame a download ends.
+// A new pack replaces the installed one as a whole (PackSwap), and the
+// character count always comes from the folders on disk.
 class SimpleZipDownloader {
-public:
+  public:
     using PictureArray = std::vector<Lumo::TexturePtr>;
 
     // The one instance, set by Start().
@@ -36,34 +39,35 @@ public:
     static inline int gameSelChaNum = 0;
     static inline std::string DOWNLOAD_CHAR_PATH;
 
-    SimpleZipDownloader(PackSettings settings, igo::prefs::Preferences& preferences, LoadingPanel& loadingPanel,
-                        PackLog& log);
+    SimpleZipDownloader(PackSettings settings, igo::prefs::Preferences& preferences,
+                        LoadingPanel& loadingPanel, PackLog& log);
     ~SimpleZipDownloader();
     SimpleZipDownloader(const SimpleZipDownloader&) = delete;
     SimpleZipDownloader& operator=(const SimpleZipDownloader&) = delete;
 
     // Start-up: shows the loading panel, reads the preferences and starts the list check.
     void Start();
-    // Once per frame: moves the download on and finishes a step that has ended.
-    void Update();
+    // Once per frame, with the frame's duration: moves the download on and
+    // finishes a step that has ended, or gives up once the wait is too long.
+    void Update(double frameSeconds);
     // True from Start() until the pictures are loaded and the panel is hidden.
     bool IsBusy() const { return m_step != Step::Idle; }
 
     void LoadGalleryInfo();
-    // False when the preferences could not be written.
+    // False when the preferences could not be written; they are then left as they were.
     bool SaveGalleryInfo();
     void GalleryDownload();
     void GalleryNewImagesDownload();
-    void RemoveResource();
     // Unpacks the archive into the staging folder; false (and logged) when
     // the archive is unreadable or unsafe. The installed pack is not touched.
     bool UnZip(std::span<const std::uint8_t> data);
+    // The consecutive folders on disk, at most kMaxCharacters.
     void GetCharCount();
     void LoadCharacters();
     Lumo::TexturePtr LoadPNG(const std::filesystem::path& filePath);
 
-    std::filesystem::path PackFolder() const { return DOWNLOAD_CHAR_PATH; }
-    std::filesystem::path StagingFolder() const;
+    std::filesystem::path PackFolder() const { return m_swap.PackFolder(); }
+    std::filesystem::path StagingFolder() const { return m_swap.StagingFolder(); }
 
     PictureArray galImgGalleryBtns;
     PictureArray galImgGalleryBtns2;
@@ -80,20 +84,23 @@ public:
     int m_nResVersion = 0;
     int m_nResVersion_Temp = 0;
 
-private:
+  private:
     enum class Step { Idle, ListCheck, PackDownload };
 
     igo::net::RequestOptions RequestOptionsFor(std::size_t maxBytes, long totalTimeoutSeconds) const;
     // Logs the error and goes on with the pack already installed (if any).
     void FallBackToInstalledPack(const std::string& error);
+    // The count of the installed pack: none before a pack was ever installed.
+    void CountInstalledCharacters();
+    void GiveUpWaiting();
     // Ends the download step: the request when it succeeded, else nothing
     // after falling back to the installed pack.
     std::shared_ptr<const igo::net::HttpRequest> TakeSuccessfulRequest();
     void OnListFetched();
     void OnPackFetched();
-    // Replaces the installed numbered folders with the staged pack.
+    // Swaps the staged pack in and records it; on failure the installed pack
+    // and the preferences stay as they were.
     bool InstallStagedPack();
-    void RemoveStagingFolder() const;
     PictureArray& PictureArrayFor(std::size_t picture);
     std::filesystem::path PicturePath(int character, std::size_t picture) const;
     void ReportUnreadable(const LoadedPicture& picture, const std::filesystem::path& filePath);
@@ -103,7 +110,9 @@ private:
     LoadingPanel& m_loadingPanel;
     PackLog& m_log;
     igo::net::Scheme m_listScheme = igo::net::Scheme::Https;
+    PackSwap m_swap;
     igo::net::HttpClient m_http;
     std::shared_ptr<const igo::net::HttpRequest> m_request;
     Step m_step = Step::Idle;
+    double m_waitedSeconds = 0;
 };

@@ -41,7 +41,7 @@ bool RunStart(const fs::path& dataFolder) {
     SimpleZipDownloader loader(settings, preferences, panel, log);
     loader.Start();
     while (loader.IsBusy()) {
-        loader.Update();
+        loader.Update(0);
     }
     benchmark::DoNotOptimize(loader.galImgDetail2.data());
     return panel.hides == 1 && log.lastError.empty() && SimpleZipDownloader::galChaTotalNum == 14;

@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PackFoldersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { m_pack = MakeTemporaryFolder("igo-pack-folders-"); }
     void TearDown() override { fs::remove_all(m_pack); }
 
@@ -39,35 +39,11 @@ TEST_F(PackFoldersTest, CountStopsAtTheFirstGap) {
     EXPECT_EQ(CountCharacterFolders(m_pack), 4);
 }
 
-TEST_F(PackFoldersTest, RemoveStopsAtTheFirstGapAndKeepsOtherFiles) {
-    MakeCharacters({1, 2, 4});
-    WriteFile(m_pack / "notes.txt", "kept");
-    RemoveCharacterFolders(m_pack);
-    EXPECT_FALSE(fs::exists(m_pack / "cha001"));
-    EXPECT_FALSE(fs::exists(m_pack / "cha002"));
-    EXPECT_TRUE(fs::exists(m_pack / "cha004"));
-    EXPECT_TRUE(fs::exists(m_pack / "notes.txt"));
+TEST_F(PackFoldersTest, CountNeverExceedsTheMaximum) {
+    for (int number = 1; number <= kMaxCharacters + 2; ++number) {
+        std::filesystem::create_directories(m_pack / CharacterFolderName(number));
+    }
+    EXPECT_EQ(CountCharacterFolders(m_pack), kMaxCharacters);
 }
 
-TEST_F(PackFoldersTest, MoveReplacesEntriesOfTheSameName) {
-    MakeCharacters({1});
-    WriteFile(m_pack / "cha001" / "old.png", "old");
-    const fs::path staged = m_pack / "staged";
-    WriteFile(staged / "cha001" / "new.png", "new");
-    WriteFile(staged / "cha002" / "new.png", "new");
-    std::string error;
-    ASSERT_TRUE(MoveFolderContents(staged, m_pack / "installed", error)) << error;
-    ASSERT_TRUE(MoveFolderContents(m_pack / "installed", m_pack, error)) << error;
-    EXPECT_TRUE(fs::exists(m_pack / "cha001" / "new.png"));
-    EXPECT_FALSE(fs::exists(m_pack / "cha001" / "old.png"));
-    EXPECT_TRUE(fs::exists(m_pack / "cha002" / "new.png"));
-    EXPECT_TRUE(fs::is_empty(staged));
-}
-
-TEST_F(PackFoldersTest, MoveFromAMissingFolderFails) {
-    std::string error;
-    EXPECT_FALSE(MoveFolderContents(m_pack / "absent", m_pack / "to", error));
-    EXPECT_FALSE(error.empty());
-}
-
-} // namespace
+}  // namespace

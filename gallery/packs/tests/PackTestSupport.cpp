@@ -6,8 +6,12 @@
 #include "igo/archive/ZipWriter.h"
 #include "platform/sdl/PngCodec.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -69,4 +73,44 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 void WriteFile(const fs::path& path, const std::string& text) {
     WriteFile(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+GameStart::GameStart(const PackSettings& settings) : preferences(settings.dataFolder / "Preferences.json") {
+    loader = std::make_unique<SimpleZipDownloader>(settings, preferences, panel, log);
+}
+
+void RunUntilIdle(GameStart& start) {
+    using Clock = std::chrono::steady_clock;
+    // Longer than the loader's own time-outs put together: only a hang ends the wait.
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    auto last = Clock::now();
+    while (start.loader->IsBusy() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto now = Clock::now();
+        start.loader->Update(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    EXPECT_FALSE(start.loader->IsBusy());
+    EXPECT_FALSE(start.panel.visible) << "the player is left behind the loading panel";
+}
+
+std::unique_ptr<GameStart> RunGameStart(const PackSettings& settings) {
+    auto start = std::make_unique<GameStart>(settings);
+    start->loader->Start();
+    EXPECT_EQ(start->panel.shows, 1);
+    RunUntilIdle(*start);
+    return start;
+}
+
+void ExpectPictures(const SimpleZipDownloader& loader, int characters, int version) {
+    ASSERT_EQ(loader.galImgDetail2.size(), static_cast<size_t>(characters));
+    ASSERT_EQ(loader.gameImgNames.size(), static_cast<size_t>(characters));
+    for (int i = 0; i < characters; ++i) {
+        ASSERT_TRUE(loader.galImgGalleryBtns[i]);
+        ASSERT_TRUE(loader.galImgDetail2[i]);
+        ASSERT_TRUE(loader.gameImgNames[i]);
+        EXPECT_EQ(loader.galImgGalleryBtns[i]->GetPixel(0, 0), PictureColour(i + 1, 0, version));
+        EXPECT_EQ(loader.galImgDetail2[i]->GetPixel(2, 1), PictureColour(i + 1, 3, version));
+        EXPECT_EQ(loader.gameImgNames[i]->GetPixel(1, 0), PictureColour(i + 1, 7, version));
+    }
 }

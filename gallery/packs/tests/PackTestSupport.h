@@ -2,17 +2,22 @@
 
 #include "LoadingPanel.h"
 #include "PackLog.h"
+#include "PackSettings.h"
+#include "SimpleZipDownloader.h"
+
+#include "igo/prefs/Preferences.h"
 
 #include <Lumo/Texture.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 // The loading panel as a flag, with how often it was shown and hidden.
 class FakeLoadingPanel : public LoadingPanel {
-public:
+  public:
     void Show() override {
         visible = true;
         ++shows;
@@ -27,7 +32,7 @@ public:
 };
 
 class RecordingLog : public PackLog {
-public:
+  public:
     void Log(std::string_view message) override { messages.emplace_back(message); }
     void LogError(std::string_view message) override { errors.emplace_back(message); }
     bool HasMessageStartingWith(std::string_view prefix) const;
@@ -50,3 +55,23 @@ std::filesystem::path MakeTemporaryFolder(const std::string& prefix);
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 void WriteFile(const std::filesystem::path& path, const std::string& text);
+
+// One start of the game: preferences read afresh from the data folder and a
+// new loader, not started yet.
+struct GameStart {
+    explicit GameStart(const PackSettings& settings);
+    igo::prefs::Preferences preferences;
+    FakeLoadingPanel panel;
+    RecordingLog log;
+    std::unique_ptr<SimpleZipDownloader> loader;
+};
+
+// Frames, each as long as it really took, until the loader is done; the
+// loading panel must then be gone.
+void RunUntilIdle(GameStart& start);
+
+// A start from Start() until the loading panel is gone.
+std::unique_ptr<GameStart> RunGameStart(const PackSettings& settings);
+
+// The loaded pictures are those of `characters` characters of pack `version`.
+void ExpectPictures(const SimpleZipDownloader& loader, int characters, int version);

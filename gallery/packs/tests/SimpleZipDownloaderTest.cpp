@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -20,18 +21,8 @@ namespace {
 fs::path* s_webRoot = nullptr;
 LocalHttpsServer* s_server = nullptr;
 
-// One start of the game: preferences read afresh from the data folder, a new
-// loader, and frames until the loading panel is gone.
-struct GameStart {
-    explicit GameStart(const fs::path& dataFolder) : preferences(dataFolder / "Preferences.json") {}
-    igo::prefs::Preferences preferences;
-    FakeLoadingPanel panel;
-    RecordingLog log;
-    std::unique_ptr<SimpleZipDownloader> loader;
-};
-
 class PackDownloadTest : public ::testing::Test {
-public:
+  public:
     static void SetUpTestSuite() {
         s_webRoot = new fs::path(MakeTemporaryFolder("igo-packs-web-"));
         s_server = new LocalHttpsServer(*s_webRoot);
@@ -63,7 +54,8 @@ public:
         return Publish("urlset.txt", std::vector<std::uint8_t>(text.begin(), text.end()));
     }
     std::string PublishPack(int version, const std::vector<int>& folders) const {
-        const std::string archive = Publish("chara_" + std::to_string(version) + ".zip", MakePackArchive(folders, version));
+        const std::string archive =
+            Publish("chara_" + std::to_string(version) + ".zip", MakePackArchive(folders, version));
         return PublishList(std::to_string(version) + "[*|*]" + archive);
     }
 
@@ -87,35 +79,10 @@ public:
     }
 
     std::unique_ptr<GameStart> StartGame(const std::string& listUrl) const {
-        auto start = std::make_unique<GameStart>(m_dataFolder);
-        start->loader = std::make_unique<SimpleZipDownloader>(Settings(listUrl), start->preferences, start->panel,
-                                                              start->log);
-        start->loader->Start();
-        EXPECT_EQ(start->panel.shows, 1);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (start->loader->IsBusy() && std::chrono::steady_clock::now() < deadline) {
-            start->loader->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_FALSE(start->loader->IsBusy());
-        EXPECT_FALSE(start->panel.visible) << "the player is left behind the loading panel";
-        return start;
+        return RunGameStart(Settings(listUrl));
     }
 
     fs::path PackFolder() const { return m_dataFolder / "Resources" / "Characters"; }
-
-    static void ExpectPictures(const SimpleZipDownloader& loader, int characters, int version) {
-        ASSERT_EQ(loader.galImgDetail2.size(), static_cast<size_t>(characters));
-        ASSERT_EQ(loader.gameImgNames.size(), static_cast<size_t>(characters));
-        for (int i = 0; i < characters; ++i) {
-            ASSERT_TRUE(loader.galImgGalleryBtns[i]);
-            ASSERT_TRUE(loader.galImgDetail2[i]);
-            ASSERT_TRUE(loader.gameImgNames[i]);
-            EXPECT_EQ(loader.galImgGalleryBtns[i]->GetPixel(0, 0), PictureColour(i + 1, 0, version));
-            EXPECT_EQ(loader.galImgDetail2[i]->GetPixel(2, 1), PictureColour(i + 1, 3, version));
-            EXPECT_EQ(loader.gameImgNames[i]->GetPixel(1, 0), PictureColour(i + 1, 7, version));
-        }
-    }
 
     void ExpectInstalled(const GameStart& start, int characters, int version) const {
         EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, characters);
@@ -125,8 +92,14 @@ public:
         EXPECT_EQ(stored.GetInt("KMRB_01_RES_VERSION"), version);
         EXPECT_EQ(stored.GetInt("KMRB_01_initDownloaded"), 1);
         EXPECT_EQ(CountCharacterFolders(PackFolder()), characters);
-        EXPECT_FALSE(fs::exists(start.loader->StagingFolder()));
+        ExpectNoSwapLeftovers();
         ExpectPictures(*start.loader, characters, version);
+    }
+
+    void ExpectNoSwapLeftovers() const {
+        for (const char* name : {"Characters.staging", "Characters.old", "Characters.swap"}) {
+            EXPECT_FALSE(fs::exists(m_dataFolder / "Resources" / name)) << name;
+        }
     }
 
     static inline int s_testNumber = 0;
@@ -162,7 +135,8 @@ TEST_F(PackDownloadTest, LaterStartWithTheSameVersionDownloadsNothing) {
 }
 
 TEST_F(PackDownloadTest, FirstStartWithoutNetworkShowsNoCharacters) {
-    const auto start = StartGame("https://127.0.0.1:" + std::to_string(LocalHttpsServer::UnusedPort()) + "/urlset.txt");
+    const auto start =
+        StartGame("https://127.0.0.1:" + std::to_string(LocalHttpsServer::UnusedPort()) + "/urlset.txt");
     EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, 0);
     EXPECT_TRUE(start->loader->galImgDetail1.empty());
     EXPECT_EQ(start->loader->initDownloaded, 0);
@@ -286,20 +260,14 @@ std::string ListFor(const PackDownloadTest& test, const std::string& archiveAddr
 INSTANTIATE_TEST_SUITE_P(
     Failures, PackFallbackTest,
     ::testing::Values(
-        FallbackCase{"ListNotFound", [](const PackDownloadTest&) { return s_server->Url("no-such-folder/urlset.txt"); }},
+        FallbackCase{"ListNotFound",
+                     [](const PackDownloadTest&) { return s_server->Url("no-such-folder/urlset.txt"); }},
         FallbackCase{"ListRefused", [](const PackDownloadTest&) { return RefusedAddress("urlset.txt"); }},
-        FallbackCase{"ListWithOneField",
-                     [](const PackDownloadTest& t) {
-                         return t.PublishList("2");
-                     }},
+        FallbackCase{"ListWithOneField", [](const PackDownloadTest& t) { return t.PublishList("2"); }},
         FallbackCase{"ArchiveNotFound",
-                     [](const PackDownloadTest& t) {
-                         return ListFor(t, t.Address("missing.zip"));
-                     }},
+                     [](const PackDownloadTest& t) { return ListFor(t, t.Address("missing.zip")); }},
         FallbackCase{"ArchiveRefused",
-                     [](const PackDownloadTest& t) {
-                         return ListFor(t, RefusedAddress("chara_2.zip"));
-                     }},
+                     [](const PackDownloadTest& t) { return ListFor(t, RefusedAddress("chara_2.zip")); }},
         FallbackCase{"ArchiveTruncated",
                      [](const PackDownloadTest& t) {
                          return ListFor(t, t.Publish("chara_2.zip", Truncated(MakePackArchive({1, 2}, 2))));
@@ -308,14 +276,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const PackDownloadTest& t) {
                          return ListFor(t, t.Publish("chara_2.zip", std::vector<std::uint8_t>(500, 'z')));
                      }},
-        FallbackCase{"ArchiveWithZipSlip",
-                     [](const PackDownloadTest& t) {
-                         return ListFor(t, t.Publish("chara_2.zip", ZipSlipPack()));
-                     }},
+        FallbackCase{
+            "ArchiveWithZipSlip",
+            [](const PackDownloadTest& t) { return ListFor(t, t.Publish("chara_2.zip", ZipSlipPack())); }},
         FallbackCase{"ArchiveOverPlainHttp",
                      [](const PackDownloadTest& t) {
                          t.Publish("chara_2.zip", MakePackArchive({1}, 2));
-                         return ListFor(t, "http://127.0.0.1:" + std::to_string(s_server->Port()) + "/chara_2.zip");
+                         return ListFor(
+                             t, "http://127.0.0.1:" + std::to_string(s_server->Port()) + "/chara_2.zip");
                      }},
         FallbackCase{"ArchiveAsLocalFile",
                      [](const PackDownloadTest& t) {
@@ -325,4 +293,171 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const auto& info) { return std::string(info.param.label); });
 
-} // namespace
+// Preferences edited by hand (they carry no digest) must not size anything.
+TEST_F(PackDownloadTest, StoredCountIsBoundByTheFoldersOnDisk) {
+    StartGame(PublishPack(1, {1, 2}));
+    igo::prefs::Preferences edited(m_dataFolder / "Preferences.json");
+    edited.SetInt("KMRB_01_galChaTotalNum", 100000);
+    ASSERT_TRUE(edited.Save());
+
+    const auto offline = StartGame(RefusedAddress("urlset.txt"));
+    EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, 2);
+    ExpectPictures(*offline->loader, 2, 1);
+}
+
+TEST_F(PackDownloadTest, CountStopsAtTheMostCharactersAPackMayHold) {
+    StartGame(PublishPack(1, {1}));
+    for (int number = 2; number <= kMaxCharacters + 1; ++number) {
+        fs::create_directories(PackFolder() / CharacterFolderName(number));
+    }
+    const auto offline = StartGame(RefusedAddress("urlset.txt"));
+    EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, kMaxCharacters);
+    EXPECT_EQ(offline->loader->galImgDetail1.size(), static_cast<size_t>(kMaxCharacters));
+}
+
+TEST_F(PackDownloadTest, PackUnpackingToTooManyBytesIsRefused) {
+    StartGame(PublishPack(1, {1, 2, 3}));
+    // Each entry within its own limit, together over the pack's: zeros squeeze to a small download.
+    igo::archive::ZipWriter zip;
+    for (int i = 0; i < 9; ++i) {
+        zip.AddFile("cha001/filler" + std::to_string(i), std::vector<std::uint8_t>(30u << 20, 0));
+    }
+    const auto second = StartGame(ListFor(*this, Publish("chara_2.zip", zip.Finish())));
+    EXPECT_FALSE(second->log.errors.empty());
+    ExpectInstalled(*second, 3, 1);
+}
+
+// The preferences are the record of which pack is installed: when they cannot
+// be written the new pack must not stay either.
+TEST_F(PackDownloadTest, PackThatCannotBeRecordedIsNotInstalled) {
+    StartGame(PublishPack(1, {1, 2, 3}));
+    const std::string list = PublishPack(2, {1, 2});
+    GameStart start(Settings(list));
+    const fs::path stored = m_dataFolder / "Preferences.json";
+    const fs::path kept = m_dataFolder / "Preferences.kept";
+    fs::rename(stored, kept);
+    fs::create_directories(stored / "in-the-way");  // no file can be renamed over it
+    start.loader->Start();
+    RunUntilIdle(start);
+    fs::remove_all(stored);
+    fs::rename(kept, stored);
+
+    EXPECT_FALSE(start.log.errors.empty());
+    ExpectInstalled(start, 3, 1);
+}
+
+// A link in place of a pack folder could lead anywhere on the device: nothing
+// is read, deleted or written through it, and nothing is downloaded.
+class PackFolderLinkTest : public PackDownloadTest, public ::testing::WithParamInterface<const char*> {};
+
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().lexically_relative(folder).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_P(PackFolderLinkTest, LeavesTheLinkedFolderAlone) {
+    StartGame(PublishPack(1, {1, 2, 3}));
+    const fs::path outside = MakeTemporaryFolder("igo-packs-outside-");
+    WriteFile(outside / "Characters" / "cha001" / "gallery_button_01.png", SolidPng({1, 2, 3, 255}));
+    WriteFile(outside / "cha001" / "gallery_button_01.png", SolidPng({1, 2, 3, 255}));
+    WriteFile(outside / "keep.txt", "kept");
+    const std::vector<std::string> before = Listing(outside);
+    const fs::path link = m_dataFolder / GetParam();
+    fs::remove_all(link);
+    fs::create_directory_symlink(outside, link);
+
+    const std::string list = PublishPack(2, {1, 2});
+    const int listRequests = RequestsFor("urlset.txt");
+    const auto start = StartGame(list);
+
+    EXPECT_EQ(Listing(outside), before);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(start->log.errors.empty());
+    EXPECT_EQ(RequestsFor("urlset.txt"), listRequests);
+    EXPECT_EQ(RequestsFor("chara_2.zip"), 0);
+    EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, 0);
+    EXPECT_TRUE(start->loader->galImgGalleryBtns.empty());
+    fs::remove(link);
+    fs::remove_all(outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, PackFolderLinkTest,
+                         ::testing::Values("Resources", "Resources/Characters",
+                                           "Resources/Characters.staging"),
+                         [](const auto& info) {
+                             std::string name = fs::path(info.param).filename().string();
+                             name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+                             return name;
+                         });
+
+// A server that trickles bytes is given up after the low-speed time, long
+// before the transfer's own timeout; the installed pack stays.
+class SlowServerTest : public PackDownloadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SlowServerTest, SlowTransferIsGivenUp) {
+    const bool slowList = GetParam();
+    StartGame(PublishPack(1, {1, 2, 3}));
+    PackSettings settings =
+        Settings(slowList ? s_server->Url("trickle") : ListFor(*this, s_server->Url("trickle")));
+    settings.lowSpeedBytesPerSecond = 1000;
+    settings.lowSpeedSeconds = 1;
+    const auto slow = RunGameStart(settings);
+
+    ASSERT_EQ(slow->log.errors.size(), 1u);
+    EXPECT_NE(slow->log.errors[0].find("too slow"), std::string::npos) << slow->log.errors[0];
+    ExpectInstalled(*slow, 3, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, SlowServerTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "List" : "Archive"; });
+
+// The wait for the list and the archive together is bounded in frame time,
+// whatever the transfers still do: frames of given lengths drive it here.
+class StartUpWaitTest : public SlowServerTest {
+  protected:
+    // Frames of no length until `done`; real time bounds only a hang.
+    static void FramesUntil(GameStart& start, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && start.loader->IsBusy() && std::chrono::steady_clock::now() < deadline) {
+            start.loader->Update(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+
+TEST_P(StartUpWaitTest, WaitEndsWithTheInstalledPack) {
+    const bool slowList = GetParam();
+    StartGame(PublishPack(1, {1, 2, 3}));
+    PackSettings settings =
+        Settings(slowList ? s_server->Url("trickle") : ListFor(*this, s_server->Url("trickle")));
+    settings.startupWaitSeconds = 60;
+    settings.lowSpeedBytesPerSecond = 0;  // only the start-up bound may end the trickle
+    settings.listTimeoutSeconds = 600;
+    settings.archiveTimeoutSeconds = 600;
+    GameStart start(settings);
+    start.loader->Start();
+
+    start.loader->Update(40);
+    if (!slowList) {
+        FramesUntil(start, [&] { return start.log.HasMessageStartingWith("new zip URL: "); });
+    }
+    start.loader->Update(19);
+    EXPECT_TRUE(start.loader->IsBusy());
+    EXPECT_TRUE(start.panel.visible);
+    start.loader->Update(2);
+
+    EXPECT_FALSE(start.loader->IsBusy());
+    EXPECT_FALSE(start.panel.visible);
+    ASSERT_EQ(start.log.errors.size(), 1u);
+    EXPECT_NE(start.log.errors[0].find("60 s"), std::string::npos) << start.log.errors[0];
+    ExpectInstalled(start, 3, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, StartUpWaitTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "List" : "Archive"; });
+
+}  // namespace

@@ -58,7 +58,7 @@ def make_handler(root, log_path, stop):
 
         def trickle(self):
             self.send_response(200)
-            self.send_header("Content-Length", "100000")
+            self.send_header("Content-Length", "30000")  # within a list file's cap
             self.end_headers()
             try:
                 while not stop.wait(0.05):
