@@ -20,6 +20,7 @@
 #include "SimpleZipDownloader.h"
 #include "TitlePanelManager.h"
 #include "ads/HouseAdService.h"
+#include "igo/prefs/AtomicFile.h"
 #include "igo/prefs/Preferences.h"
 #include "igo/system/DataFolder.h"
 #include "scenes/layouts/BoardLayout.h"
@@ -113,6 +114,8 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
               detail->AddComponent<gallery::GalleryDetailPanelManager>());
 
     const std::filesystem::path dataFolder = igo::system::PersistentDataPath();
+    // Saves cut short by a crash or a kill leave their temporary files; nothing is writing yet.
+    igo::prefs::RemoveLeftoverTemporaryFiles(dataFolder);
     p.preferences = std::make_unique<igo::prefs::Preferences>(dataFolder / "preferences.json");
     p.loadingPanel = std::make_unique<NodeLoadingPanel>(Scenes::BuildLoadingPanel(p.loadingLayer));
     PackSettings packSettings;
