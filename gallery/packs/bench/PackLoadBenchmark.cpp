@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,16 @@ public:
     std::string lastError;
 };
 
+// The list IGO_PACK_LIST names, or the sample pack the build draws, found from this program's
+// own place in the build tree (gallery/packs beside tools/make-sample-pack).
+std::string SamplePackList() {
+    if (const char* list = std::getenv("IGO_PACK_LIST")) {
+        return list;
+    }
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
+    return "file://" + (build / "tools" / "make-sample-pack" / "sample-pack" / "urlset.txt").string();
+}
+
 fs::path FreshFolder() {
     std::string pattern = (fs::temp_directory_path() / "igo-pack-bench-XXXXXX").string();
     return mkdtemp(pattern.data());
@@ -36,7 +47,7 @@ bool RunStart(const fs::path& dataFolder) {
     CountingPanel panel;
     QuietLog log;
     PackSettings settings;
-    settings.versionUrl = IGO_SAMPLE_PACK_LIST;
+    settings.versionUrl = SamplePackList();
     settings.dataFolder = dataFolder;
     SimpleZipDownloader loader(settings, preferences, panel, log);
     loader.Start();
