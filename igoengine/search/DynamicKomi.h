@@ -2,13 +2,16 @@
 // The komi the search plays with in lopsided games (handicap games above all): the side far
 // ahead gives points away and the side far behind takes some, so the win rates stay clear of
 // 0 and 1 and still tell good moves from bad ones. Adapted move by move from the last search.
+// The side behind takes points only in the opening (the handicap it gives); later it may only
+// take fewer: a side that granted itself more whenever it fell further behind would play on
+// as if the game were even while it lost the whole board.
 
 #include "core/Board.h"
 
 namespace igo {
 
 class DynamicKomi {
-public:
+  public:
     // Fewer playouts than this through a move tell too little of the score to move the komi:
     // at the lowest levels a handful of lucky playouts would shift it by tens of points.
     static constexpr int kEvidence = 20;
@@ -22,12 +25,17 @@ public:
     // move, both measured with the shift applied, over `visits` playouts.
     void Update(double winRate, double meanMargin, int visits);
 
-    // Points the search itself moved into the komi on top of the shift (the same sign).
-    void Add(double points) { shift_ += points; }
+    // Moves `points` into the komi on top of the shift (the same sign), as far as the side may
+    // take them; returns the points moved.
+    double Add(double points);
 
-private:
+    // Board still empty, as a share, while the side behind may take more points.
+    static constexpr double kOpeningEmptyShare = 0.92;
+
+  private:
     Color colour_ = kEmpty;
     int movesPlayed_ = -1;
+    bool opening_ = true;
     double shift_ = 0;
 };
 

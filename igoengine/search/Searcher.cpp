@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -24,9 +24,13 @@ constexpr int kDecisionCheckInterval = 64;  // simulations between early-stop ch
 // Played whatever the clock says (a stop still ends them): a move chosen from the priors alone
 // knows nothing of the position, and the pass rules need the playouts' ownership.
 constexpr int kMinimumPlayouts = 32;
-constexpr int kProbeShare = 8;         // the probe's share of the budget and the time: 1/8
-constexpr double kLopsided = 0.9;      // a probe win rate beyond this (or below 1 - this) ...
-constexpr double kRecentre = 0.8;      // ... moves this share of its mean margin into the komi
+constexpr int kProbeShare = 8;     // the probe's share of the budget and the time: 1/8
+constexpr double kLopsided = 0.9;  // a probe win rate beyond this (or below 1 - this) ...
+constexpr double kRecentre = 0.8;  // ... moves this share of its mean margin into the komi
+// When the komi may not move that far (the side behind, past the opening), the margin joins
+// the win rate in the moves' values instead, with this weight, counted on this share of the board.
+constexpr double kScoreWeight = 0.2;
+constexpr double kScoreScaleShare = 1.0 / 16;
 
 // Cores this process may run on (a taskset or container limit counts).
 int UsableCores() {
@@ -45,6 +49,20 @@ int ThreadCount(const LevelConfig& config) {
         if (n > 0) return std::min(n, cores);
     }
     return std::clamp(config.threads, 1, std::max(1, cores - 1));
+}
+
+// IGO_SEARCH_PLAYOUTS, when set, gives the level this budget and no time limit: comparisons on a
+// loaded machine, where a timed search plays fewer playouts the busier the machine is.
+LevelConfig ConfigFor(const SearchRequest& request) {
+    LevelConfig config = request.config.value_or(LevelTable(request.level));
+    if (const char* forced = std::getenv("IGO_SEARCH_PLAYOUTS"); forced && !request.config) {
+        const int n = std::atoi(forced);
+        if (n > 0) {
+            config.playouts = n;
+            config.millis9 = config.millis13 = config.millis19 = 3'600'000;
+        }
+    }
+    return config;
 }
 
 TreeSettings SettingsFor(const LevelConfig& config, int boardSize) {
@@ -78,7 +96,8 @@ struct SearchRun {
     // Every thread works on the tree until the run stops.
     void Run(std::vector<WorkerState>& states) {
         std::vector<std::thread> helpers;
-        for (size_t i = 1; i < states.size(); ++i) helpers.emplace_back([this, &states, i] { Work(states[i], false); });
+        for (size_t i = 1; i < states.size(); ++i)
+            helpers.emplace_back([this, &states, i] { Work(states[i], false); });
         if (!states.empty()) Work(states[0], stopsWhenDecided);
         for (std::thread& t : helpers) t.join();
     }
@@ -109,13 +128,16 @@ struct SearchRun {
 };
 
 // IGO_SEARCH_TRACE, when set, writes one line a search to standard error (tuning, matches).
-void Trace(const SearchRequest& request, const SearchResult& result, double extraKomi, int reusedVisits) {
+void Trace(const SearchRequest& request, const SearchResult& result, double extraKomi, int reusedVisits,
+           bool scoreWeighed) {
     static const bool enabled = std::getenv("IGO_SEARCH_TRACE") != nullptr;
     if (!enabled) return;
-    std::fprintf(stderr, "search move %zu %s: %d,%d win %.3f playouts %d reused %d %d ms komi shift %+.1f\n",
+    std::fprintf(stderr,
+                 "search move %zu %s: %d,%d win %.3f playouts %d reused %d %d ms komi shift %+.1f%s\n",
                  request.history.size() + 1, request.toMove == kBlack ? "B" : "W",
-                 result.move == kPass ? -1 : Board::X(result.move), result.move == kPass ? -1 : Board::Y(result.move),
-                 result.winRate, result.playouts, reusedVisits, result.millis, extraKomi);
+                 result.move == kPass ? -1 : Board::X(result.move),
+                 result.move == kPass ? -1 : Board::Y(result.move), result.winRate, result.playouts,
+                 reusedVisits, result.millis, extraKomi, scoreWeighed ? " score weighed" : "");
 }
 
 std::vector<WorkerState> MakeStates(int threads, uint64_t seed) {
@@ -135,7 +157,9 @@ std::vector<Candidate> CandidatesOf(const std::vector<RootMove>& moves) {
 }  // namespace
 
 // The learned move strengths are unpacked here, once, rather than inside the first move's time.
-Searcher::Searcher() { BuiltInPatternWeights(); }
+Searcher::Searcher() {
+    BuiltInPatternWeights();
+}
 Searcher::~Searcher() = default;
 
 std::unique_ptr<Node> Searcher::TakeReusable(ReusableTree kept, const SearchRequest& request,
@@ -151,12 +175,13 @@ std::unique_ptr<Node> Searcher::TakeReusable(ReusableTree kept, const SearchRequ
     } else if (expected.Play(request.lastMove, Opponent(request.toMove)) != PlayResult::kOk) {
         return nullptr;
     }
-    if (expected.Hash() != request.board.Hash() || expected.KoPoint() != request.board.KoPoint()) return nullptr;
+    if (expected.Hash() != request.board.Hash() || expected.KoPoint() != request.board.KoPoint())
+        return nullptr;
     return TakeChild(*kept.afterOwnMove, request.lastMove);
 }
 
 Searcher::ReusableTree Searcher::KeepForNextSearch(SearchTree& tree, const SearchRequest& request, Point move,
-                                                  double extraKomi) {
+                                                   double extraKomi) {
     ReusableTree kept;
     kept.afterOwnMove = tree.TakeRootMove(move);
     kept.board = request.board;
@@ -170,7 +195,9 @@ Searcher::ReusableTree Searcher::KeepForNextSearch(SearchTree& tree, const Searc
     return kept;
 }
 
-void Searcher::Stop() { stopRequested_.store(true, std::memory_order_relaxed); }
+void Searcher::Stop() {
+    stopRequested_.store(true, std::memory_order_relaxed);
+}
 
 std::vector<Candidate> Searcher::TopCandidates(int max) const {
     std::lock_guard<std::mutex> lock(resultMutex_);
@@ -182,7 +209,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     std::lock_guard<std::mutex> searchLock(searchMutex_);
     stopRequested_.store(false, std::memory_order_relaxed);
     const auto start = Clock::now();
-    const LevelConfig config = request.config.value_or(LevelTable(request.level));
+    const LevelConfig config = ConfigFor(request);
     const int boardSize = request.board.Size();
     const double toMoveSign = request.toMove == kBlack ? 1.0 : -1.0;
     Side& side = SideOf(request.toMove);
@@ -190,11 +217,13 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     TreeSettings settings = SettingsFor(config, boardSize);
     const double emptyShare = double(request.board.EmptyCount()) / (boardSize * boardSize);
     const int movesPlayed = int(request.history.size());
-    const double shift =
-        request.consecutivePasses == 0 ? side.dynamicKomi.ShiftFor(request.toMove, movesPlayed, emptyShare) : 0.0;
+    const double shift = request.consecutivePasses == 0
+                             ? side.dynamicKomi.ShiftFor(request.toMove, movesPlayed, emptyShare)
+                             : 0.0;
     settings.extraKomi = toMoveSign * shift;
     std::unique_ptr<Node> reused;
-    if (config.reuseTree) reused = TakeReusable(std::exchange(side.reusable, {}), request, settings.extraKomi);
+    if (config.reuseTree)
+        reused = TakeReusable(std::exchange(side.reusable, {}), request, settings.extraKomi);
     side.reusable = ReusableTree{};  // an unused tree goes before the new one grows
     auto tree = std::make_unique<SearchTree>(request, settings, std::move(reused));
     const int reusedVisits = tree->ReusedVisits();
@@ -205,11 +234,17 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     const int threads = tree->RootMoveCount() > 1 ? ThreadCount(config) : 0;
     std::vector<WorkerState> states = MakeStates(threads, seed);
     int playouts = 0;
+    bool scoreWeighed = false;
     if (threads > 0) {
         // A probe first: when it finds the game all but decided, the tree starts again with
         // the expected margin moved into the komi, so the playouts rank moves by the score.
         const int probeBudget = config.playouts / kProbeShare;
-        SearchRun probe{*tree, stopRequested_, probeBudget, start, start + limit / kProbeShare, false,
+        SearchRun probe{*tree,
+                        stopRequested_,
+                        probeBudget,
+                        start,
+                        start + limit / kProbeShare,
+                        false,
                         std::min(probeBudget, kMinimumPlayouts)};
         probe.Run(states);
         playouts = probe.Played();
@@ -217,13 +252,21 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         int minimum = kMinimumPlayouts - playouts;
         if (std::abs(best.winRate - 0.5) > kLopsided - 0.5 && best.visits >= DynamicKomi::kEvidence) {
             const double recentre = kRecentre * (best.meanMargin - toMoveSign * settings.extraKomi);
-            settings.extraKomi += toMoveSign * recentre;
-            side.dynamicKomi.Add(recentre);
-            tree = std::make_unique<SearchTree>(request, settings);
-            states = MakeStates(threads, seed + 1);
-            minimum = kMinimumPlayouts;
+            const double moved = side.dynamicKomi.Add(recentre);
+            if (moved != 0) {
+                settings.extraKomi += toMoveSign * moved;
+                tree = std::make_unique<SearchTree>(request, settings);
+                states = MakeStates(threads, seed + 1);
+                minimum = kMinimumPlayouts;
+            }
+            if (std::abs(moved) < std::abs(recentre)) {
+                const double expected = toMoveSign * best.meanMargin + request.komiTenths / 10.0;
+                tree->WeighScore(kScoreWeight, kScoreScaleShare * boardSize * boardSize, expected);
+                scoreWeighed = true;
+            }
         }
-        SearchRun run{*tree, stopRequested_, config.playouts - playouts, Clock::now(), start + limit, true, minimum};
+        SearchRun run{*tree, stopRequested_, config.playouts - playouts, Clock::now(), start + limit,
+                      true,  minimum};
         run.Run(states);
         playouts += run.Played();
     }
@@ -232,8 +275,13 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     for (const WorkerState& s : states) ownership.Merge(s.ownership);
     const std::vector<RootMove> moves = tree->RootMoves();
     Rng choiceRng(seed ^ 0xC0FFEEull);
-    const ChoiceContext context{request.board, request.toMove, ownership, request.komiTenths / 10.0,
-                                tree->PlacedDifference(), request.consecutivePasses > 0, config};
+    const ChoiceContext context{request.board,
+                                request.toMove,
+                                ownership,
+                                request.komiTenths / 10.0,
+                                tree->PlacedDifference(),
+                                request.consecutivePasses > 0,
+                                config};
 
     SearchResult result;
     result.move = ChooseMove(moves, context, choiceRng);
@@ -252,7 +300,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         std::lock_guard<std::mutex> lock(resultMutex_);
         lastCandidates_ = result.candidates;
     }
-    Trace(request, result, settings.extraKomi, reusedVisits);
+    Trace(request, result, settings.extraKomi, reusedVisits, scoreWeighed);
     return result;
 }
 

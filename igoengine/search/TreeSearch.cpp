@@ -49,7 +49,8 @@ std::unique_ptr<Node> TakeChild(Node& parent, Point move) {
     return nullptr;
 }
 
-SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& settings, std::unique_ptr<Node> reused)
+SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& settings,
+                       std::unique_ptr<Node> reused)
     : board_(request.board),
       toMove_(request.toMove),
       lastMove_(request.lastMove),
@@ -65,7 +66,8 @@ SearchTree::SearchTree(const SearchRequest& request, const TreeSettings& setting
                         PlacedStones(board_, kWhite, request.capturedWhite);
     // A reused subtree that fills most of the node limit would leave the search no room to grow.
     const int reusedNodes = root_ ? DescendantCount(*root_) : 0;
-    if (root_ && root_->Children() && root_->mover == Opponent(toMove_) && reusedNodes < settings_.maxNodes / 2) {
+    if (root_ && root_->Children() && root_->mover == Opponent(toMove_) &&
+        reusedNodes < settings_.maxNodes / 2) {
         nodeCount_.store(reusedNodes, kRelaxed);
         reusedVisits_ = root_->Visits();
         AdoptRoot();
@@ -99,11 +101,14 @@ void SearchTree::AdoptRoot() {
         ++k;
     }
     if (pass) {
-        ReplacePrior(*pass, consecutivePasses_ > 0 ? GameEndingPassPrior(priors, moves.Count()) : PassPrior(true));
+        ReplacePrior(*pass,
+                     consecutivePasses_ > 0 ? GameEndingPassPrior(priors, moves.Count()) : PassPrior(true));
     }
 }
 
-std::unique_ptr<Node> SearchTree::TakeRootMove(Point move) { return TakeChild(*root_, move); }
+std::unique_ptr<Node> SearchTree::TakeRootMove(Point move) {
+    return TakeChild(*root_, move);
+}
 
 bool SearchTree::RepeatsHistory(const Board& board, Point p, Color c) const {
     if (history_.empty()) return false;
@@ -112,10 +117,11 @@ bool SearchTree::RepeatsHistory(const Board& board, Point p, Color c) const {
     return history_.count(after.Hash()) > 0;
 }
 
-Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, Point previousMove, bool isRoot,
-                         bool fairPass) {
+Node* SearchTree::Expand(Node& node, const Board& board, Color toMove, Point lastMove, Point previousMove,
+                         bool isRoot, bool fairPass) {
     bool expected = false;
-    if (full_.load(kRelaxed) || !node.expanding.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) {
+    if (full_.load(kRelaxed) ||
+        !node.expanding.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) {
         return nullptr;
     }
     MoveList<kArraySize> moves;
@@ -164,13 +170,29 @@ Node* SearchTree::Select(const Node& node, Node* children) const {
         const double an = child.amafVisits.load(kRelaxed);
         const double a = an > 0 ? child.amafHalfWins.load(kRelaxed) / (2.0 * an) : q;
         const double beta = an / (an + n + an * n / settings_.raveEquivalence + 1e-9);
-        const double value = (1 - beta) * q + beta * a + settings_.exploration * std::sqrt(logParent / (n + 1));
+        const double value = (1 - beta) * q + beta * a + ScoreTerm(child) +
+                             settings_.exploration * std::sqrt(logParent / (n + 1));
         if (value > bestValue) {
             bestValue = value;
             best = &child;
         }
     }
     return best;
+}
+
+void SearchTree::WeighScore(double weight, double scale, double expectedBlackMargin) {
+    settings_.scoreWeight = weight;
+    settings_.scoreScale = scale;
+    settings_.expectedBlackMargin = expectedBlackMargin;
+}
+
+double SearchTree::ScoreTerm(const Node& child) const {
+    if (settings_.scoreWeight == 0) return 0;
+    const int n = child.PlayoutVisits();
+    if (n <= 0) return 0;
+    const double blackGain = double(child.blackMarginSum.load(kRelaxed)) / n - settings_.expectedBlackMargin;
+    const double margin = child.mover == kBlack ? blackGain : -blackGain;
+    return settings_.scoreWeight * std::tanh(margin / settings_.scoreScale);
 }
 
 void SearchTree::Simulate(WorkerState& state) {

@@ -25,6 +25,12 @@ struct TreeSettings {
     double exploration = 0.1;
     int maxNodes = 2'000'000;
     double extraKomi = 0;  // points added to white's komi for this search (dynamic komi)
+    // Weight of a move's mean margin in its value, next to its win rate: when every move loses
+    // (or wins) whatever is played, the margin still tells them apart. The margin counts
+    // through tanh((margin - expected) / scoreScale), `expected` being the root's.
+    double scoreWeight = 0;
+    double scoreScale = 10;
+    double expectedBlackMargin = 0;                            // black's, before komi
     const PatternWeights* patterns = BuiltInPatternWeights();  // null: hand-written priors
     PlayoutOptions playout;
 };
@@ -56,15 +62,20 @@ struct RootMove {
 std::unique_ptr<Node> TakeChild(Node& parent, Point move);
 
 class SearchTree {
-public:
+  public:
     // `reused`: the subtree an earlier search grew below this very position (same side to move,
     // same komi); its statistics carry over and the search goes on from them.
-    SearchTree(const SearchRequest& request, const TreeSettings& settings, std::unique_ptr<Node> reused = nullptr);
+    SearchTree(const SearchRequest& request, const TreeSettings& settings,
+               std::unique_ptr<Node> reused = nullptr);
 
     // Root move `move` with its subtree, taken out of this tree for the next search.
     std::unique_ptr<Node> TakeRootMove(Point move);
 
     void Simulate(WorkerState& state);
+
+    // From now on a move's mean margin counts in its value (see TreeSettings::scoreWeight).
+    // Only between runs: the search threads read it unguarded.
+    void WeighScore(double weight, double scale, double expectedBlackMargin);
 
     // Root moves, most visited first (ties: the better prior first).
     std::vector<RootMove> RootMoves() const;
@@ -76,16 +87,18 @@ public:
     // Stones placed by black minus by white so far, prisoners included (territory counting).
     int PlacedDifference() const { return placedDifference_; }
 
-private:
+  private:
     // `fairPass`: the pass starts as an even move (at the root, where passing is a real option
     // to measure, and after a pass); elsewhere it starts low.
     // `previousMove`: the one before `lastMove`.
-    Node* Expand(Node& node, const Board& board, Color toMove, Point lastMove, Point previousMove, bool isRoot,
-                 bool fairPass);
+    Node* Expand(Node& node, const Board& board, Color toMove, Point lastMove, Point previousMove,
+                 bool isRoot, bool fairPass);
     // Gives reused root moves what a fresh root gives them: the game's superko history, the
     // book's favour and the root's pass.
     void AdoptRoot();
     Node* Select(const Node& node, Node* children) const;
+    // The score's share of `child`'s value (0 without a score weight).
+    double ScoreTerm(const Node& child) const;
     void Backup(WorkerState& state, int blackTerritoryMargin);
     void LearnReplies(const WorkerState& state, int blackTerritoryMargin);
     bool RepeatsHistory(const Board& board, Point p, Color c) const;
@@ -97,7 +110,7 @@ private:
     const int consecutivePasses_;
     const double komi_;        // the game's
     const double searchKomi_;  // the one the playouts are judged by (dynamic komi included)
-    const TreeSettings settings_;
+    TreeSettings settings_;
     const std::vector<Point>& bookMoves_;
     std::unordered_set<uint64_t> history_;
     int placedDifference_ = 0;

@@ -10,6 +10,9 @@ games that ended by two passes in a row.
   match.py --igo ... --level 3 --opponent-level 2          # the ladder: level 3 against level 2
   match.py --igo ... --jobs 4 --cores 0,1 2,3 4,5 6,7 --threads 2
       # each game's igo-gtp pinned to two cores (taskset) with two search threads
+  match.py --igo ... --handicap 3 --igo-colour W --cores 0,1 2,3 --gnugo-cores 8,9 10,11
+      # igo-gtp gives three stones in every game; GNU Go of each game on its own two cores
+  match.py --igo ... --trace-dir traces   # igo-gtp's standard error (IGO_SEARCH_TRACE) per game
 """
 
 import argparse
@@ -28,6 +31,14 @@ def winner_of(score):
     """'B+3.5' -> 'B', 'W+R' -> 'W', '0' -> None."""
     score = score.strip().upper()
     return score[0] if score[:2] in ("B+", "W+") else None
+
+
+def margin_of(score):
+    """'B+3.5' -> 3.5; None for a resignation, a forfeit or no result."""
+    try:
+        return float(score.strip()[2:])
+    except ValueError:
+        return None
 
 
 def sgf_point(move, size):
@@ -56,15 +67,32 @@ def write_sgf(path, args, result, moves):
                 f"RE[{result['score']}]{body})\n")
 
 
-def igo_engine(program, args, level, cores):
-    """igo-gtp at `level`, pinned to `cores` (a taskset list) when given."""
-    argv = [program, "--level", str(level)]
-    if cores:
-        argv = ["taskset", "-c", cores] + argv
+def pinned(argv, cores):
+    """`argv` run on `cores` (a taskset list) when given."""
+    return ["taskset", "-c", cores] + argv if cores else argv
+
+
+def igo_engine(program, args, level, cores, trace_path=None):
+    """igo-gtp at `level`, pinned to `cores` when given; its standard error, with the search
+    trace switched on, goes to `trace_path` when given."""
+    argv = pinned([program, "--level", str(level)], cores)
     env = dict(os.environ)
     if args.threads:
         env["IGO_SEARCH_THREADS"] = str(args.threads)
+    if args.playouts:
+        env["IGO_SEARCH_PLAYOUTS"] = str(args.playouts)
+    if trace_path:
+        env["IGO_SEARCH_TRACE"] = "1"
+        env["IGO_TRACE_FILE"] = trace_path
+        argv = ["sh", "-c", 'exec "$@" 2>"$IGO_TRACE_FILE"', "sh"] + argv
     return GtpEngine(argv, env)
+
+
+def igo_colour_of(index, args):
+    """igo-gtp's colour in game `index`: fixed by --igo-colour, else black in the even games."""
+    if args.igo_colour in ("B", "W"):
+        return args.igo_colour
+    return "B" if index % 2 == 0 else "W"
 
 
 def set_up(engines, args):
@@ -86,11 +114,13 @@ def finished_for_gnugo(gnugo):
 
 
 def play_game(index, args, gnugo_path, core_sets):
-    # In handicap games igo-gtp alternates between giving and taking the stones.
-    igo_colour = "B" if index % 2 == 0 else "W"
-    cores = core_sets.get() if core_sets else None
-    igo = igo_engine(args.igo, args, args.level, cores)
-    gnugo = GtpEngine([gnugo_path, "--mode", "gtp", "--level", str(args.gnugo_level)])
+    # In handicap games igo-gtp alternates between giving and taking the stones, unless its
+    # colour is fixed.
+    igo_colour = igo_colour_of(index, args)
+    cores, gnugo_cores = core_sets.get() if core_sets else (None, None)
+    trace_path = os.path.join(args.trace_dir, f"game{index + 1:03}.log") if args.trace_dir else None
+    igo = igo_engine(args.igo, args, args.level, cores, trace_path)
+    gnugo = GtpEngine(pinned([gnugo_path, "--mode", "gtp", "--level", str(args.gnugo_level)], gnugo_cores))
     # Against another igo-gtp level GNU Go only keeps the board and counts the score.
     opponent = gnugo
     if args.opponent_level is not None:
@@ -139,8 +169,8 @@ def play_game(index, args, gnugo_path, core_sets):
     finally:
         for engine in engines:
             engine.close()
-        if cores:
-            core_sets.put(cores)
+        if core_sets:
+            core_sets.put((cores, gnugo_cores))
     return result
 
 
@@ -157,13 +187,24 @@ def main():
     parser.add_argument("--opponent-igo", help="another igo-gtp program for the opponent (with --opponent-level)")
     parser.add_argument("--handicap", type=int, default=0, help="stones for black (2..9)")
     parser.add_argument("--cores", nargs="+", help="core lists for taskset, one per game played at a time")
+    parser.add_argument("--gnugo-cores", nargs="+",
+                        help="core lists for GNU Go, paired with --cores (default: GNU Go unpinned)")
+    parser.add_argument("--igo-colour", choices=("B", "W", "alternate"), default="alternate",
+                        help="igo-gtp's colour in every game (default: black in the even games)")
+    parser.add_argument("--trace-dir", help="write igo-gtp's search trace of every game into this folder")
     parser.add_argument("--threads", type=int, help="search threads of igo-gtp (IGO_SEARCH_THREADS)")
+    parser.add_argument("--playouts", type=int,
+                        help="igo-gtp's playouts a move, without a time limit (IGO_SEARCH_PLAYOUTS): "
+                             "comparisons on a loaded machine")
     parser.add_argument("--max-moves", type=int, default=0, help="default: three times the points")
     parser.add_argument("--jobs", type=int, default=1, help="games played at the same time")
     parser.add_argument("--sgf-dir", help="write every game as an SGF file into this folder")
     args = parser.parse_args()
-    if args.sgf_dir:
-        os.makedirs(args.sgf_dir, exist_ok=True)
+    for folder in (args.sgf_dir, args.trace_dir):
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+    if args.gnugo_cores and len(args.gnugo_cores) != len(args.cores or []):
+        parser.error("--gnugo-cores needs one core list for each of --cores")
     if args.max_moves <= 0:
         args.max_moves = 3 * args.size * args.size
     gnugo_path = find_gnugo(args.gnugo)
@@ -171,8 +212,8 @@ def main():
     if args.cores:
         args.jobs = min(args.jobs, len(args.cores))
         core_sets = queue.Queue()
-        for cores in args.cores:
-            core_sets.put(cores)
+        for i, cores in enumerate(args.cores):
+            core_sets.put((cores, args.gnugo_cores[i] if args.gnugo_cores else None))
 
     results = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
@@ -206,6 +247,11 @@ def main():
           f"  (GNU Go would pass for both sides in {sum(1 for r in results if r.get('finished'))})")
     print(f"same winner as the referee in igo-gtp's own count  {agreed}/{games}")
     print(f"illegal moves   {sum(1 for r in results if r['illegal'])}")
+    losses = [margin_of(r["score"]) for r in results if r["winner"] != r["igo"]]
+    counted = [m for m in losses if m is not None]
+    if counted:
+        print(f"losses by more than 100 points  {sum(1 for m in counted if m > 100)}/{len(losses)}"
+              f"  (largest {max(counted):.1f})")
 
 
 if __name__ == "__main__":

@@ -6,8 +6,8 @@ namespace igo {
 namespace {
 
 // One search for `colour` at `moves`, then its outcome; returns the shift that search used.
-double SearchAt(DynamicKomi& komi, Color colour, int moves, double winRate, double margin, double emptyShare = 1.0,
-                int visits = 500) {
+double SearchAt(DynamicKomi& komi, Color colour, int moves, double winRate, double margin,
+                double emptyShare = 1.0, int visits = 500) {
     const double shift = komi.ShiftFor(colour, moves, emptyShare);
     komi.Update(winRate, margin, visits);
     return shift;
@@ -22,6 +22,31 @@ TEST(DynamicKomi, TheSideFarAheadGivesPointsAndTheSideFarBehindTakesThem) {
     DynamicKomi behind;
     EXPECT_EQ(SearchAt(behind, kWhite, 1, 0.05, -60), 0);
     EXPECT_EQ(SearchAt(behind, kWhite, 3, 0.5, -2), -30);
+}
+
+// Past the opening a side that falls behind keeps what it took, or less: granting itself more
+// each time it lost ground, it played on as if even while it lost the whole board.
+TEST(DynamicKomi, TheSideBehindTakesPointsOnlyInTheOpening) {
+    DynamicKomi komi;
+    SearchAt(komi, kWhite, 1, 0.05, -60, 0.95);
+    EXPECT_EQ(SearchAt(komi, kWhite, 3, 0.1, -40, 0.6), -30);
+    EXPECT_EQ(SearchAt(komi, kWhite, 5, 0.6, 4, 0.6), -30);
+    EXPECT_EQ(SearchAt(komi, kWhite, 7, 0.05, -50, 0.6), -15);
+    EXPECT_EQ(komi.ShiftFor(kWhite, 9, 0.6), -15);
+    EXPECT_EQ(komi.Add(-10), 0);
+
+    DynamicKomi late;
+    SearchAt(late, kBlack, 40, 0.05, -60, 0.6);
+    EXPECT_EQ(late.ShiftFor(kBlack, 42, 0.6), 0);
+}
+
+// A side that was ahead may give back what it gave, but no more.
+TEST(DynamicKomi, TheSideThatWasAheadTakesBackOnlyWhatItGave) {
+    DynamicKomi komi;
+    SearchAt(komi, kBlack, 0, 0.95, 40);
+    EXPECT_EQ(komi.ShiftFor(kBlack, 2, 0.6), 20);
+    EXPECT_EQ(komi.Add(-30), -20);
+    EXPECT_EQ(komi.ShiftFor(kBlack, 4, 0.6), 0);
 }
 
 TEST(DynamicKomi, BacksOffOnceTheGameTurnsEven) {
@@ -48,7 +73,8 @@ TEST(DynamicKomi, StartsAgainWhenTheSearchDoesNotFollowTheLastOne) {
     for (const Case& next : {Case{kBlack, 2}, Case{kWhite, 4}, Case{kWhite, 0}, Case{kWhite, 3}}) {
         DynamicKomi komi;
         SearchAt(komi, kWhite, 0, 0.95, 30);
-        EXPECT_EQ(komi.ShiftFor(next.colour, next.moves, 1.0), next.colour == kWhite && next.moves == 2 ? 15 : 0)
+        EXPECT_EQ(komi.ShiftFor(next.colour, next.moves, 1.0),
+                  next.colour == kWhite && next.moves == 2 ? 15 : 0)
             << "colour " << int(next.colour) << " moves " << next.moves;
     }
 }
