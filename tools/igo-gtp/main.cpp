@@ -6,8 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "GtpSession.h"
@@ -88,9 +91,10 @@ int main(int argc, char** argv) {
     const auto book = LoadBook(*options);
     if (!book) return 2;
     igo::gtp::GtpSession session(options->level, *book);
-    std::string line;
-    while (!session.QuitRequested() && std::getline(std::cin, line)) {
-        std::cout << session.Handle(line) << std::flush;
-    }
+    // Input is read on its own thread so that an analysis sees the next command arrive.
+    // The reader may outlive main after a quit, still waiting for input: it shares the queue.
+    const auto input = std::make_shared<igo::gtp::LineQueue>();
+    std::thread([input] { igo::gtp::ReadLines(std::cin, *input); }).detach();
+    igo::gtp::Serve(session, *input, [](std::string_view text) { std::cout << text << std::flush; });
     return 0;
 }

@@ -10,7 +10,7 @@
 namespace igo::test {
 namespace {
 
-using Stats = std::array<int32_t, IGO_MAX_CANDIDATES * IGO_CANDIDATE_STATS_SIZE>;
+using Stats = std::array<int32_t, size_t(IGO_MAX_CANDIDATES) * IGO_CANDIDATE_STATS_SIZE>;
 
 struct Figures {
     int32_t count = 0;
