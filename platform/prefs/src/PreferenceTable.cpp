@@ -38,8 +38,10 @@ PreferenceTable PreferenceTable::Parse(std::string_view text) {
 
 std::string PreferenceTable::Format() const {
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : m_values) {
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    // Not a structured binding: clang 14 cannot capture one in the lambda.
+    for (const auto& entry : m_values) {
+        const std::string& key = entry.first;
+        std::visit([&root, &key](const auto& v) { root[key] = v; }, entry.second);
     }
     // Replace invalid UTF-8 rather than throw: a string value may come from a download.
     return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
