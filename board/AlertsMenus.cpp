@@ -42,6 +42,10 @@ void GamePanelManager::onAlertYes() {
     AlertWndObj->SetActive(false);
 }
 
+void GamePanelManager::showSaveErrAlert() {
+    showAlertWnd(MBridge::ALERT_TYPE_OK, "保存できませんでした。", MBridge::ALERT_CALLBACK_SAVEERR);
+}
+
 void GamePanelManager::onAlertNo() { AlertWndObj->SetActive(false); }
 
 void GamePanelManager::onAlertOK() {

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "GameEngineInterface.h"
 #include "GamePanelManager.h"
 #include "Global.h"
 #include "HCommon.h"
+#include "InstalledCharacter.h"
 #include "Lumo/ClipPanel.h"
 #include "Lumo/Image.h"
 #include "Lumo/Scene.h"
@@ -15,6 +17,7 @@
 #include "MBridge.h"
 #include "MOVE.h"
 #include "PointViewNames.h"
+#include "SaveErrNotice.h"
 #include "SimpleZipDownloader.h"
 
 namespace board {
@@ -104,6 +107,7 @@ void GamePanelManager::showWindow(IgoGame::WND_LIST, bool) {
         initPocketItems();
         drawStones();
     }
+    if (SaveErrNotice::Take()) showSaveErrAlert();
 }
 
 void GamePanelManager::initValues() {
@@ -147,10 +151,9 @@ void GamePanelManager::initWindow() {
 void GamePanelManager::loadCharacterPicture() {
     const SimpleZipDownloader* packs = SimpleZipDownloader::Me;
     if (packs == nullptr) return;
-    const int index = SimpleZipDownloader::gameSelChaNum;
-    if (index < 0 || static_cast<std::size_t>(index) >= packs->gameImgNames.size()) return;
-    if (const Lumo::TexturePtr& picture = packs->gameImgNames[static_cast<std::size_t>(index)])
-        PocketBg[1] = BoardPicture{{}, picture};
+    if (Lumo::TexturePtr picture =
+            gallery::PictureOf(packs->gameImgNames, SimpleZipDownloader::gameSelChaNum))
+        PocketBg[1] = BoardPicture{{}, std::move(picture)};
 }
 
 Lumo::Node* GamePanelManager::lineTouchAreaFor(int lines) const {

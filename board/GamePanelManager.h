@@ -312,6 +312,8 @@ public:
     void onAlertYes();
     void onAlertNo();
     void onAlertOK();
+    // The notice of a save that failed (the file keeps what it held before).
+    void showSaveErrAlert();
     void onClickMenuBtn();
     void clickExit();
     void clickSave();

@@ -3,6 +3,7 @@
 #include "Global.h"
 #include "Lumo/Scene.h"
 #include "Lumo/TransformUtils.h"
+#include "SaveErrNotice.h"
 #include "ScreenControls.h"
 
 namespace screens {
@@ -124,8 +125,10 @@ void OptionPanelManager::onClickControlMode() {
 }
 
 void OptionPanelManager::onClickBackBtn() {
-    Global::AutoSaveSysProc();
-    Leave(bIsBackReq ? nPrevWndID : WND_LIST::WND_TITLE, false);
+    const WND_LIST next = bIsBackReq ? nPrevWndID : WND_LIST::WND_TITLE;
+    // Only the board has an alert to tell the player with.
+    if (!Global::AutoSaveSysProc() && next == WND_LIST::WND_GAME) SaveErrNotice::Raise();
+    Leave(next, false);
 }
 
 void OptionPanelManager::OnUpdate(const Lumo::FrameTime&) {

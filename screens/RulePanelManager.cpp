@@ -6,6 +6,7 @@
 #include "Lumo/TransformUtils.h"
 #include "MBridge.h"
 #include "PLAY_SETTING.h"
+#include "SaveErrNotice.h"
 #include "ScreenControls.h"
 
 namespace screens {
@@ -207,7 +208,8 @@ void RulePanelManager::onClickGameBtn() {
     Global::initGame();
     setGameInfo();
     GameEngineInterface::DoSS_SetStatus(MBridge::SS_ST_PLAY);
-    Global::AutoSaveSysProc();
+    // The game starts anyway; the board, which has the alert, tells the player.
+    if (!Global::AutoSaveSysProc()) SaveErrNotice::Raise();
     Leave(WND_LIST::WND_GAME, false);
 }
 

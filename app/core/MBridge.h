@@ -77,4 +77,5 @@ class MBridge {
     static constexpr std::int32_t ALERT_CALLBACK_ATARI = 2;
     static constexpr std::int32_t ALERT_CALLBACK_PASS = 3;
     static constexpr std::int32_t ALERT_CALLBACK_HINTPASS = 4;
+    static constexpr std::int32_t ALERT_CALLBACK_SAVEERR = 5;  // a notice; OK only closes it
 };

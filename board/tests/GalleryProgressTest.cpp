@@ -36,7 +36,7 @@ CellArray Columns(int lines, int from, int to) {
 // The board's gallery overlay over a settled game between two humans, with one character.
 class GalleryProgressTest : public TwoPlayerBoardTest {
   protected:
-    const int slot = gallery::GallerySlotOf(0);
+    const int slot = gallery::kFirstGallerySlot;
 
     void StartWalls(int lines) {
         GameSetup setup = Setup(MBridge::SS_MAN, MBridge::SS_ST_PLAY);
@@ -143,7 +143,7 @@ TEST(GalleryProgressComputerGame, HumanWhiteUncoversWhitesSide) {
     f.TapButton(f.board->itemPass);
     ASSERT_EQ(f.Status(), MBridge::SS_ST_GAMEOVER);
     GameGalleryData record;
-    ASSERT_TRUE(gallery::LoadGalleryData(gallery::GallerySlotOf(0), record));
+    ASSERT_TRUE(gallery::LoadGalleryData(gallery::kFirstGallerySlot, record));
     EXPECT_EQ(record.byIniBoard9, Columns(9, 4, 8));
 }
 

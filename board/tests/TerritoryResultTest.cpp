@@ -5,6 +5,7 @@
 #include "GallerySlots.h"
 #include "Lumo/CanvasGroup.h"
 #include "Lumo/Image.h"
+#include "TestCharacterPack.h"
 #include "TwoPlayerBoardTest.h"
 #include "scenes/Artwork.h"
 
@@ -38,6 +39,8 @@ class TerritoryResultTest : public TwoPlayerBoardTest {
     }
     std::uint8_t Area(int x, int y) const { return board->m_byArea[static_cast<std::size_t>(y * 19 + x)]; }
     std::string Sentence() const { return board->GameResultLb1->text; }
+
+    TestCharacterPack pack;  // the opponent's progress is kept only for an installed character
 };
 
 TEST_F(TerritoryResultTest, TwoPassesScoreTheTerritoryAndWordTheResult) {
@@ -159,14 +162,14 @@ TEST_F(TerritoryResultTest, PreviewDuringPlayLeavesNoMarksOnceClosed) {
 TEST_F(TerritoryResultTest, PreviewSavesNoProgress) {
     PlayWalls();
     TapButton(board->itemArea);
-    EXPECT_FALSE(gallery::IsExistGalleryData(gallery::GallerySlotOf(0)));
+    EXPECT_FALSE(gallery::IsExistGalleryData(gallery::kFirstGallerySlot));
     EXPECT_EQ(LabelText(board->GalInfoObj, "PercentageNum"), "44%");
 }
 
 TEST_F(TerritoryResultTest, GameEndSavesTheHumanSidesCells) {
     FinishWalls();
     GameGalleryData record;
-    ASSERT_TRUE(gallery::LoadGalleryData(gallery::GallerySlotOf(0), record));
+    ASSERT_TRUE(gallery::LoadGalleryData(gallery::kFirstGallerySlot, record));
     // Black's four left columns (territory and wall) of all nine rows.
     EXPECT_EQ(std::count(record.byIniBoard9.begin(), record.byIniBoard9.end(), 1), 36);
     EXPECT_EQ(record.byIniBoard9[3 + 8 * 9], 1);
@@ -200,7 +203,7 @@ TEST_P(ResignationTest, WordsTheResignationDrawsNothingAndGoesStraightToReplay) 
     EXPECT_EQ(Status(), MBridge::SS_ST_REPLAY);
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(board->GalInfoObj->ActiveSelf());
-    EXPECT_FALSE(gallery::IsExistGalleryData(gallery::GallerySlotOf(0)));
+    EXPECT_FALSE(gallery::IsExistGalleryData(gallery::kFirstGallerySlot));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ResignationTest,

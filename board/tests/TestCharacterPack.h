@@ -1,7 +1,7 @@
 #pragma once
 // A pack loader holding one character whose pictures are drawn here: a warm picture, a golden
 // completion picture, a dark patterned cover and a name plate. The board finds it as the running
-// loader while the object lives.
+// loader, with one character installed, while the object lives.
 
 #include <filesystem>
 #include <string_view>
@@ -22,8 +22,12 @@ class TestCharacterPack {
         m_loader.galImgDetail4.push_back(Picture({250, 222, 130, 255}, {214, 150, 40, 255}));
         m_loader.galImgNames.push_back(NamePlate());
         SimpleZipDownloader::Me = &m_loader;
+        SimpleZipDownloader::galChaTotalNum = 1;
         SimpleZipDownloader::gameSelChaNum = 0;
     }
+    ~TestCharacterPack() { SimpleZipDownloader::galChaTotalNum = 0; }
+    TestCharacterPack(const TestCharacterPack&) = delete;
+    TestCharacterPack& operator=(const TestCharacterPack&) = delete;
 
     static constexpr Lumo::Color32 kCoverBase{34, 46, 84, 255};
     static constexpr Lumo::Color32 kPictureBackground{236, 170, 140, 255};

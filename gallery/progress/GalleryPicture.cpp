@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CoverCopy.h"
+#include "InstalledCharacter.h"
 #include "Lumo/Image.h"
 #include "Lumo/Label.h"
 #include "SimpleZipDownloader.h"
@@ -13,11 +14,6 @@ namespace gallery {
 namespace {
 
 constexpr std::array kRecordBoardSizes = {9, 13, 19};
-
-Lumo::TexturePtr PictureAt(const SimpleZipDownloader::PictureArray& pictures, int character) {
-    if (character < 0 || static_cast<std::size_t>(character) >= pictures.size()) return nullptr;
-    return pictures[static_cast<std::size_t>(character)];
-}
 
 void Show(Lumo::Image* image, Lumo::TexturePtr texture) {
     if (image) image->SetTexture(std::move(texture));
@@ -45,8 +41,8 @@ CharacterPictures PicturesOfCharacter(int character) {
     const SimpleZipDownloader* loader = SimpleZipDownloader::Me;
     CharacterPictures pictures;
     if (loader)
-        pictures = {PictureAt(loader->galImgDetail1, character), PictureAt(loader->galImgDetail2, character),
-                    PictureAt(loader->galImgDetail4, character), PictureAt(loader->galImgNames, character)};
+        pictures = {PictureOf(loader->galImgDetail1, character), PictureOf(loader->galImgDetail2, character),
+                    PictureOf(loader->galImgDetail4, character), PictureOf(loader->galImgNames, character)};
     if (!pictures.cover) pictures.cover = StandInCover();
     if (!pictures.picture) pictures.picture = StandInPicture();
     if (!pictures.completion) pictures.completion = StandInPicture();

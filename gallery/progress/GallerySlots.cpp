@@ -1,8 +1,18 @@
 #include "GallerySlots.h"
 
+#include <limits>
+
+#include "InstalledCharacter.h"
 #include "Swtich_SaveData.h"
 
 namespace gallery {
+
+std::optional<int> GallerySlotOf(int character) {
+    // The installed count comes from the preferences file; its slot number must still fit.
+    if (!IsInstalledCharacter(character) || character > std::numeric_limits<int>::max() - kFirstGallerySlot)
+        return std::nullopt;
+    return kFirstGallerySlot + character;
+}
 
 bool IsExistGalleryData(int slot) {
     Swtich_SaveData& saveData = Swtich_SaveData::GetSlot(slot, true);

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "GameGalleryData.h"
 
 namespace gallery {
 
-// The save slot of a character's progress: 600 + its index in the installed pack.
+// The save slot of a character's progress: 600 + its index in the installed pack. Nothing for
+// an index outside it, which must never pick a slot (slots below 600 hold records and settings).
 inline constexpr int kFirstGallerySlot = 600;
-inline int GallerySlotOf(int character) {
-    return kFirstGallerySlot + character;
-}
+std::optional<int> GallerySlotOf(int character);
 
 // Whether the slot's file exists and passes its digest check.
 bool IsExistGalleryData(int slot);

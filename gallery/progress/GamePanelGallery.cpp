@@ -2,6 +2,8 @@
 // current board over the territory, and the progress merged and saved at the end of a game.
 // Compiled into the board screen; the work itself is the gallery progress library's.
 
+#include <optional>
+
 #include "CoverCopy.h"
 #include "GalleryPicture.h"
 #include "GallerySlots.h"
@@ -68,10 +70,12 @@ void GamePanelManager::addGalleryMask_GameOver() {
     PLAY_SETTING setting;
     Engine::DoSS_GetPlayInfo(setting);
     const auto cells = gallery::UncoveredCells(setting, m_nBoardSize, m_byArea, byBoard);
-    const int slot = gallery::GallerySlotOf(SimpleZipDownloader::gameSelChaNum);
-    SaveGalleryData(slot, m_nBoardSize, cells);
     galleryLoadedData = std::make_shared<GameGalleryData>();
-    LoadGalleryData(slot);
+    // A record may name a character the installed pack lacks: the game keeps no progress then.
+    if (const std::optional<int> slot = gallery::GallerySlotOf(SimpleZipDownloader::gameSelChaNum)) {
+        if (!SaveGalleryData(*slot, m_nBoardSize, cells)) showSaveErrAlert();
+        LoadGalleryData(*slot);
+    }
     gallery::ShowSavedProgress(BoardGalleryLayers(*this),
                                gallery::PicturesOfCharacter(SimpleZipDownloader::gameSelChaNum),
                                GalleryMaskTable, *galleryLoadedData);

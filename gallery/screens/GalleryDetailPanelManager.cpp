@@ -1,5 +1,7 @@
 #include "GalleryDetailPanelManager.h"
 
+#include <optional>
+
 #include "CoverCopy.h"
 #include "GalleryPicture.h"
 #include "GallerySlots.h"
@@ -28,7 +30,9 @@ void GalleryDetailPanelManager::BindControls() {
     TransformUtils::GetChild<Lumo::Button>(panel, "Header/BackBtn")->onClick = [this] { onClickBackBtn(); };
 }
 
-void GalleryDetailPanelManager::showWindow(WND_LIST, bool) { ShowPanel(); }
+void GalleryDetailPanelManager::showWindow(WND_LIST, bool) {
+    ShowPanel();
+}
 
 Lumo::Routine GalleryDetailPanelManager::startWndAction() {
     ChaNameObj->SetTexture(PicturesOfCharacter(SimpleZipDownloader::galSelChaNum).namePlate);
@@ -47,7 +51,8 @@ Lumo::Routine GalleryDetailPanelManager::startWndAction() {
 
 void GalleryDetailPanelManager::showGallary() {
     galleryData = GameGalleryData{};
-    LoadGalleryData(GallerySlotOf(SimpleZipDownloader::galSelChaNum), galleryData);
+    if (const std::optional<int> slot = GallerySlotOf(SimpleZipDownloader::galSelChaNum))
+        LoadGalleryData(*slot, galleryData);
     GalleryMaskTable = NewMaskTable();
     const GalleryLayers layers{ChaImgObj, ChaImgMaskObj, nullptr, ChaPercentageObj, TransTexture};
     const int percentage = ShowSavedProgress(layers, PicturesOfCharacter(SimpleZipDownloader::galSelChaNum),
@@ -62,7 +67,9 @@ void GalleryDetailPanelManager::onClickNextBtn() {
     isNext100 = !isNext100;
 }
 
-void GalleryDetailPanelManager::onClickBackBtn() { Leave(WND_LIST::WND_GALLERY); }
+void GalleryDetailPanelManager::onClickBackBtn() {
+    Leave(WND_LIST::WND_GALLERY);
+}
 
 Lumo::Routine GalleryDetailPanelManager::destoryWndAction(WND_LIST nextWnd, bool) {
     ChaImgObj->SetTexture(TransTexture);

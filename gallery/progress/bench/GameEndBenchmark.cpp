@@ -36,7 +36,7 @@ Lumo::TexturePtr Solid(Lumo::Color32 colour) {
 
 void BM_GameEnd19(benchmark::State& state) {
     const fs::path folder = FreshDataFolder();
-    const int slot = gallery::GallerySlotOf(0);
+    const int slot = gallery::kFirstGallerySlot;
     GameGalleryData::CellArray all{};
     all.fill(1);
     for (int size : {9, 13, 19}) gallery::SaveGalleryData(slot, size, all);

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "GallerySlots.h"
+#include "InstalledCharacter.h"
+#include "SimpleZipDownloader.h"
 #include "SlotTestSupport.h"
 #include "Swtich_SaveData.h"
 
@@ -25,9 +32,55 @@ class GallerySlotsTest : public ::testing::Test {
     }
 };
 
-TEST_F(GallerySlotsTest, CharacterIndexMapsToSlot600Onwards) {
+// While `count` characters are installed.
+class InstalledCount {
+  public:
+    explicit InstalledCount(int count) { SimpleZipDownloader::galChaTotalNum = count; }
+    ~InstalledCount() { SimpleZipDownloader::galChaTotalNum = 0; }
+    InstalledCount(const InstalledCount&) = delete;
+    InstalledCount& operator=(const InstalledCount&) = delete;
+};
+
+TEST_F(GallerySlotsTest, InstalledCharacterIndexMapsToSlot600Onwards) {
+    const InstalledCount fourteen(14);
     EXPECT_EQ(GallerySlotOf(0), 600);
     EXPECT_EQ(GallerySlotOf(13), 613);
+    const InstalledCount all(std::numeric_limits<int>::max());
+    EXPECT_EQ(GallerySlotOf(std::numeric_limits<int>::max() - 600), std::numeric_limits<int>::max());
+}
+
+struct SlotCase {
+    const char* name;
+    int installed;
+    int character;
+};
+
+class NoSlotTest : public GallerySlotsTest, public ::testing::WithParamInterface<SlotCase> {};
+
+// A stored or preferred index outside the pack would otherwise reach a record slot (3 = 600 - 597),
+// the settings (108 = 600 - 492), or overflow.
+TEST_P(NoSlotTest, IndexOutsideTheInstalledPackPicksNoSlot) {
+    const InstalledCount installed(GetParam().installed);
+    EXPECT_EQ(GallerySlotOf(GetParam().character), std::nullopt);
+}
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+INSTANTIATE_TEST_SUITE_P(CraftedIndices, NoSlotTest,
+                         ::testing::Values(SlotCase{"RecordSlot3", 14, -597},
+                                           SlotCase{"SettingsSlot108", 14, -492},
+                                           SlotCase{"MinusOne", 14, -1}, SlotCase{"InstalledCount", 14, 14},
+                                           SlotCase{"IntMax", 14, kMax}, SlotCase{"IntMin", 14, kMin},
+                                           SlotCase{"NoPack", 0, 0},
+                                           SlotCase{"HugeCountIntMaxMinus1", kMax, kMax - 1},
+                                           SlotCase{"HugeCountFirstOverflow", kMax, kMax - 599}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GallerySlotsTest, PictureOfAnIndexOutsideThePackOrItsArrayIsNone) {
+    const InstalledCount three(3);
+    const std::vector<Lumo::TexturePtr> pictures{Lumo::Texture::Create(1, 1), Lumo::Texture::Create(1, 1)};
+    EXPECT_EQ(gallery::PictureOf(pictures, 1), pictures[1]);
+    for (int character : {-1, 2, 3, kMax, kMin}) EXPECT_EQ(gallery::PictureOf(pictures, character), nullptr);
 }
 
 TEST_F(GallerySlotsTest, FirstSaveCreatesTheRecordUnderItsSlotNumber) {

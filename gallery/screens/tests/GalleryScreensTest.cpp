@@ -108,7 +108,7 @@ TEST(Gallery, ChoosingACharacterOpensItsDetailWithoutTouchingTheGame) {
 
 TEST(Gallery, FullyUncoveredShowsCompletionAndTheSwitchAlternates) {
     GalleryFixture f;
-    ASSERT_TRUE(SaveGalleryData(GallerySlotOf(0), 9, AllCells(9)));
+    ASSERT_TRUE(SaveGalleryData(kFirstGallerySlot, 9, AllCells(9)));
     f.OpenDetailOf(1);
     EXPECT_EQ(f.Percentage(), "100%");
     ASSERT_TRUE(f.detail->NextBtn->ActiveSelf());
@@ -123,7 +123,7 @@ TEST(Gallery, AlmostUncoveredShowsTheOrdinaryPictureAndNoSwitch) {
     GalleryFixture f;
     GameGalleryData::CellArray cells = AllCells(19);
     cells[0] = 0;
-    ASSERT_TRUE(SaveGalleryData(GallerySlotOf(0), 19, cells));
+    ASSERT_TRUE(SaveGalleryData(kFirstGallerySlot, 19, cells));
     f.OpenDetailOf(1);
     EXPECT_EQ(f.Percentage(), "99%");
     EXPECT_FALSE(f.detail->NextBtn->ActiveSelf());
@@ -132,7 +132,7 @@ TEST(Gallery, AlmostUncoveredShowsTheOrdinaryPictureAndNoSwitch) {
 
 TEST(Gallery, SecondCharacterShowsOnlyItsOwnProgress) {
     GalleryFixture f;
-    ASSERT_TRUE(SaveGalleryData(GallerySlotOf(0), 9, AllCells(9)));
+    ASSERT_TRUE(SaveGalleryData(kFirstGallerySlot, 9, AllCells(9)));
     f.OpenDetailOf(1);
     EXPECT_EQ(f.Percentage(), "100%");
     f.harness.BackKey();
