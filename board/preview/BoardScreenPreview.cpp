@@ -141,6 +141,7 @@ public:
         for (std::size_t i = 0; i < PICTURE_FILES.size(); ++i)
             arrays[i]->push_back(Platform::LoadPngTexture((folder / PICTURE_FILES[i]).string()));
         SimpleZipDownloader::Me = &m_loader;
+        SimpleZipDownloader::galChaTotalNum = 1;
         SimpleZipDownloader::gameSelChaNum = 0;
     }
     const Lumo::TexturePtr& BoardPlate() const { return m_loader.gameImgNames[0]; }
