@@ -62,7 +62,8 @@ void PackSwap::Recover(int recordedVersion) {
             RollBack();
         }
     }
-    RemoveStaging();  // an unpack that never finished
+    RemoveStaging();                                        // an unpack that never finished
+    igo::prefs::RemoveLeftoverTemporaryFiles(m_resources);  // a marker write cut short
 }
 
 bool PackSwap::Begin(int newVersion, std::string& error) {

@@ -53,6 +53,9 @@ const Interruption kInterruptions[] = {
     {"DuringUnpack", [](PackSwap& swap, const fs::path&) { fs::remove_all(swap.StagingFolder() / "cha002"); },
      Outcome::OldPack},
     {"AfterUnpack", [](PackSwap&, const fs::path&) {}, Outcome::OldPack},
+    {"DuringMarkerWrite",
+     [](PackSwap& swap, const fs::path&) { WriteFile(swap.MarkerFile().string() + ".tmp.Ab12Cd", "2"); },
+     Outcome::OldPack},
     {"AfterMarker", [](PackSwap& swap, const fs::path&) { Begin(swap); }, Outcome::OldPack},
     {"AfterOldMovedAside",
      [](PackSwap& swap, const fs::path&) {
@@ -126,8 +129,8 @@ TEST_P(PackInterruptionTest, NextStartFindsOneWholePack) {
     if (characters > 0) {
         ExpectPictures(*offline->loader, characters, version);
     }
-    for (const fs::path& leftover : {swap.StagingFolder(), swap.OldFolder(), swap.MarkerFile()}) {
-        EXPECT_FALSE(fs::exists(leftover)) << leftover.filename();
+    for (const auto& entry : fs::directory_iterator(m_dataFolder / "Resources")) {
+        EXPECT_EQ(entry.path().filename(), "Characters") << "left over";
     }
 }
 
