@@ -63,7 +63,7 @@ namespace {
 
 std::string ListUrl(const AppSettings& settings, const std::filesystem::path& resources) {
     if (!settings.listUrl.empty()) return settings.listUrl;
-    return "file://" + (resources / "sample-pack" / "urlset.txt").string();
+    return BundledListUrl(resources);
 }
 
 }  // namespace

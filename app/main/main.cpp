@@ -1,8 +1,10 @@
 // The game: a portrait window (or, for tests, an offscreen canvas) running the screens.
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "AppSettings.h"
 #include "GameApp.h"
@@ -38,8 +40,20 @@ std::pair<int, int> DisplaySize(const Platform::DrawTarget& target) {
     return {size.width, size.height};
 }
 
+// The resource folder, or nothing (with a message on stderr) when none is found.
+std::optional<std::filesystem::path> LocateResources(const app::AppSettings& settings) {
+    const auto search = app::FindResourceFolder(settings.resourceDir, app::ExecutableFolder());
+    if (search.folder) return search.folder;
+    std::cerr << "igo: no resource folder found; looked in";
+    for (const auto& folder : search.tried) std::cerr << " " << folder.string();
+    std::cerr << " (--resource-dir or IGO_RESOURCE_DIR names one)\n";
+    return std::nullopt;
+}
+
 // Runs the game; with a screenshot path, writes one frame after the delay and ends.
 int Run(const app::AppSettings& settings) {
+    const auto resources = LocateResources(settings);
+    if (!resources) return 1;
     Platform::SdlRuntime runtime({.headless = settings.headless, .audio = true});
     auto target = MakeTarget(settings);
     Platform::FontFace font(Platform::FindJapaneseFontFile());
@@ -57,7 +71,7 @@ int Run(const app::AppSettings& settings) {
     app::SdlSoundEffect stoneSound(player, player.Load(click));
     app::SdlDevice device([&loop] { loop.RequestQuit(); }, [&target] { return DisplaySize(*target); });
 
-    app::GameApp game(scene, settings, device, stoneSound, app::DefaultResourceFolder());
+    app::GameApp game(scene, settings, device, stoneSound, *resources);
     if (!game.Start()) return 1;
 
     if (settings.screenshotPath.empty()) {

@@ -23,6 +23,7 @@ constexpr StringOption kStringOptions[] = {
     {"--list-url", "IGO_LIST_URL", &AppSettings::listUrl},
     {"--default-pack-url", "IGO_DEFAULT_PACK_URL", &AppSettings::defaultPackUrl},
     {"--data-dir", "IGO_DATA_DIR", &AppSettings::dataDir},
+    {"--resource-dir", "IGO_RESOURCE_DIR", &AppSettings::resourceDir},
     {"--screenshot", "IGO_SCREENSHOT", &AppSettings::screenshotPath},
 };
 

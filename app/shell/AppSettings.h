@@ -17,6 +17,7 @@ struct AppSettings {
     std::string listUrl;         // the character pack list file (urlset.txt)
     std::string defaultPackUrl;  // the pack used when the list names none
     std::string dataDir;         // empty: the platform's data folder
+    std::string resourceDir;     // empty: found beside the executable
     bool failAds = false;        // house ads fail to load (tests the failure path)
     bool headless = false;       // no window: SDL's dummy drivers and an offscreen canvas
     std::string screenshotPath;  // write one frame there and quit

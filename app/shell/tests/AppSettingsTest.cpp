@@ -29,6 +29,11 @@ TEST(AppSettings, FlagBeatsEnvironmentBeatsBuildDefault) {
                          EnvOf({{"IGO_RATE_URL", "https://env.test/"}, {"IGO_DATA_DIR", "/tmp/a"}}));
     EXPECT_EQ(r.settings->rateUrl, "https://flag.test/");
     EXPECT_EQ(r.settings->dataDir, "d");
+
+    EXPECT_EQ(ParseAppSettings({}, EnvOf({{"IGO_RESOURCE_DIR", "/opt/r"}})).settings->resourceDir, "/opt/r");
+    EXPECT_EQ(ParseAppSettings({"--resource-dir", "r"}, EnvOf({{"IGO_RESOURCE_DIR", "/opt/r"}}))
+                  .settings->resourceDir,
+              "r");
 }
 
 struct BadArgs {

@@ -1,7 +1,8 @@
 // Draws the character pack that ships with the game and writes it with its
 // list file, so that the first start installs it like a downloaded one:
 //   igo-make-sample-pack --out DIR [--pictures DIR]
-// DIR receives chara_0001.zip and urlset.txt (version 1, a file:// address);
+// DIR receives chara_0001.zip and urlset.txt (version 1, naming the archive beside
+// it, so the pair works wherever it is copied or installed);
 // --pictures also writes the loose PNG files for looking at.
 #include "CharacterPictures.h"
 #include "Characters.h"
@@ -92,9 +93,8 @@ bool WritePack(const std::vector<CharacterFiles>& files, const Arguments& argume
         }
     }
     const std::vector<std::uint8_t> archive = zip.Finish();
-    const fs::path archivePath = fs::absolute(arguments.out / kArchiveName);
-    const std::string list = "1" + std::string(MARK_SPILT) + "file://" + archivePath.string();
-    return !archive.empty() && WriteBytes(archivePath, archive) &&
+    const std::string list = "1" + std::string(MARK_SPILT) + kArchiveName;
+    return !archive.empty() && WriteBytes(arguments.out / kArchiveName, archive) &&
            WriteBytes(arguments.out / "urlset.txt", std::vector<std::uint8_t>(list.begin(), list.end()));
 }
 
