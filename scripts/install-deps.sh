@@ -17,6 +17,8 @@ packages=(
   libcurl4-openssl-dev libzip-dev nlohmann-json3-dev openssl python3
   # strength referee, end-to-end tests and screenshots
   gnugo xvfb xdotool imagemagick
+  # the Debian package and the checks of its desktop entry and AppStream file
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

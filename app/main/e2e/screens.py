@@ -110,3 +110,36 @@ def board_point(lines, x, y):
     margin = (border + cell / 2) * 720 / 1280
     spacing = board_spacing(lines)
     return margin + x * spacing, _BOARD_TOP + margin + y * spacing
+
+
+# Character select: twelve picture buttons a page in a 3 x 4 grid, arrows below to page through.
+CHARACTER_SLOTS = 12
+CHARACTER_PAGE_RIGHT = (610, 1100)
+_CHARACTER_GRID_FIRST, _CHARACTER_GRID_PITCH = (136, 240), 224
+_EMPTY_CHARACTER_CARD = ((230, 219, 204), (204, 194, 184))  # the pale card and its silhouette
+
+
+def character_slot(slot):
+    """Centre of picture button `slot` (1 to 12) of the page."""
+    column, row = (slot - 1) % 3, (slot - 1) // 3
+    return _CHARACTER_GRID_FIRST[0] + _CHARACTER_GRID_PITCH * column, _CHARACTER_GRID_FIRST[1] + _CHARACTER_GRID_PITCH * row
+
+
+def _unlike_empty_card(game, image, slot):
+    """How many of 121 points across the slot's picture differ from the empty card's colours."""
+    x, y = character_slot(slot)
+    points = [game.pixel(image, x + dx, y + dy) for dx in range(-80, 81, 16) for dy in range(-80, 81, 16)]
+    return sum(1 for colour in points
+               if not any(all(abs(a - b) <= 30 for a, b in zip(colour, card)) for card in _EMPTY_CHARACTER_CARD))
+
+
+def character_page_shows(characters):
+    """Character select with the first `characters` slots showing a character's picture and the
+    others the empty card (a character's picture differs from the card at more than a third of
+    its points, the card at none)."""
+    def shows(game, image):
+        if not character_select_shown(game, image):
+            return False
+        unlike = [_unlike_empty_card(game, image, slot) for slot in range(1, CHARACTER_SLOTS + 1)]
+        return all(n > 40 for n in unlike[:characters]) and all(n <= 5 for n in unlike[characters:])
+    return shows
