@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "territory/OpenAreas.h"
+#include "territory/Reach.h"
 #include "territory/UnconditionalLife.h"
 
 namespace igo {
@@ -16,8 +17,9 @@ constexpr double kDoubtfulShare = 0.6;
 
 struct ChainJudgement {
     Point chain = kNoPoint;
-    double owned = 0.0;  // mean ownership by the chain's colour over its stones, -1..1
-    bool exact = false;  // decided by unconditional life, not by the playouts
+    double owned = 0.0;   // mean ownership by the chain's colour over its stones, -1..1
+    bool exact = false;   // decided by unconditional life, not by the playouts
+    bool shutIn = false;  // see IsShutIn
 };
 
 ChainJudgement Judge(const Board& position, Point chain, const PlayoutOwnership& ownership,
@@ -31,13 +33,16 @@ ChainJudgement Judge(const Board& position, Point chain, const PlayoutOwnership&
         seki += ownership.Seki(s);
         ++stones;
     });
-    const ChainJudgement j{chain, owned / stones, own.aliveStones[chain] || opponent.safePoints[chain]};
+    const ChainJudgement j{chain, owned / stones, own.aliveStones[chain] || opponent.safePoints[chain],
+                           IsShutIn(position, chain, ownership)};
     const bool sekiInPlayouts = seki / stones >= kSekiShare;
+    // A chain with room to move that is not shut in is not dead, whatever the playouts' verdict.
+    const bool free = !j.shutIn && position.Liberties(chain, 2) >= 2;
     if (own.aliveStones[chain]) {
         status = sekiInPlayouts ? StoneStatus::kSeki : StoneStatus::kAlive;
     } else if (opponent.safePoints[chain]) {
         status = StoneStatus::kDead;  // inside a region vital to an unconditionally alive chain
-    } else if (j.owned < 0.0) {
+    } else if (j.owned < 0.0 && !free) {
         status = StoneStatus::kDead;
     } else {
         status = sekiInPlayouts ? StoneStatus::kSeki : StoneStatus::kAlive;
@@ -63,7 +68,8 @@ const ChainJudgement* WeakestEyeless(const Board& position, const std::vector<Ch
                                      const StatusMap& status, const OpenAreas& areas) {
     const ChainJudgement* weakest = nullptr;
     for (const ChainJudgement& j : chains) {
-        if (j.exact || status[j.chain] != StoneStatus::kAlive || j.owned >= kDoubtfulShare) continue;
+        if (j.exact || !j.shutIn || status[j.chain] != StoneStatus::kAlive || j.owned >= kDoubtfulShare)
+            continue;
         if (TouchesOwnArea(position, j.chain, areas)) continue;
         if (weakest == nullptr || j.owned < weakest->owned) weakest = &j;
     }

@@ -11,8 +11,11 @@ namespace igo {
 namespace {
 
 // An empty point that no single colour encloses goes to the colour that owned it in at
-// least this share of the playouts more than the other did.
-constexpr double kClaimShare = 0.6;
+// least this share of the playouts more than the other did. During play the preview shows
+// only clear owners; once both sides have passed every point is counted, and a position
+// left open is counted the way the playouts would end it.
+constexpr double kClaimShareDuringPlay = 0.6;
+constexpr double kClaimShareAtTheEnd = 0.2;
 
 bool TouchesBothColours(const Board& position, Point p, const StatusMap& status) {
     bool black = false;
@@ -26,13 +29,13 @@ bool TouchesBothColours(const Board& position, Point p, const StatusMap& status)
 }
 
 // A point of a region both colours touch: dame when living stones of both touch it, else the
-// colour the playouts clearly give it.
+// colour the playouts give it by at least `share`.
 Color ContestedOwner(const Board& position, Point p, const StatusMap& status,
-                     const PlayoutOwnership& ownership) {
+                     const PlayoutOwnership& ownership, double share) {
     if (TouchesBothColours(position, p, status)) return kEmpty;
     const double black = ownership.Owner(kBlack, p);
-    if (black >= kClaimShare) return kBlack;
-    if (-black >= kClaimShare) return kWhite;
+    if (black >= share) return kBlack;
+    if (-black >= share) return kWhite;
     return kEmpty;
 }
 
@@ -41,7 +44,8 @@ int ArrayIndex(Point p) {
 }
 
 void AssignOpenPoints(const Board& position, const StatusMap& status, const PlayoutOwnership& ownership,
-                      Territory& out) {
+                      bool gameOver, Territory& out) {
+    const double share = gameOver ? kClaimShareAtTheEnd : kClaimShareDuringPlay;
     const OpenAreas areas = FindOpenAreas(position, status);
     for (size_t i = 0; i < areas.map.regions.size(); ++i) {
         const Color enclosing = areas.enclosedBy[i];
@@ -52,7 +56,7 @@ void AssignOpenPoints(const Board& position, const StatusMap& status, const Play
                 out.owner[ArrayIndex(p)] = Opponent(stone);  // a dead stone is the other colour's
             } else {
                 out.owner[ArrayIndex(p)] =
-                    contested ? ContestedOwner(position, p, status, ownership) : enclosing;
+                    contested ? ContestedOwner(position, p, status, ownership, share) : enclosing;
             }
         }
     }
@@ -93,7 +97,7 @@ Territory EstimateTerritory(const Board& position, Color toMove, const Territory
     const StatusMap status = ClassifyStones(stones, ownership, options.gameOver);
     Territory out;
     AssignStones(stones, status, out);
-    AssignOpenPoints(stones, status, ownership, out);
+    AssignOpenPoints(stones, status, ownership, options.gameOver, out);
     return out;
 }
 

@@ -253,6 +253,38 @@ TEST(Territory, OnlyAtTheEndDoesAGroupWithoutAnEyeDie) {
     }
 }
 
+TEST(Territory, AnOpenPositionEndedByTwoPassesKeepsEveryStone) {
+    // GNU Go self-play stopped after a dozen moves: no chain is shut in, so none is dead,
+    // however the playouts' random endings treat one colour.
+    const std::vector<std::pair<Color, Diagram>> positions = {
+        {kBlack,
+         {
+             ".........",
+             ".........",
+             "..X..O...",
+             ".........",
+             ".........",
+             "..X..OO..",
+             "..OOOXX..",
+             "...XX....",
+             ".........",
+         }},
+        {kWhite,
+         {
+             "...................", "...................", "...................", "...................",
+             "...................", "...................", "...................", "...................",
+             "...................", "...................", "...................", "...................",
+             "...................", ".............X.....", "..X............O...", "..XO..........XO...",
+             "...O..........X....", ".X..............O..", "...................",
+         }},
+    };
+    for (const auto& [toMove, diagram] : positions) {
+        const Board position = testing::PositionOf(diagram);
+        const Territory t = EstimateTerritory(position, toMove, kGameOver);
+        EXPECT_TRUE(t.deadStones.empty()) << Joined(testing::DiagramOf(position, t.owner));
+    }
+}
+
 TEST(Territory, SekiStonesAreListedAndNoneIsDead) {
     const Board position = testing::PositionOf({
         ".X.O.OX..",
