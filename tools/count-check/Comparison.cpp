@@ -55,6 +55,7 @@ GameComparison Compare(const GameRecord& game, int gnugoMargin, const EngineCoun
     GameComparison c;
     c.gnugoMargin = gnugoMargin;
     c.sameResult = ours.margin == gnugoMargin;
+    c.sameWinner = (ours.margin > 0) == (gnugoMargin > 0) && (ours.margin < 0) == (gnugoMargin < 0);
     std::vector<Vertex> theirs = game.dead;
     std::vector<Vertex> mine = ours.dead;
     std::sort(theirs.begin(), theirs.end());
@@ -68,23 +69,45 @@ GameComparison Compare(const GameRecord& game, int gnugoMargin, const EngineCoun
 }
 
 void PrintDisagreement(std::ostream& out, const GameRecord& game, const EngineCount& ours,
-                       const GameComparison& comparison, bool board) {
-    out << game.id << " level " << game.level << ": GNU Go " << Margin(comparison.gnugoMargin) << ", ours "
-        << Margin(ours.margin) << " (B " << ours.black << ", W " << ours.white << ")"
+                       const GameComparison& comparison, const std::vector<Vertex>& openDead, bool board) {
+    out << game.id << " levels " << game.level << "/" << game.whiteLevel
+        << (game.handicap.empty() ? "" : " handicap " + std::to_string(game.handicap.size())) << ": GNU Go "
+        << Margin(comparison.gnugoMargin) << ", ours " << Margin(ours.margin) << " (B " << ours.black
+        << ", W " << ours.white << ")" << (comparison.sameWinner ? "" : "  WINNER DIFFERS")
         << (comparison.sameResult ? "" : "  RESULT DIFFERS")
         << "; dead only ours: " << Names(comparison.deadOnlyOurs, game.size)
         << "; dead only GNU Go: " << Names(comparison.deadOnlyGnugo, game.size)
-        << "; GNU Go seki: " << Names(game.seki, game.size) << "\n";
+        << "; GNU Go seki: " << Names(game.seki, game.size);
+    if (!openDead.empty()) out << "; open chains called dead: " << Names(openDead, game.size);
+    out << "\n";
     if (board) PrintBoards(out, game, ours);
 }
 
-void PrintTallies(std::ostream& out, const std::map<int, Tally>& bySize) {
+void PrintTallies(std::ostream& out, const std::map<int, Tally>& bySize, bool unfinished) {
+    Tally all;
     for (const auto& [size, t] : bySize) {
-        const auto percent = [&](int n) { return t.games > 0 ? 100.0 * n / t.games : 0.0; };
-        out << size << "x" << size << ": " << t.games << " games, same result " << t.sameResult << " ("
-            << std::fixed << std::setprecision(1) << percent(t.sameResult) << " %), same dead stones "
-            << t.sameDead << " (" << percent(t.sameDead) << " %), not counted " << t.notCounted << "\n";
+        all.games += t.games;
+        all.sameResult += t.sameResult;
+        all.sameWinner += t.sameWinner;
+        all.sameDead += t.sameDead;
+        all.notCounted += t.notCounted;
+        all.openChains += t.openChains;
+        all.openChainsDead += t.openChainsDead;
     }
+    const auto print = [&](const std::string& name, const Tally& t) {
+        const auto percent = [](int n, int of) { return of > 0 ? 100.0 * n / of : 0.0; };
+        out << name << ": " << t.games << " games, same result " << t.sameResult << " (" << std::fixed
+            << std::setprecision(1) << percent(t.sameResult, t.games) << " %), same winner " << t.sameWinner
+            << " (" << percent(t.sameWinner, t.games) << " %), same dead stones " << t.sameDead << " ("
+            << percent(t.sameDead, t.games) << " %), not counted " << t.notCounted;
+        if (unfinished) {
+            out << ", open chains called dead " << t.openChainsDead << " of " << t.openChains << " ("
+                << std::setprecision(2) << percent(t.openChainsDead, t.openChains) << " %)";
+        }
+        out << "\n";
+    };
+    for (const auto& [size, t] : bySize) print(std::to_string(size) + "x" + std::to_string(size), t);
+    if (bySize.size() > 1) print("all", all);
 }
 
 }  // namespace countcheck

@@ -14,11 +14,15 @@ void StartGame(IgoEngineHandle engine, const GameRecord& game) {
     int32_t settings[IGO_PLAY_SETTING_SIZE] = {};
     settings[IGO_PS_BLACK_PLAYER] = IGO_SS_MAN;
     settings[IGO_PS_WHITE_PLAYER] = IGO_SS_MAN;
-    settings[IGO_PS_HANDICAP] = 0;
+    settings[IGO_PS_HANDICAP] = int32_t(game.handicap.size());
     settings[IGO_PS_BOARD_SIZE] = game.size;
     settings[IGO_PS_GOMI] = game.komiTenths;
     settings[IGO_PS_RULE] = IGO_SS_RULE_JAPAN;
     SS_SetPlayInfo(engine, settings, 1);
+    // GNU Go's handicap points, which need not be the engine's own.
+    uint8_t start[IGO_BOARD_CELLS] = {};
+    for (const Vertex& v : game.handicap) start[v.x + IGO_BOARD_STRIDE * v.y] = IGO_SS_BLACK;
+    SS_SetIniBoard(engine, start);
     SS_SetStatus(engine, IGO_SS_ST_PLAY);
 }
 

@@ -54,6 +54,9 @@ void ApplyLine(const std::vector<std::string>& words, GameRecord& game) {
         game.komiTenths = ParseTenths(words.at(1));
     } else if (key == "level") {
         game.level = std::stoi(words.at(1));
+        game.whiteLevel = words.size() > 2 ? std::stoi(words[2]) : game.level;
+    } else if (key == "handicap") {
+        game.handicap = ParseVertices(words, game.size);
     } else if (key == "moves") {
         for (size_t i = 1; i < words.size(); ++i) game.moves.push_back(ParseMove(words[i], game.size));
     } else if (key == "score") {

@@ -1,5 +1,6 @@
 #pragma once
-// A finished GNU Go game as gnugo_selfplay.py writes it: the moves and GNU Go's own count.
+// A GNU Go game ended by two passes as gnugo_selfplay.py writes it: the moves and GNU Go's
+// own count.
 
 #include <istream>
 #include <optional>
@@ -27,7 +28,9 @@ struct GameRecord {
     std::string id;
     int size = 0;
     int komiTenths = 0;
-    int level = 0;
+    int level = 0;                 // Black's GNU Go level
+    int whiteLevel = 0;            // White's; the same as Black's in records of one level
+    std::vector<Vertex> handicap;  // Black's stones before the first move; White moves first
     std::vector<Move> moves;
     std::string score;         // GNU Go's final_score, e.g. "W+5.5", "B+12.5", "0"
     std::vector<Vertex> dead;  // GNU Go's final_status_list dead

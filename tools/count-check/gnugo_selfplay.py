@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
-"""GNU Go self-play games played to two passes, with GNU Go's own count of each.
+"""GNU Go self-play games ended by two passes, with GNU Go's own count of each.
 
-Each finished game is appended to the output file as a block that igo-count-check reads:
+Each game is appended to the output file as a block that igo-count-check reads:
 
     game <id>
     size <n>
     komi <points>
-    level <gnugo level>
+    level <Black's GNU Go level> <White's>
+    handicap <Black's handicap stones, vertices; the line is left out without handicap>
     moves B:E5 W:C3 B:pass ...
     score <GNU Go final_score, e.g. W+5.5 or 0>
     dead <GNU Go final_status_list dead, vertices>
     seki <GNU Go final_status_list seki, vertices>
     end
 
-Games where GNU Go resigns or that run past the move limit are dropped, and so is a game
-whose moves repeat one already in the file: only distinct finished games are compared. The first moves are random so that the games differ; GNU Go plays the rest.
+Black and White are two GNU Go processes, each with its own level; a third at its default
+level counts the end position, so that the count does not depend on the players' levels.
+The first moves are random so that the games differ. Finished games are played until both
+sides pass; with --stop-after the players pass after that many moves instead, which leaves
+an unfinished position to count. Games where GNU Go resigns or that run past the move limit
+are dropped, and so is a game whose moves repeat one already in the file. --only-seki keeps
+only the games in which GNU Go finds a seki, the rarest thing to count.
 """
 
 import argparse
@@ -30,81 +36,174 @@ from gtp_engine import GtpEngine  # noqa: E402
 LETTERS = "ABCDEFGHJKLMNOPQRSTUVWXYZ"
 
 
-def opening_moves(size, rng):
-    """Two or three random central points on small boards, two to four corner points (lines
-    3 to 5) on larger ones, never repeated."""
+def opening_moves(size, rng, count, taken):
+    """Random central points on small boards, corner points (lines 3 to 5) on larger ones,
+    never on a point already taken."""
     def distance_from_edge(v):
         return min(v, size - 1 - v)
 
     if size <= 9:
         def fits(v):
             return distance_from_edge(v) >= 2
-        count = rng.randint(2, 3)
     else:
         def fits(v):
             return 2 <= distance_from_edge(v) <= 4
-        count = rng.randint(2, 4)
-    candidates = [(x, y) for x in range(size) for y in range(size) if fits(x) and fits(y)]
-    return [LETTERS[x] + str(size - y) for x, y in rng.sample(candidates, count)]
+    candidates = [LETTERS[x] + str(size - y) for x in range(size) for y in range(size)
+                  if fits(x) and fits(y) and LETTERS[x] + str(size - y) not in taken]
+    return rng.sample(candidates, count)
 
 
-def play_game(args):
-    game_id, size, komi, level, seed, gnugo = args
-    rng = random.Random(seed)
+def other(colour):
+    return "W" if colour == "B" else "B"
+
+
+def start_engine(gnugo, level, seed, size, komi):
     gtp = GtpEngine([gnugo, "--mode", "gtp", "--level", str(level), "--seed", str(seed)])
-    try:
-        gtp.send("boardsize %d" % size)
-        gtp.send("clear_board")
-        gtp.send("komi %s" % komi)
-        moves = []
-        colour = "B"
-        for vertex in opening_moves(size, rng):
+    gtp.send("boardsize %d" % size)
+    gtp.send("clear_board")
+    gtp.send("komi %s" % komi)
+    return gtp
+
+
+class Game:
+    """The two players of one game, told every move."""
+
+    def __init__(self, job):
+        self.job = job
+        self.players = {}
+        self.moves = []
+
+    def __enter__(self):
+        job = self.job
+        for colour, level in (("B", job["black_level"]), ("W", job["white_level"])):
+            self.players[colour] = start_engine(job["gnugo"], level, job["seed"], job["size"],
+                                                job["komi"])
+        return self
+
+    def __exit__(self, *exc):
+        for gtp in self.players.values():
+            gtp.close()
+
+    def place_handicap(self):
+        if self.job["handicap"] < 2:
+            return []
+        stones = []
+        for gtp in self.players.values():
+            stones = gtp.send("fixed_handicap %d" % self.job["handicap"]).split()
+        return stones
+
+    def play(self, colour, vertex):
+        for gtp in self.players.values():
             gtp.send("play %s %s" % (colour, vertex))
-            moves.append("%s:%s" % (colour, vertex))
-            colour = "W" if colour == "B" else "B"
-        passes = 0
-        limit = 3 * size * size
-        while passes < 2:
-            if len(moves) >= limit:
-                return None
-            vertex = gtp.send("genmove %s" % colour)
-            if vertex.lower() == "resign":
-                return None
-            vertex = "pass" if vertex.lower() == "pass" else vertex.upper()
-            passes = passes + 1 if vertex == "pass" else 0
-            moves.append("%s:%s" % (colour, vertex))
-            colour = "W" if colour == "B" else "B"
-        score = gtp.send("final_score")
-        dead = gtp.send("final_status_list dead").split()
-        seki = gtp.send("final_status_list seki").split()
+        self.moves.append("%s:%s" % (colour, vertex))
+
+    def generate(self, colour):
+        vertex = self.players[colour].send("genmove %s" % colour)
+        if vertex.lower() == "resign":
+            return None
+        vertex = "pass" if vertex.lower() == "pass" else vertex.upper()
+        self.players[other(colour)].send("play %s %s" % (colour, vertex))
+        self.moves.append("%s:%s" % (colour, vertex))
+        return vertex
+
+
+def referee_count(job, handicap, moves):
+    """GNU Go's count of the end position, from a fresh process at its default level."""
+    gtp = start_engine(job["gnugo"], 10, job["seed"], job["size"], job["komi"])
+    try:
+        if handicap:
+            gtp.send("set_free_handicap " + " ".join(handicap))
+        for move in moves:
+            colour, vertex = move.split(":")
+            gtp.send("play %s %s" % (colour, vertex))
+        return (gtp.send("final_score"), gtp.send("final_status_list dead").split(),
+                gtp.send("final_status_list seki").split())
     finally:
         gtp.close()
-    return "\n".join([
-        "game %s" % game_id,
-        "size %d" % size,
-        "komi %s" % komi,
-        "level %d" % level,
+
+
+def play_moves(game, colour, stop_after, limit):
+    """GNU Go plays until two passes; None when it resigns, runs too long, or (with a stop)
+    finishes the game before the stop."""
+    passes = 0
+    while passes < 2:
+        if stop_after is not None and len(game.moves) >= stop_after:
+            game.play(colour, "pass")
+            game.play(other(colour), "pass")
+            return True
+        if len(game.moves) >= limit:
+            return None
+        vertex = game.generate(colour)
+        if vertex is None:
+            return None
+        passes = passes + 1 if vertex == "pass" else 0
+        colour = other(colour)
+    return stop_after is None
+
+
+def play_game(job):
+    rng = random.Random(job["seed"])
+    with Game(job) as game:
+        handicap = game.place_handicap()
+        colour = "W" if handicap else "B"
+        random_moves = rng.randint(0, 2) if handicap else rng.randint(2, 3 if job["size"] <= 9 else 4)
+        for vertex in opening_moves(job["size"], rng, random_moves, set(handicap)):
+            game.play(colour, vertex)
+            colour = other(colour)
+        if not play_moves(game, colour, job["stop_after"], 3 * job["size"] ** 2):
+            return None
+        moves = game.moves
+    score, dead, seki = referee_count(job, handicap, moves)
+    lines = [
+        "game %s" % job["id"],
+        "size %d" % job["size"],
+        "komi %s" % job["komi"],
+        "level %d %d" % (job["black_level"], job["white_level"]),
+    ]
+    if handicap:
+        lines.append("handicap " + " ".join(handicap))
+    lines += [
         "moves " + " ".join(moves),
         "score " + score,
         "dead " + " ".join(dead),
         "seki " + " ".join(seki),
         "end",
-    ]) + "\n"
+    ]
+    return "\n".join(lines) + "\n"
+
+
+def parse_list(text, kind):
+    return [kind(item) for item in text.split(",")]
+
+
+def parse_range(text):
+    low, _, high = text.partition("-")
+    return int(low), int(high or low)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--size", type=int, default=9)
-    parser.add_argument("--games", type=int, default=100, help="finished games wanted")
-    parser.add_argument("--komi", default="6.5")
-    parser.add_argument("--levels", default="1,4,7,10", help="GNU Go levels, used in turn")
+    parser.add_argument("--games", type=int, default=100, help="games wanted")
+    parser.add_argument("--komi", default="6.5", help="komi values, drawn at random")
+    parser.add_argument("--handicap", default="0",
+                        help="handicap stones, drawn at random (0 or 2..9)")
+    parser.add_argument("--levels", default="1,4,7,10",
+                        help="GNU Go levels, drawn at random for each colour")
+    parser.add_argument("--stop-after", metavar="MIN-MAX",
+                        help="both players pass after a random number of moves in this range")
+    parser.add_argument("--only-seki", action="store_true", help="keep only games with a seki")
+    parser.add_argument("--max-attempts", type=int, default=0, help="games played at most (0: no limit)")
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--jobs", type=int, default=8)
+    parser.add_argument("--jobs", type=int, default=6)
     parser.add_argument("--gnugo", default=shutil.which("gnugo") or "/usr/games/gnugo")
     parser.add_argument("--out", required=True)
     options = parser.parse_args()
 
-    levels = [int(level) for level in options.levels.split(",")]
+    komis = options.komi.split(",")
+    handicaps = parse_list(options.handicap, int)
+    levels = parse_list(options.levels, int)
+    stop_range = parse_range(options.stop_after) if options.stop_after else None
     seen = set()
     if os.path.exists(options.out):
         with open(options.out) as existing:
@@ -118,8 +217,18 @@ def main():
         def submit():
             nonlocal attempt
             seed = options.seed * 100003 + attempt
-            job = ("%dx%d-%d" % (options.size, options.size, seed), options.size, options.komi,
-                   levels[attempt % len(levels)], seed, options.gnugo)
+            rng = random.Random(seed * 7 + 1)
+            job = {
+                "id": "%dx%d-%d" % (options.size, options.size, seed),
+                "size": options.size,
+                "komi": rng.choice(komis),
+                "handicap": rng.choice(handicaps),
+                "black_level": rng.choice(levels),
+                "white_level": rng.choice(levels),
+                "stop_after": rng.randint(*stop_range) if stop_range else None,
+                "seed": seed,
+                "gnugo": options.gnugo,
+            }
             attempt += 1
             pending.add(pool.submit(play_game, job))
 
@@ -132,13 +241,16 @@ def main():
                 block = future.result()
                 moves = None if block is None else next(
                     line + "\n" for line in block.split("\n") if line.startswith("moves "))
+                if options.only_seki and block is not None and "\nseki \n" in block:
+                    moves = None
                 if moves is not None and moves not in seen:
                     seen.add(moves)
                     out.write(block)
                     out.flush()
                     finished += 1
                     print("finished %d/%d" % (finished, options.games), file=sys.stderr, flush=True)
-                if finished + len(pending) < options.games:
+                out_of_attempts = 0 < options.max_attempts <= attempt
+                if finished + len(pending) < options.games and not out_of_attempts:
                     submit()
     return 0
 

@@ -1,7 +1,10 @@
-// igo-count-check: replays finished GNU Go games into the engine through its C entry points
-// and compares the engine's count and dead stones with GNU Go's.
-//   igo-count-check [--boards] [--all] GAMES_FILE...
+// igo-count-check: replays GNU Go games into the engine through its C entry points and
+// compares the engine's count and dead stones with GNU Go's.
+//   igo-count-check [--boards] [--all] [--unfinished] GAMES_FILE...
 // --all lists the agreeing games too, --boards adds the diagrams of every game listed.
+// --unfinished judges positions ended early: a game is listed when the winner differs or
+// when we call dead a chain that GNU Go lets live with two or more liberties, and the tally
+// adds those chains.
 
 #include <fstream>
 #include <iostream>
@@ -12,6 +15,7 @@
 #include "Comparison.h"
 #include "EngineCount.h"
 #include "GameRecord.h"
+#include "OpenChains.h"
 
 using namespace countcheck;
 
@@ -20,6 +24,7 @@ namespace {
 struct Options {
     bool boards = false;
     bool all = false;
+    bool unfinished = false;
     std::vector<std::string> files;
 };
 
@@ -31,6 +36,8 @@ Options ParseOptions(int argc, char** argv) {
             o.boards = true;
         } else if (a == "--all") {
             o.all = true;
+        } else if (a == "--unfinished") {
+            o.unfinished = true;
         } else {
             o.files.push_back(a);
         }
@@ -51,10 +58,14 @@ void CheckGame(const GameRecord& game, const Options& options, Tally& tally) {
     }
     const GameComparison c = Compare(game, *gnugoMargin, *ours);
     tally.sameResult += c.sameResult;
+    tally.sameWinner += c.sameWinner;
     tally.sameDead += c.sameDead;
-    if (options.all || !c.sameResult || !c.sameDead) {
-        PrintDisagreement(std::cout, game, *ours, c, options.boards);
-    }
+    const OpenChainVerdicts open = JudgeOpenChains(game, *ours);
+    tally.openChains += open.chains;
+    tally.openChainsDead += int(open.calledDead.size());
+    const bool listed =
+        options.unfinished ? !c.sameWinner || !open.calledDead.empty() : !c.sameResult || !c.sameDead;
+    if (options.all || listed) PrintDisagreement(std::cout, game, *ours, c, open.calledDead, options.boards);
 }
 
 }  // namespace
@@ -62,7 +73,7 @@ void CheckGame(const GameRecord& game, const Options& options, Tally& tally) {
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
     if (options.files.empty()) {
-        std::cerr << "usage: igo-count-check [--boards] [--all] GAMES_FILE...\n";
+        std::cerr << "usage: igo-count-check [--boards] [--all] [--unfinished] GAMES_FILE...\n";
         return 2;
     }
     std::map<int, Tally> bySize;
@@ -74,6 +85,6 @@ int main(int argc, char** argv) {
         }
         for (const GameRecord& game : ReadGames(in, std::cerr)) CheckGame(game, options, bySize[game.size]);
     }
-    PrintTallies(std::cout, bySize);
+    PrintTallies(std::cout, bySize, options.unfinished);
     return 0;
 }
