@@ -138,8 +138,8 @@ class Game:
         self.log = open(os.path.join(self.data_dir, "game.log"), "w")
         self.process = subprocess.Popen([*wrapper, binary, "--data-dir", self.data_dir, *extra_args],
                                         env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
-        self.window = self._find_window()
-        self._read_geometry()
+        self.window, size = self._find_window()
+        self._set_geometry(*size)
         self._capture = WindowCapture(display.name)
 
     def _xdotool(self, *args):
@@ -147,20 +147,27 @@ class Game:
                               timeout=20).stdout
 
     def _find_window(self, timeout=30):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
+        """The game's window and its size, once the X server knows both: the window exists a
+        moment before it has a geometry to report."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise RuntimeError("the game ended at start-up; see " + self.log.name)
             ids = self._xdotool("search", "--class", "igo").split()
-            if ids:
-                return ids[0]
+            size = self._window_size(ids[0]) if ids else None
+            if size:
+                return ids[0], size
             time.sleep(0.2)
         raise RuntimeError("no game window appeared")
 
-    def _read_geometry(self):
-        out = self._xdotool("getwindowgeometry", "--shell", self.window)
+    def _window_size(self, window):
+        out = self._xdotool("getwindowgeometry", "--shell", window)
         values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-        self.width, self.height = int(values["WIDTH"]), int(values["HEIGHT"])
+        width, height = int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
+        return (width, height) if width > 0 and height > 0 else None
+
+    def _set_geometry(self, width, height):
+        self.width, self.height = width, height
         self.scale = min(self.width / CANVAS_W, self.height / CANVAS_H)
         self.offset_x = (self.width - CANVAS_W * self.scale) / 2
         self.offset_y = (self.height - CANVAS_H * self.scale) / 2
