@@ -59,7 +59,8 @@ std::vector<NameImages> RenderNames() {
     Platform::FontFace font(Platform::FindJapaneseFontFile());
     std::vector<NameImages> names;
     for (const CharacterDesign& design : SampleCharacters()) {
-        names.push_back({font.Render(design.name, kGalleryNameSize), font.Render(design.name, kBoardNameSize)});
+        names.push_back(
+            {font.Render(design.name, kGalleryNameSize), font.Render(design.name, kBoardNameSize)});
     }
     return names;
 }
@@ -80,12 +81,13 @@ std::vector<CharacterFiles> DrawAllCharacters(const std::vector<NameImages>& nam
 
 bool WritePack(const std::vector<CharacterFiles>& files, const Arguments& arguments) {
     igo::archive::ZipWriter zip;
-    zip.SetModificationTime(1704067200); // fixed, so that every build writes the same archive
+    zip.SetModificationTime(1704067200);  // fixed, so that every build writes the same archive
     for (int i = 0; i < kCharacterCount; ++i) {
         const std::string folder = CharacterFolderName(i + 1);
         zip.AddFolder(folder + "/");
         for (size_t f = 0; f < PICTURE_FILES.size(); ++f) {
-            zip.AddFile(folder + "/" + PICTURE_FILES[f], files[i][f], igo::archive::ZipWriter::Compression::Store);
+            zip.AddFile(folder + "/" + PICTURE_FILES[f], files[i][f],
+                        igo::archive::ZipWriter::Compression::Store);
             if (!arguments.pictures.empty()) {
                 fs::create_directories(arguments.pictures / folder);
                 WriteBytes(arguments.pictures / folder / PICTURE_FILES[f], files[i][f]);
@@ -98,7 +100,7 @@ bool WritePack(const std::vector<CharacterFiles>& files, const Arguments& argume
            WriteBytes(arguments.out / "urlset.txt", std::vector<std::uint8_t>(list.begin(), list.end()));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     Arguments arguments;
