@@ -1,8 +1,11 @@
 #include "igo/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <sstream>
+#include <vector>
 
 namespace igo::net {
 namespace {
@@ -16,22 +19,44 @@ const char* ProtocolName(Scheme scheme) {
     return scheme == Scheme::Https ? "https" : "file";
 }
 
+std::string SecondsText(double seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
+}
+
 }  // namespace
 
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
     std::map<CURL*, std::shared_ptr<HttpRequest>> inFlight;
+
+    // libcurl's progress callback; called from curl_multi_perform, so on the polling thread.
+    static int Progress(void* userData, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
+        auto& request = *static_cast<HttpRequest*>(userData);
+        request.m_receivedBytes = static_cast<std::uint64_t>(std::max<curl_off_t>(received, 0));
+        if (expected > 0) {
+            request.m_expectedBytes = static_cast<std::uint64_t>(expected);
+        }
+        return 0;
+    }
 };
 
 size_t HttpClient::Append(char* data, size_t size, size_t count, void* userData) {
     auto& request = *static_cast<HttpRequest*>(userData);
     size *= count;
+    request.m_lastData = std::chrono::steady_clock::now();
     if (size > request.m_maxBodyBytes - request.m_body.size()) {
         request.m_tooLarge = true;
         return 0;  // anything but `size` makes libcurl abort the transfer
     }
     request.m_body.insert(request.m_body.end(), data, data + size);
     return size;
+}
+
+size_t HttpClient::HeaderArrived(char*, size_t size, size_t count, void* userData) {
+    static_cast<HttpRequest*>(userData)->m_lastData = std::chrono::steady_clock::now();
+    return size * count;
 }
 
 void HttpClient::Configure(void* handle, const std::string& url, const RequestOptions& options,
@@ -56,6 +81,11 @@ void HttpClient::Configure(void* handle, const std::string& url, const RequestOp
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::Append);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpClient::HeaderArrived);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::Progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.m_errorBuffer);
 }
 
@@ -101,6 +131,8 @@ HttpClient::~HttpClient() {
 std::shared_ptr<const HttpRequest> HttpClient::Get(const std::string& url, const RequestOptions& options) {
     auto request = std::make_shared<HttpRequest>();
     request->m_maxBodyBytes = options.maxBodyBytes;
+    request->m_noDataSeconds = options.noDataSeconds;
+    request->m_lastData = std::chrono::steady_clock::now();
     CURL* easy = curl_easy_init();
     if (easy == nullptr || m_impl->multi == nullptr) {
         curl_easy_cleanup(easy);
@@ -131,13 +163,33 @@ void HttpClient::Poll() {
             Finish(message->easy_handle, message->data.result);
         }
     }
+    AbandonSilentTransfers();
+}
+
+// libcurl's own limits miss a peer that accepts the connection and then says
+// nothing: the low-speed check only starts once the transfer does.
+void HttpClient::AbandonSilentTransfers() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<std::shared_ptr<HttpRequest>> silent;
+    for (const auto& [easy, request] : m_impl->inFlight) {
+        if (std::chrono::duration<double>(now - request->m_lastData).count() >= request->m_noDataSeconds) {
+            silent.push_back(request);
+        }
+    }
+    for (const auto& request : silent) {
+        Abandon(request, "no data received for " + SecondsText(request->m_noDataSeconds));
+    }
 }
 
 void HttpClient::Cancel(const std::shared_ptr<const HttpRequest>& request) {
+    Abandon(request, "transfer cancelled");
+}
+
+void HttpClient::Abandon(const std::shared_ptr<const HttpRequest>& request, const std::string& error) {
     for (const auto& [easy, inFlight] : m_impl->inFlight) {
         if (inFlight == request) {
             inFlight->m_body.clear();
-            inFlight->m_error = "transfer cancelled";
+            inFlight->m_error = error;
             inFlight->m_done = true;
             Remove(easy);
             return;

@@ -1,18 +1,18 @@
 #include "LocalHttpsServer.h"
 
 #include <arpa/inet.h>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
 
 extern char** environ;
 
@@ -50,7 +50,8 @@ int ReadPort(int fd) {
     std::string line;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
     while (line.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd pfd{fd, POLLIN, 0};
         if (left.count() <= 0 || poll(&pfd, 1, static_cast<int>(left.count())) <= 0) {
             return 0;
@@ -65,7 +66,20 @@ int ReadPort(int fd) {
     return line.rfind("PORT ", 0) == 0 ? std::atoi(line.c_str() + 5) : 0;
 }
 
-} // namespace
+// Binds `fd` to a free loopback port; returns the port, or 0.
+int BindLoopback(int fd) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        return ntohs(address.sin_port);
+    }
+    return 0;
+}
+
+}  // namespace
 
 LocalHttpsServer::LocalHttpsServer(fs::path root) : m_root(std::move(root)) {
     std::string pattern = (fs::temp_directory_path() / "igo-https-XXXXXX").string();
@@ -80,7 +94,7 @@ LocalHttpsServer::LocalHttpsServer(fs::path root) : m_root(std::move(root)) {
 
 LocalHttpsServer::~LocalHttpsServer() {
     if (m_stdinFd >= 0) {
-        close(m_stdinFd); // the server exits when its input closes
+        close(m_stdinFd);  // the server exits when its input closes
     }
     if (m_pid > 0) {
         int status = 0;
@@ -99,10 +113,10 @@ LocalHttpsServer::~LocalHttpsServer() {
 }
 
 bool LocalHttpsServer::MakeCertificate() const {
-    return RunToCompletion({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                            "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                            "subjectAltName=IP:127.0.0.1", "-keyout", (m_workDir / "key.pem").string(), "-out",
-                            CaFile().string()});
+    return RunToCompletion({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                            "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                            "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                            (m_workDir / "key.pem").string(), "-out", CaFile().string()});
 }
 
 void LocalHttpsServer::Start() {
@@ -122,9 +136,12 @@ void LocalHttpsServer::Start() {
     posix_spawn_file_actions_adddup2(&actions, fromServer[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, toServer[1]);
     posix_spawn_file_actions_addclose(&actions, fromServer[0]);
-    std::vector<std::string> args = {"python3", IGO_HTTPS_SERVER_SCRIPT, "--root", m_root.string(),
-                                     "--cert", CaFile().string(), "--key", (m_workDir / "key.pem").string(),
-                                     "--log", (m_workDir / "requests.log").string(), "--lifetime", kLifetimeSeconds};
+    std::vector<std::string> args = {"python3",    IGO_HTTPS_SERVER_SCRIPT,
+                                     "--root",     m_root.string(),
+                                     "--cert",     CaFile().string(),
+                                     "--key",      (m_workDir / "key.pem").string(),
+                                     "--log",      (m_workDir / "requests.log").string(),
+                                     "--lifetime", kLifetimeSeconds};
     std::vector<char*> argv = ArgumentVector(args);
     const int spawned = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -154,17 +171,26 @@ std::vector<std::string> LocalHttpsServer::RequestedPaths() const {
 
 int LocalHttpsServer::UnusedPort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    close(fd); // bound but never listening: connections are refused
+    const int port = BindLoopback(fd);
+    close(fd);  // bound but never listening: connections are refused
     return port;
 }
 
-} // namespace igo::net::testing
+SilentListener::SilentListener() : m_fd(socket(AF_INET, SOCK_STREAM, 0)) {
+    const int port = BindLoopback(m_fd);
+    if (port > 0 && listen(m_fd, 16) == 0) {
+        m_port = port;
+    }
+}
+
+SilentListener::~SilentListener() {
+    if (m_fd >= 0) {
+        close(m_fd);
+    }
+}
+
+std::string SilentListener::Url(std::string_view path) const {
+    return "https://127.0.0.1:" + std::to_string(m_port) + "/" + std::string(path);
+}
+
+}  // namespace igo::net::testing

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace igo::net::testing {
@@ -12,7 +12,7 @@ namespace igo::net::testing {
 // self-signed certificate for 127.0.0.1 that a client can trust through its
 // CA-file setting. Stops when destroyed.
 class LocalHttpsServer {
-public:
+  public:
     explicit LocalHttpsServer(std::filesystem::path root);
     ~LocalHttpsServer();
     LocalHttpsServer(const LocalHttpsServer&) = delete;
@@ -30,7 +30,7 @@ public:
     // A loopback port nobody listens on (a connection to it is refused).
     static int UnusedPort();
 
-private:
+  private:
     bool MakeCertificate() const;
     void Start();
 
@@ -41,4 +41,21 @@ private:
     int m_port = 0;
 };
 
-} // namespace igo::net::testing
+// A loopback port that takes connections (the system completes them) and
+// never reads or writes a byte: a server that accepts and never answers.
+class SilentListener {
+  public:
+    SilentListener();
+    ~SilentListener();
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    int Port() const { return m_port; }
+    std::string Url(std::string_view path) const;
+
+  private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+}  // namespace igo::net::testing

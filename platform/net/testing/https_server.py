@@ -7,6 +7,9 @@ reach the client's limits:
   /redirect-loop         302 to itself
   /stall                 sends one byte of a longer body, then nothing
   /trickle               sends a longer body at 20 bytes a second
+  /silent                reads the request and never answers
+  /slow/<path>           the file at <path> in ten parts, 0.1 s apart
+  /no-length/<path>      the file at <path> without a Content-Length
 Every request is appended to --log as "<path> <status>". The server exits
 when its standard input closes or after --lifetime seconds.
 """
@@ -54,7 +57,37 @@ def make_handler(root, log_path, stop):
                 return None
             if self.path == "/trickle":
                 return self.trickle()
+            if self.path == "/silent":
+                stop.wait()
+                return None
+            if self.path.startswith("/slow/"):
+                return self.send_file(self.path[len("/slow/"):], parts=10, with_length=True)
+            if self.path.startswith("/no-length/"):
+                return self.send_file(self.path[len("/no-length/"):], parts=1, with_length=False)
             return super().do_GET()
+
+        def send_file(self, path, parts, with_length):
+            local = self.translate_path("/" + path)
+            try:
+                with open(local, "rb") as f:
+                    body = f.read()
+            except OSError:
+                return self.send_error(404)
+            self.send_response(200)
+            if with_length:
+                self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            step = max(1, -(-len(body) // parts))
+            try:
+                for start in range(0, len(body), step):
+                    if start > 0 and stop.wait(0.1):
+                        return None
+                    self.wfile.write(body[start:start + step])
+                    self.wfile.flush()
+            except OSError:
+                pass  # the client gave up
+            self.close_connection = True
+            return None
 
         def trickle(self):
             self.send_response(200)

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -16,6 +18,7 @@ using igo::net::HttpRequest;
 using igo::net::RequestOptions;
 using igo::net::Scheme;
 using igo::net::testing::LocalHttpsServer;
+using igo::net::testing::SilentListener;
 
 namespace {
 
@@ -28,6 +31,7 @@ fs::path MakeRoot() {
     }
     std::ofstream(fs::path(pattern) / "urlset.txt") << kListText;
     std::ofstream(fs::path(pattern) / "big.bin") << std::string(3000, 'b');
+    std::ofstream(fs::path(pattern) / "large.bin") << std::string(200000, 'l');
     return pattern;
 }
 
@@ -118,6 +122,46 @@ TEST_F(HttpClientTest, CancelEndsATransferInFlight) {
     EXPECT_FALSE(request->Succeeded());
 }
 
+// Progress as libcurl reports it while a body comes in parts: the received
+// count grows up to the whole, against the size the server named (if it did).
+struct ProgressCase {
+    const char* label;
+    const char* path;
+    bool lengthNamed;
+};
+
+class HttpProgressTest : public HttpClientTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(HttpProgressTest, ReportsTheBytesReceivedWhileTheBodyArrives) {
+    constexpr std::uint64_t kSize = 200000;
+    const auto request = m_client.Get(s_server->Url(GetParam().path), Trusted());
+    std::vector<std::uint64_t> seen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) {
+        m_client.Poll();
+        if (request->ReceivedBytes() > 0 && (seen.empty() || seen.back() != request->ReceivedBytes())) {
+            seen.push_back(request->ReceivedBytes());
+            EXPECT_EQ(request->ExpectedBytes().has_value(), GetParam().lengthNamed);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(request->Succeeded()) << request->Error();
+    EXPECT_EQ(request->Body().size(), kSize);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), kSize);
+    EXPECT_EQ(request->ExpectedBytes(),
+              GetParam().lengthNamed ? std::optional<std::uint64_t>(kSize) : std::nullopt);
+    if (GetParam().lengthNamed) {
+        EXPECT_LT(seen.front(), kSize) << "no report before the whole body was there";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, HttpProgressTest,
+                         ::testing::Values(ProgressCase{"InParts", "slow/large.bin", true},
+                                           ProgressCase{"WithoutLength", "no-length/large.bin", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 struct FailureCase {
     const char* label;
     std::function<std::string()> url;
@@ -159,6 +203,34 @@ INSTANTIATE_TEST_SUITE_P(
                     [](RequestOptions& o) { o.maxBodyBytes = 2999; }, "larger than"},
         FailureCase{"Stall", [] { return s_server->Url("stall"); },
                     [](RequestOptions& o) { o.lowSpeedSeconds = 1; }, ""},
+        // Nothing ever arrives: only the no-data bound may end these, the others are far off.
+        FailureCase{"AcceptedNeverAnswered",
+                    [] {
+                        static SilentListener listener;
+                        return listener.Url("urlset.txt");
+                    },
+                    [](RequestOptions& o) {
+                        o.connectTimeoutSeconds = 600;
+                        o.lowSpeedSeconds = 600;
+                        o.totalTimeoutSeconds = 600;
+                        o.noDataSeconds = 0.5;
+                    },
+                    "no data received for 0.5 s"},
+        FailureCase{"RequestNeverAnswered", [] { return s_server->Url("silent"); },
+                    [](RequestOptions& o) {
+                        o.lowSpeedSeconds = 600;
+                        o.totalTimeoutSeconds = 600;
+                        o.noDataSeconds = 0.5;
+                    },
+                    "no data received"},
+        // A body that stops part-way is given up once nothing more comes.
+        FailureCase{"StallAfterTheFirstByte", [] { return s_server->Url("stall"); },
+                    [](RequestOptions& o) {
+                        o.lowSpeedSeconds = 600;
+                        o.totalTimeoutSeconds = 600;
+                        o.noDataSeconds = 0.5;
+                    },
+                    "no data received"},
         // Bytes keep coming, but too few to ever finish: given up long before the total timeout.
         FailureCase{"Trickle", [] { return s_server->Url("trickle"); },
                     [](RequestOptions& o) {

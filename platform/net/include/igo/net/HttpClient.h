@@ -37,10 +37,13 @@ class HttpClient {
 
     // libcurl's write callback: keeps the body in memory up to its cap.
     static std::size_t Append(char* data, std::size_t size, std::size_t count, void* request);
+    static std::size_t HeaderArrived(char* data, std::size_t size, std::size_t count, void* request);
 
     void Configure(void* handle, const std::string& url, const RequestOptions& options, HttpRequest& request);
     void Finish(void* handle, int code);
     void Remove(void* handle);
+    void Abandon(const std::shared_ptr<const HttpRequest>& request, const std::string& error);
+    void AbandonSilentTransfers();
 
     std::unique_ptr<Impl> m_impl;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,13 @@ struct RequestOptions {
     // otherwise hold the transfer until the total timeout.
     long lowSpeedBytesPerSecond = 1024;
     long lowSpeedSeconds = 15;
+    // The transfer is abandoned when nothing at all arrives for this long, from
+    // its start (a server that accepts and never answers) or from the last byte.
+    double noDataSeconds = 10;
     std::size_t maxBodyBytes = 1u << 20;
     long maxRedirects = 3;
-    // A certificate bundle to trust instead of the system's; tests only.
+    // A certificate bundle to trust instead of the system's (a pack server with
+    // a private certificate authority); verification stays on either way.
     std::string caFile;
 };
 
@@ -36,6 +42,11 @@ class HttpRequest {
     long StatusCode() const { return m_statusCode; }
     const std::vector<std::uint8_t>& Body() const { return m_body; }
     std::string BodyText() const { return {m_body.begin(), m_body.end()}; }
+    // How far the body has come, as libcurl's progress reports it while the
+    // transfer runs; the expected size is unknown until (and unless) the
+    // server names it.
+    std::uint64_t ReceivedBytes() const { return m_receivedBytes; }
+    std::optional<std::uint64_t> ExpectedBytes() const { return m_expectedBytes; }
 
   private:
     friend class HttpClient;
@@ -45,6 +56,10 @@ class HttpRequest {
     bool m_tooLarge = false;
     bool m_done = false;
     long m_statusCode = 0;
+    std::uint64_t m_receivedBytes = 0;
+    std::optional<std::uint64_t> m_expectedBytes;
+    double m_noDataSeconds = 0;
+    std::chrono::steady_clock::time_point m_lastData;
     std::string m_error;
     char m_errorBuffer[256] = {};
 };
