@@ -122,9 +122,12 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     packSettings.versionUrl = ListUrl(settings, p.resources);
     packSettings.dataFolder = dataFolder;
     p.packs = std::make_unique<SimpleZipDownloader>(packSettings, *p.preferences, *p.loadingPanel, p.packLog);
-    p.loadingLayer->AddComponent<Lumo::UpdateCallback>([packs = p.packs.get()](const Lumo::FrameTime& frame) {
-        packs->Update(frame.realDeltaTime);
-    });
+    // The download is polled every frame, so frames keep coming while it runs.
+    p.loadingLayer->AddComponent<Lumo::UpdateCallback>(
+        [packs = p.packs.get(), &scene](const Lumo::FrameTime& frame) {
+            packs->Update(frame.realDeltaTime);
+            if (packs->IsBusy()) scene.RequestFrame();
+        });
 }
 
 GameApp::~GameApp() {

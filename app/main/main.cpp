@@ -78,9 +78,7 @@ int Run(const app::AppSettings& settings) {
         loop.Run();
         return 0;
     }
-    const double start = clock.Now();
-    while (clock.Now() - start < settings.screenshotDelay && loop.Step()) {
-    }
+    loop.RunUntil(clock.Now() + settings.screenshotDelay);
     loop.RequestScreenshot(settings.screenshotPath);
     loop.Step();
     if (!loop.LastScreenshotWritten()) {

@@ -1,21 +1,28 @@
 #include "Lumo/Component.h"
 
 #include "Lumo/Node.h"
+#include "Lumo/Scene.h"
 
 namespace Lumo {
 
-Scene* Component::GetScene() const { return m_node ? m_node->GetScene() : nullptr; }
+Scene* Component::GetScene() const {
+    return m_node ? m_node->GetScene() : nullptr;
+}
 
-bool Component::IsActiveAndEnabled() const { return m_enabled && m_node && m_node->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return m_enabled && m_node && m_node->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    if (m_node) SyncActivation(m_node->ActiveInHierarchy());
+    if (!m_node) return;
+    SyncActivation(m_node->ActiveInHierarchy());
+    if (Scene* scene = m_node->GetScene()) scene->MarkChanged();
 }
 
 void Component::SyncActivation(bool nodeActive) {
-    if (!m_woken) return; // the first activation comes with the component's first frame
+    if (!m_woken) return;  // the first activation comes with the component's first frame
     const bool shouldBeLive = m_enabled && nodeActive;
     if (shouldBeLive && !m_live) {
         m_live = true;
@@ -42,4 +49,4 @@ void Component::RunFrame(const FrameTime& time) {
     OnUpdate(time);
 }
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -14,7 +14,7 @@ std::uint64_t NextNodeId() {
     static std::atomic<std::uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
 }
-} // namespace
+}  // namespace
 
 Node::Node(std::string name) : m_id(NextNodeId()), m_name(std::move(name)) {}
 
@@ -44,7 +44,7 @@ Node* Node::Find(std::string_view path) const {
         if (!current) return nullptr;
         if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
-        if (path.empty()) return nullptr; // a trailing "/" names an empty segment
+        if (path.empty()) return nullptr;  // a trailing "/" names an empty segment
     }
     return const_cast<Node*>(current);
 }
@@ -97,7 +97,8 @@ void Node::DetachFromParent(std::shared_ptr<Node>& keepAlive) {
         return;
     }
     auto& siblings = m_parent->m_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     keepAlive = std::move(*it);
     siblings.erase(it);
     m_parent = nullptr;
@@ -107,6 +108,11 @@ void Node::AttachTo(Node* parent, std::shared_ptr<Node> self) {
     m_parent = parent;
     parent->m_children.push_back(std::move(self));
     RefreshHierarchyState();
+    MarkSceneChanged();
+}
+
+void Node::MarkSceneChanged() const {
+    if (Scene* scene = GetScene()) scene->MarkChanged();
 }
 
 Node* Node::Instantiate(const Node& original, Node* parent) {
@@ -137,6 +143,7 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
     if (!component) throw std::logic_error("a component could not be copied");
     component->m_node = this;
     m_components.push_back(std::move(component));
+    MarkSceneChanged();
     return m_components.back().get();
 }
 
@@ -148,7 +155,10 @@ void Node::Destroy() {
     DetachFromParent(keepAlive);
     MarkDestroyed();
     RefreshHierarchyState();
-    if (scene) scene->KeepUntilFrameEnd(std::move(keepAlive));
+    if (scene) {
+        scene->MarkChanged();
+        scene->KeepUntilFrameEnd(std::move(keepAlive));
+    }
     // Without a scene the last owner may be keepAlive: this node is gone after this line.
 }
 
@@ -161,18 +171,19 @@ void Node::SetActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
     RefreshHierarchyState();
+    MarkSceneChanged();
 }
 
 void Node::RefreshHierarchyState() {
     const bool active = !m_destroyed && m_activeSelf && (!m_parent || m_parent->m_inHierarchyActive);
-    if (active == m_inHierarchyActive) return; // the subtree below is consistent already
+    if (active == m_inHierarchyActive) return;  // the subtree below is consistent already
     m_inHierarchyActive = active;
     if (!active) ++m_deactivations;
     for (std::size_t i = 0; i < m_components.size(); ++i) {
         m_components[i]->SyncActivation(active);
-        if (m_inHierarchyActive != active) return; // a callback flipped it back; that call did the rest
+        if (m_inHierarchyActive != active) return;  // a callback flipped it back; that call did the rest
     }
-    const auto children = m_children; // callbacks may change the list
+    const auto children = m_children;  // callbacks may change the list
     for (const auto& child : children) {
         if (child->m_parent == this) child->RefreshHierarchyState();
         if (m_inHierarchyActive != active) return;
@@ -189,4 +200,4 @@ void Node::StopAllRoutines() {
     if (Scene* scene = GetScene()) scene->Routines().StopOwnedBy(this);
 }
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -1,15 +1,25 @@
 #include "Lumo/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace Lumo {
 
+namespace {
+std::uint64_t NextTextureId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
 Texture::Texture(int width, int height)
-    : m_width(std::max(0, width)), m_height(std::max(0, height)),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {}
+    : m_width(std::max(0, width)),
+      m_height(std::max(0, height)),
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
+      m_id(NextTextureId()) {}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) {
     return std::make_shared<Texture>(width, height);
@@ -17,7 +27,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height) {
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, std::span<const std::uint8_t> topDownRgba) {
     if (width < 0 || height < 0) return nullptr;
-    if (topDownRgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return nullptr;
+    if (topDownRgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return nullptr;
     auto texture = Create(width, height);
     if (!topDownRgba.empty()) std::memcpy(texture->m_pixels.data(), topDownRgba.data(), topDownRgba.size());
     return texture;
@@ -46,7 +57,7 @@ void CheckBlock(int x, int y, int w, int h, int texW, int texH) {
                                 std::to_string(x) + "," + std::to_string(y) + ") outside a " +
                                 std::to_string(texW) + "x" + std::to_string(texH) + " texture");
 }
-} // namespace
+}  // namespace
 
 std::vector<Color32> Texture::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
     CheckBlock(x, y, blockWidth, blockHeight, m_width, m_height);
@@ -81,4 +92,4 @@ void Texture::SetPointFilter(bool on) {
     MarkChanged();
 }
 
-} // namespace Lumo
+}  // namespace Lumo

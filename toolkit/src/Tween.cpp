@@ -33,10 +33,11 @@ void TweenBase::updateValue(float, float) {}
 namespace {
 // Progress is a sum of float steps: 30 steps of 1/30 must end a run exactly at the 30th frame.
 constexpr float kEndTolerance = 1e-5f;
-} // namespace
+}  // namespace
 
 bool TweenBase::AtEnd(float timeProgress) const {
-    return (timeProgress >= 1 - kEndTolerance && playDirection > 0) || (timeProgress <= kEndTolerance && playDirection < 0);
+    return (timeProgress >= 1 - kEndTolerance && playDirection > 0) ||
+           (timeProgress <= kEndTolerance && playDirection < 0);
 }
 
 void TweenBase::OnUpdate(const FrameTime& time) {
@@ -44,6 +45,8 @@ void TweenBase::OnUpdate(const FrameTime& time) {
         SetEnabled(false);
         return;
     }
+    // A running tween moves on every frame, even while its curve holds the value still.
+    if (Scene* scene = GetScene()) scene->RequestFrame();
     const double frame = ignoreTimeScale ? time.realDeltaTime : time.deltaTime;
     timePrograss(p_timePrograss + static_cast<float>(frame) * playDirection / playTime);
     if (!AtEnd(p_timePrograss)) return;
@@ -74,7 +77,8 @@ void TweenCanvasGroup::updateValue(float playProgress, float timeProgress) {
 }
 
 void TweenImageColor::updateValue(float playProgress, float) {
-    if (auto* p_target = GetNode()->GetComponent<Image>()) p_target->color = Lerp(startValue, endValue, Clamp01(playProgress));
+    if (auto* p_target = GetNode()->GetComponent<Image>())
+        p_target->color = Lerp(startValue, endValue, Clamp01(playProgress));
 }
 
 void TweenScale::updateValue(float playProgress, float) {
@@ -85,14 +89,24 @@ void TweenScale::updateValue(float playProgress, float) {
 
 void TweenPlayActionBase::DoAction() {
     std::vector<TweenBase*> tweens;
-    if (TweenBase* t = target.Get()) tweens.push_back(t);
-    else tweens = GetNode()->GetComponentsInChildren<TweenBase>();
+    if (TweenBase* t = target.Get())
+        tweens.push_back(t);
+    else
+        tweens = GetNode()->GetComponentsInChildren<TweenBase>();
     for (TweenBase* tween : tweens) {
         switch (playMode) {
-        case PlayMode::Play: tween->Play(); break;
-        case PlayMode::PlayForward: tween->PlayForward(resetPlayPos); break;
-        case PlayMode::PlayReverse: tween->PlayReverse(resetPlayPos); break;
-        case PlayMode::Pause: tween->Pause(); break;
+            case PlayMode::Play:
+                tween->Play();
+                break;
+            case PlayMode::PlayForward:
+                tween->PlayForward(resetPlayPos);
+                break;
+            case PlayMode::PlayReverse:
+                tween->PlayReverse(resetPlayPos);
+                break;
+            case PlayMode::Pause:
+                tween->Pause();
+                break;
         }
     }
 }
@@ -116,7 +130,7 @@ Routine AfterDelay(Ref<Lumo_ActiveTweenAction> action, float delay, void (*act)(
     co_await Wait(delay);
     if (Lumo_ActiveTweenAction* alive = action.Get()) act(alive->GetNode());
 }
-} // namespace
+}  // namespace
 
 void Lumo_ActiveTweenAction::OnStart() {
     Scene* scene = GetScene();
@@ -127,4 +141,4 @@ void Lumo_ActiveTweenAction::OnStart() {
     Play(isPlayStart);
 }
 
-} // namespace Lumo::UI::Tween
+}  // namespace Lumo::UI::Tween

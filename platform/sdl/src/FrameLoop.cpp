@@ -4,49 +4,88 @@
 
 #include <SDL.h>
 
-namespace Platform {
+#include <algorithm>
+#include <cmath>
 
-FrameLoop::FrameLoop(DrawTarget& target, Lumo::Scene& scene, NodeRenderer& renderer)
-    : m_target(target), m_scene(scene), m_renderer(renderer)
-{
+namespace Platform {
+namespace {
+
+// An event of no meaning of its own: it wakes the loop when other threads post work.
+Uint32 WakeEventType() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
 }
 
-bool FrameLoop::Step()
-{
+}  // namespace
+
+FrameLoop::FrameLoop(DrawTarget& target, Lumo::Scene& scene, NodeRenderer& renderer)
+    : m_target(target), m_scene(scene), m_renderer(renderer), m_planner(scene, renderer.Sprites()) {
+    const Uint32 wakeType = WakeEventType();
+    m_scene.SetWakeHandler([wakeType] {
+        SDL_Event wake{};
+        wake.type = wakeType;
+        SDL_PushEvent(&wake);
+    });
+}
+
+FrameLoop::~FrameLoop() {
+    m_scene.SetWakeHandler({});
+}
+
+bool FrameLoop::Step() {
     const Lumo::InputEvents events = m_input.Poll(PointerMapping::Of(m_target));
-    if (m_input.QuitRequested())
-        m_bQuit = true;
-    if (m_bQuit)
-        return false;
+    if (m_input.QuitRequested()) m_bQuit = true;
+    if (m_bQuit) return false;
+    if (m_input.TakeRedrawRequest()) m_planner.Invalidate();
     m_scene.Frame(events);
+    m_plan = m_planner.AfterFrame(!events.empty());
+    if (m_plan.draw) Draw();
+    return !m_bQuit;
+}
+
+void FrameLoop::Draw() {
     m_renderer.DrawFrame(*m_scene.Root(), m_target.CanvasLetterbox(), m_background);
     if (!m_screenshotPath.empty()) {
         m_bScreenshotWritten = SavePngFile(m_target.ReadCanvasPixels(), m_screenshotPath);
         m_screenshotPath.clear();
     }
     m_target.Present();
-    return !m_bQuit;
+    ++m_presented;
 }
 
-void FrameLoop::Run()
-{
-    m_nextFrameTicks = SDL_GetPerformanceCounter();
-    while (Step())
-        WaitForNextFrame();
+void FrameLoop::Run() {
+    while (Step()) WaitForNextFrame();
 }
 
-void FrameLoop::WaitForNextFrame()
-{
-    if (m_target.PacedByDisplay())
-        return;
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    m_nextFrameTicks += static_cast<std::uint64_t>(kFrameSeconds * frequency);
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now >= m_nextFrameTicks) {
-        m_nextFrameTicks = now; // late: start the next frame at once, do not rush to catch up
+bool FrameLoop::RunUntil(double clockTime) {
+    while (m_scene.ClockNow() < clockTime) {
+        if (!Step()) return false;
+        WaitForNextFrame(clockTime);
+    }
+    return true;
+}
+
+void FrameLoop::SetBackground(Lumo::Color colour) {
+    m_background = colour;
+    m_planner.Invalidate();
+}
+
+void FrameLoop::RequestScreenshot(std::string path) {
+    m_screenshotPath = std::move(path);
+    m_planner.Invalidate();
+}
+
+void FrameLoop::WaitForNextFrame(std::optional<double> deadline) {
+    std::optional<double> until = m_plan.wakeAt;
+    if (deadline) until = until ? std::min(*until, *deadline) : *deadline;
+    if (!until) {
+        SDL_WaitEvent(nullptr);
         return;
     }
-    SDL_Delay(static_cast<Uint32>((m_nextFrameTicks - now) * 1000 / frequency));
+    const double seconds = *until - m_scene.ClockNow();
+    if (seconds <= 0) return;
+    // Whole milliseconds, rounded up: waking a little late is on time, waking early is a wasted frame.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -22,7 +22,7 @@ class RoutineHandle;
 // shared_ptr from Node::Create (normally the Scene). Raw Node* are fine for the life of a node;
 // use Ref<Node> (Ref.h) to keep a handle that notices destruction.
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     static std::shared_ptr<Node> Create(std::string name);
     ~Node();
     Node(const Node&) = delete;
@@ -37,15 +37,15 @@ public:
     // --- tree ---------------------------------------------------------------------------------
     Node* Parent() const { return m_parent; }
     std::size_t ChildCount() const { return m_children.size(); }
-    Node* GetChild(std::size_t index) const; // nullptr when out of range
+    Node* GetChild(std::size_t index) const;  // nullptr when out of range
     // The first direct child with that name, or nullptr.
     Node* FindChild(std::string_view name) const;
     // Descendant by a "/"-separated relative path, each segment a direct child's name (the first
     // child of that name). An empty path is the node itself. nullptr when any segment is missing.
     Node* Find(std::string_view path) const;
     Node* Root();
-    bool IsDescendantOf(const Node* ancestor) const; // true for the node itself
-    int SiblingIndex() const; // index among the parent's children, -1 without parent
+    bool IsDescendantOf(const Node* ancestor) const;  // true for the node itself
+    int SiblingIndex() const;                         // index among the parent's children, -1 without parent
 
     // A new last child.
     Node* AddChild(std::string name);
@@ -60,7 +60,9 @@ public:
     // its components get OnBecameInactive, its routines stop. Inside a scene the memory is freed
     // at the end of the frame (so a handler may destroy its own node); otherwise at once.
     void Destroy();
-    static void Destroy(Node* node) { if (node) node->Destroy(); }
+    static void Destroy(Node* node) {
+        if (node) node->Destroy();
+    }
     bool IsDestroyed() const { return m_destroyed; }
 
     // --- activation ---------------------------------------------------------------------------
@@ -81,11 +83,15 @@ public:
 
     // --- components ---------------------------------------------------------------------------
     // T = Node gives the node itself (the "node handle" of the lookups).
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
     // This node and its descendants, in tree order; inactive ones only with includeInactive.
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T, class... Args> T* AddComponent(Args&&... args);
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
     // --- routines (Routine.h) -----------------------------------------------------------------
@@ -98,7 +104,7 @@ public:
     // The scene whose tree holds this node, or nullptr.
     Scene* GetScene() const;
 
-private:
+  private:
     friend class Scene;
     explicit Node(std::string name);
 
@@ -109,6 +115,8 @@ private:
     // Recomputes the active-in-hierarchy state and runs the activation callbacks of what changed.
     void RefreshHierarchyState();
     void MarkDestroyed();
+    // Tells the scene (if any) that the tree changed (Scene::MarkChanged).
+    void MarkSceneChanged() const;
 
     std::uint64_t m_id;
     std::string m_name;
@@ -121,12 +129,13 @@ private:
     bool m_destroyed = false;
     bool m_inHierarchyActive = true;
     std::uint64_t m_deactivations = 0;
-    Scene* m_scene = nullptr; // set on the scene's root only
+    Scene* m_scene = nullptr;  // set on the scene's root only
 };
 
 // ---- template members --------------------------------------------------------------------------
 
-template <class T> T* Node::GetComponent() const {
+template <class T>
+T* Node::GetComponent() const {
     if constexpr (std::is_same_v<T, Node>) {
         return const_cast<Node*>(this);
     } else {
@@ -136,14 +145,16 @@ template <class T> T* Node::GetComponent() const {
     }
 }
 
-template <class T> std::vector<T*> Node::GetComponents() const {
+template <class T>
+std::vector<T*> Node::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : m_components)
         if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
     return found;
 }
 
-template <class T> std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     auto visit = [&](auto&& self, const Node& node) -> void {
         if (!includeInactive && !node.ActiveInHierarchy()) return;
@@ -154,9 +165,10 @@ template <class T> std::vector<T*> Node::GetComponentsInChildren(bool includeIna
     return found;
 }
 
-template <class T, class... Args> T* Node::AddComponent(Args&&... args) {
+template <class T, class... Args>
+T* Node::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "a component derives from Lumo::Component");
     return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -4,6 +4,7 @@
 #include "Lumo/Routine.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Lumo {
@@ -14,14 +15,14 @@ namespace detail {
 // The scheduler's record of one started routine.
 struct RoutineTask {
     Scheduler* scheduler = nullptr;
-    Routine::Handle root;    // the started routine (owned here)
-    Routine::Handle current; // the innermost routine waiting (root or a routine it awaits)
+    Routine::Handle root;     // the started routine (owned here)
+    Routine::Handle current;  // the innermost routine waiting (root or a routine it awaits)
     std::weak_ptr<Node> owner;
     bool hasOwner = false;
     std::uint64_t ownerDeactivations = 0;
     WaitKind waitKind = WaitKind::Frames;
-    double wakeAt = 0;          // time (game or real) to reach, or the frame number
-    std::uint64_t armedFrame = 0; // the frame the wait began in (waits last at least one frame)
+    double wakeAt = 0;             // time (game or real) to reach, or the frame number
+    std::uint64_t armedFrame = 0;  // the frame the wait began in (waits last at least one frame)
     bool finished = false;
 
     // The owner is destroyed or has left the active hierarchy since the start.
@@ -29,13 +30,13 @@ struct RoutineTask {
     bool Over() const { return finished || Orphaned(); }
     ~RoutineTask();
 };
-} // namespace detail
+}  // namespace detail
 
 // Runs the routines of a scene: started ones run at once up to their first wait, then each frame
 // every routine whose wait is over goes on. A routine with an owner node dies, without running
 // again, once the owner is destroyed or has left the active hierarchy since the start.
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -51,10 +52,16 @@ public:
     void StopOwnedBy(const Node* owner);
     std::size_t RunningCount() const;
 
+    // When the routines need the next frame, for a loop that sleeps in between: the real time
+    // (as in FrameTime::realTime) at which the first wait on game or real time is over, none when
+    // no routine waits on time (or game time stands still); and whether one waits for frames.
+    std::optional<double> NextTimedWake() const;
+    bool WaitsForFrames() const;
+
     const FrameTime& Time() const { return m_time; }
 
     // An exception thrown inside a routine ends that routine and is rethrown from Start or Tick.
-private:
+  private:
     friend struct WaitAwaiter;
     bool Due(const detail::RoutineTask& task) const;
     void Resume(detail::RoutineTask& task);
@@ -64,4 +71,4 @@ private:
     FrameTime m_time;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

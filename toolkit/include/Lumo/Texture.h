@@ -20,18 +20,19 @@ struct Color32 {
 //  - GetPixel/SetPixel/GetPixels/SetPixels count y from the BOTTOM edge, and blocks are ordered
 //    bottom row first, left to right (the picture geometry of the gallery is bottom-up).
 class Texture {
-public:
+  public:
     // A transparent texture of the given size (sizes below 0 count as 0).
     Texture(int width, int height);
     static std::shared_ptr<Texture> Create(int width, int height);
     // Copies `topDownRgba` (width*height*4 bytes, top row first); nullptr when the size mismatches.
-    static std::shared_ptr<Texture> FromRgba(int width, int height, std::span<const std::uint8_t> topDownRgba);
+    static std::shared_ptr<Texture> FromRgba(int width, int height,
+                                             std::span<const std::uint8_t> topDownRgba);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
-    Color32 GetPixel(int x, int y) const;          // outside the texture: transparent black
-    void SetPixel(int x, int y, Color32 c);        // outside the texture: ignored
+    Color32 GetPixel(int x, int y) const;    // outside the texture: transparent black
+    void SetPixel(int x, int y, Color32 c);  // outside the texture: ignored
     // Block read/write; the block must lie inside the texture (else std::out_of_range).
     std::vector<Color32> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
     std::vector<Color32> GetPixels() const { return GetPixels(0, 0, m_width, m_height); }
@@ -51,8 +52,10 @@ public:
 
     // Bumped on every change of pixels or filtering.
     std::uint64_t Version() const { return m_version; }
+    // Unique among the textures of the run (an address may be reused once a texture is freed).
+    std::uint64_t Id() const { return m_id; }
 
-private:
+  private:
     std::size_t StorageIndex(int x, int yFromBottom) const;
 
     int m_width;
@@ -60,8 +63,9 @@ private:
     std::vector<Color32> m_pixels;
     bool m_pointFilter = false;
     std::uint64_t m_version = 1;
+    std::uint64_t m_id;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -6,6 +6,8 @@
 
 #include <SDL_events.h>
 
+#include <utility>
+
 namespace Platform {
 
 class DrawTarget;
@@ -30,7 +32,7 @@ struct PointerMapping {
 //  - Ctrl + mouse wheel stands in for a pinch on a desktop.
 //  - Keys without auto-repeat; Escape and the Android back key (AC_BACK) included.
 class InputTranslator {
-public:
+  public:
     // Appends what `event` means to `out` (some events mean nothing).
     void Translate(const SDL_Event& event, const PointerMapping& mapping, Lumo::InputEvents& out);
     // Drains SDL's queue into one frame's events.
@@ -38,16 +40,22 @@ public:
 
     // The window was closed or the system is ending the application.
     bool QuitRequested() const { return m_bQuit; }
+    // Whether the window's picture was lost or resized (exposed, shown, resized, restored, a
+    // renderer reset) since the last call: it must be drawn again even if nothing changed.
+    bool TakeRedrawRequest() { return std::exchange(m_bRedraw, false); }
 
-private:
+  private:
     void TranslateKey(const SDL_KeyboardEvent& key, Lumo::InputEvents& out);
     void TranslateWheel(const SDL_MouseWheelEvent& wheel, Lumo::InputEvents& out) const;
 
+    void TranslateWindow(const SDL_WindowEvent& window);
+
     bool m_bQuit = false;
     bool m_bCtrlHeld = false;
+    bool m_bRedraw = false;
 };
 
 // The toolkit's key for an SDL key, Key::Unknown for keys the game ignores.
 Lumo::Key KeyOf(SDL_Keycode key);
 
-} // namespace Platform
+}  // namespace Platform

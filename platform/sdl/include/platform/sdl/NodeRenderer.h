@@ -17,7 +17,7 @@ namespace Lumo {
 class Node;
 class Image;
 class Label;
-} // namespace Lumo
+}  // namespace Lumo
 
 namespace Platform {
 
@@ -26,17 +26,18 @@ namespace Platform {
 // ancestors pass down. An image without texture or sprite is a plain
 // rectangle of its colour; a sprite name that is not registered draws nothing.
 class NodeRenderer {
-public:
+  public:
     NodeRenderer(SDL_Renderer* renderer, FontFace& font,
                  const Lumo::SpriteRegistry& sprites = Lumo::SpriteRegistry::Shared());
 
     // The whole output: black bars, the canvas in `background`, then the tree.
     void DrawFrame(const Lumo::Node& root, const Letterbox& box, Lumo::Color background);
 
+    const Lumo::SpriteRegistry& Sprites() const { return m_sprites; }
     const TextureCache& Textures() const { return m_textures; }
     const TextCache& Texts() const { return m_texts; }
 
-private:
+  private:
     bool DrawNode(const Lumo::Node& node, const Lumo::WorldState& state);
     void DrawImage(const Lumo::Image& image, const Lumo::WorldState& state);
     void DrawLabel(const Lumo::Label& label, const Lumo::WorldState& state);
@@ -53,4 +54,4 @@ private:
     SDL_Rect m_clip{};
 };
 
-} // namespace Platform
+}  // namespace Platform
