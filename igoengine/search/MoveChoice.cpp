@@ -7,14 +7,18 @@
 namespace igo {
 namespace {
 
-constexpr double kSettled = 0.8;      // ownership share that makes a point settled
-constexpr double kHeld = 0.5;         // ownership share of its neighbours
-constexpr double kSameResult = 0.03;  // win rates this close count as equal
-constexpr double kClearlyBetter = 0.1; // a win-rate lead that shows a move matters
-constexpr double kMinimalGain = 0.75; // points a move must gain after the opponent passed
-constexpr int kMeasuredPass = 30;     // playouts after a pass that make its margin trustworthy
+constexpr double kSettled = 0.8;        // ownership share that makes a point settled
+constexpr double kHeld = 0.5;           // ownership share of its neighbours
+constexpr double kSameResult = 0.03;    // win rates this close count as equal
+constexpr double kClearlyBetter = 0.1;  // a win-rate lead that shows a move matters
+constexpr double kMinimalGain = 0.75;   // points a move must gain after the opponent passed
+constexpr int kMeasuredPass = 30;       // playouts after a pass that make its margin trustworthy
+// A side whose move wins less often than this does not pass first: the pass would concede the
+// game (the count agreeing with its own misjudged groups), a move may still find a wrong answer.
+constexpr double kLosing = 0.1;
 
-const RootMove* PickAmongGood(const std::vector<const RootMove*>& moves, const LevelConfig& config, Rng& rng) {
+const RootMove* PickAmongGood(const std::vector<const RootMove*>& moves, const LevelConfig& config,
+                              Rng& rng) {
     const RootMove* best = moves.front();
     if (config.choiceWindow <= 0 || best->visits == 0) return best;
     std::vector<const RootMove*> eligible;
@@ -113,16 +117,19 @@ Point ChooseMove(const std::vector<RootMove>& moves, const ChoiceContext& contex
         const RootMove* alternative = nullptr;
         const double bar = playable.front()->winRate - kSameResult;
         for (const RootMove* m : playable) {
-            if (m->winRate >= bar && !InSettledArea(context.board, m->move, context.toMove, context.ownership)) {
+            if (m->winRate >= bar &&
+                !InSettledArea(context.board, m->move, context.toMove, context.ownership)) {
                 alternative = m;
                 break;
             }
         }
         // A pass hands the opponent a free move: only when the playouts show it costs nothing.
-        const bool passIsAsGood = pass && pass->visits >= kMeasuredPass && pass->winRate >= chosen->winRate - kSameResult;
+        const bool passIsAsGood =
+            pass && pass->visits >= kMeasuredPass && pass->winRate >= chosen->winRate - kSameResult;
+        const bool losing = chosen->winRate < kLosing;
         if (alternative) {
             chosen = alternative;
-        } else if (passIsAsGood) {
+        } else if (passIsAsGood && !losing) {
             return kPass;
         }
     }

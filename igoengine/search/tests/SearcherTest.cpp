@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Fixtures.h"
 #include "search/Priors.h"
 #include "search/Rng.h"
 #include "search/Searcher.h"
-#include "Fixtures.h"
 
 namespace igo {
 namespace {
@@ -31,15 +31,8 @@ SearchRequest RequestFor(const Board& board, Color toMove, int playouts, uint64_
 // A white chain of four in atari at (5,4). Capturing it is black's only good move: if white
 // connects there to its wall, black's three stones below the chain die instead.
 const std::vector<std::string> kChainInAtari = {
-    ".........",
-    ".........",
-    "..XXXX...",
-    ".XOOOOX..",
-    "..XXX....",
-    "OOOOOOOOO",
-    ".........",
-    ".........",
-    ".........",
+    ".........", ".........", "..XXXX...", ".XOOOOX..", "..XXX....",
+    "OOOOOOOOO", ".........", ".........", ".........",
 };
 
 TEST(Searcher, CapturesAChainInAtariWhenThatDecidesTheGame) {
@@ -70,15 +63,8 @@ TEST(Searcher, NeverPlaysAMoveThatRepeatsAnEarlierPosition) {
 
 // Both groups alive with true eyes; (4,8) is the only point left that is not an eye.
 const std::vector<std::string> kEyesAndOneDame = {
-    ".XXXXOOO.",
-    "XXXXXOOOO",
-    "XXXXXOOOO",
-    "XXXXXOOOO",
-    "X.XXXOO.O",
-    "XXXXXOOOO",
-    "XXXXXOOOO",
-    "XXXXOOOOO",
-    "XXXX.OOO.",
+    ".XXXXOOO.", "XXXXXOOOO", "XXXXXOOOO", "XXXXXOOOO", "X.XXXOO.O",
+    "XXXXXOOOO", "XXXXXOOOO", "XXXXOOOOO", "XXXX.OOO.",
 };
 
 TEST(Searcher, NeverFillsItsOwnEye) {
@@ -109,6 +95,15 @@ TEST(Searcher, PassesInAFinishedPositionAfterTheOpponentPassed) {
     }
 }
 
+// Nothing is left to play for, but black, who loses, does not end the game by passing first.
+TEST(Searcher, TheLosingSideDoesNotPassFirst) {
+    Searcher s;
+    for (uint64_t seed : {1, 2, 3}) {
+        EXPECT_NE(s.FindMove(RequestFor(FromRows(kFinished), kBlack, 1500, seed)).move, kPass)
+            << "seed " << seed;
+    }
+}
+
 TEST(Searcher, BothSidesPlayTheOpenBoundaryInsteadOfPassing) {
     // A gap at (2,4) in black's wall: black closes it, white pushes in.
     std::vector<std::string> rows = kFinished;
@@ -118,7 +113,8 @@ TEST(Searcher, BothSidesPlayTheOpenBoundaryInsteadOfPassing) {
         for (int passes : {0, 1}) {
             SearchRequest request = RequestFor(FromRows(rows), c, 1500, uint64_t(passes + 1));
             request.consecutivePasses = passes;
-            EXPECT_EQ(s.FindMove(request).move, Board::At(2, 4)) << "colour " << int(c) << " after " << passes << " passes";
+            EXPECT_EQ(s.FindMove(request).move, Board::At(2, 4))
+                << "colour " << int(c) << " after " << passes << " passes";
         }
     }
 }
@@ -126,7 +122,9 @@ TEST(Searcher, BothSidesPlayTheOpenBoundaryInsteadOfPassing) {
 // A game position where black's only good move (F5) lies in an area the playouts give to
 // black: because black plays it there. A search that took the area as settled would pass.
 TEST(Searcher, PlaysTheMoveThatMakesItsAreaSafeInsteadOfPassing) {
-    const char* moves[] = {"ed", "ef", "ee", "ff", "df", "cc", "dc", "db", "ge", "hg", "gf", "gg", "eh", "fh", "eg", "if", "fg", "gi", "eb", "cb", "hh", "ih", "bd", "hd", "cd", "ei", "he", "dh", "dg", "ch", "gb", "ie", "da", "bf", "cg", "bg", "gc", "hc", "be", "cf"};
+    const char* moves[] = {"ed", "ef", "ee", "ff", "df", "cc", "dc", "db", "ge", "hg", "gf", "gg", "eh", "fh",
+                           "eg", "if", "fg", "gi", "eb", "cb", "hh", "ih", "bd", "hd", "cd", "ei", "he", "dh",
+                           "dg", "ch", "gb", "ie", "da", "bf", "cg", "bg", "gc", "hc", "be", "cf"};
     Board b(9);
     Color c = kBlack;
     for (const char* m : moves) {
@@ -185,7 +183,8 @@ TEST(Searcher, ReportsItsCandidatesMostVisitedFirst) {
     Searcher s;
     const SearchResult r = s.FindMove(RequestFor(Board(9), kBlack, 300));
     ASSERT_GE(r.candidates.size(), 3u);
-    for (size_t i = 1; i < r.candidates.size(); ++i) EXPECT_GE(r.candidates[i - 1].visits, r.candidates[i].visits);
+    for (size_t i = 1; i < r.candidates.size(); ++i)
+        EXPECT_GE(r.candidates[i - 1].visits, r.candidates[i].visits);
     const std::vector<Candidate> top = s.TopCandidates(3);
     ASSERT_EQ(top.size(), 3u);
     EXPECT_EQ(top[0].move, r.candidates[0].move);
