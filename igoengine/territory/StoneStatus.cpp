@@ -63,7 +63,8 @@ bool TouchesOwnArea(const Board& position, Point chain, const OpenAreas& areas) 
     return touches;
 }
 
-// The doubtful living chain with the lowest ownership that borders no area of its own colour.
+// The doubtful shut-in living chain with the lowest ownership that borders no area of its own
+// colour.
 const ChainJudgement* WeakestEyeless(const Board& position, const std::vector<ChainJudgement>& chains,
                                      const StatusMap& status, const OpenAreas& areas) {
     const ChainJudgement* weakest = nullptr;
@@ -90,10 +91,11 @@ bool ReviveEnclosedByOwnColour(const Board& position, const std::vector<ChainJud
     return revived;
 }
 
-// At the end of a game a group that borders no area of its own has no eye: unless it is in
-// seki it is dead, however often the playouts let it live. Killing one chain can give its
-// neighbours of the other colour their area back, so the weakest goes first and the rest is
-// looked at again.
+// At the end of a game a shut-in group that borders no area of its own has no eye: unless it
+// is in seki it is dead, however often the playouts let it live. A group with room outside
+// is left alone: in a position ended early no area is anybody's yet. Killing one chain can
+// give its neighbours of the other colour their area back, so the weakest goes first and the
+// rest is looked at again.
 void SettleEyelessChains(const Board& position, const std::vector<ChainJudgement>& chains,
                          StatusMap& status) {
     for (size_t round = 0; round <= chains.size(); ++round) {

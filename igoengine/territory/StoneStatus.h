@@ -1,6 +1,7 @@
 #pragma once
 // Which stones live, which are dead and which live in seki: exact where unconditional life
-// decides, from the playouts elsewhere.
+// decides, from the playouts elsewhere, except that a chain with two liberties that is not
+// shut in (see Reach.h) is never dead.
 
 #include <array>
 #include <cstdint>
