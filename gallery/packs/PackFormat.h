@@ -32,6 +32,10 @@ inline constexpr int kMaxCharacters = 256;
 // pictures for each character.
 inline constexpr std::size_t kMaxPackEntries = kMaxCharacters * (PICTURE_FILES.size() + 1);
 
+// The largest file a pack may hold, in the archive and on disk: a picture of
+// 4096 pixels square stays well within it.
+inline constexpr std::size_t kMaxPackFileBytes = 32u << 20;
+
 // Folder of character number n (1-based): cha001, cha002, …
 inline std::string CharacterFolderName(int number) {
     char name[16];

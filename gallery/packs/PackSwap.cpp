@@ -54,9 +54,9 @@ std::optional<int> PackSwap::MarkedVersion() const {
     return ParsePackVersion(text);
 }
 
-void PackSwap::Recover(int recordedVersion) {
+void PackSwap::Recover(std::optional<int> recordedVersion) {
     if (Present(MarkerFile())) {
-        if (MarkedVersion() == recordedVersion) {
+        if (recordedVersion && MarkedVersion() == recordedVersion) {
             Finish();
         } else {
             RollBack();

@@ -13,7 +13,7 @@
 //  4. the caller records the new version in its preferences: from then on the new pack stands;
 //  5. Finish: Characters.old goes, then the marker.
 // Recover, before anything is counted at start, finishes a swap whose version
-// the preferences hold and undoes any other.
+// the preferences hold and undoes any other (every one while they hold none).
 class PackSwap {
   public:
     explicit PackSwap(std::filesystem::path resourcesFolder) : m_resources(std::move(resourcesFolder)) {}
@@ -27,7 +27,7 @@ class PackSwap {
     // link: deleting or writing through it could reach outside the data folder.
     std::optional<std::filesystem::path> FirstLink() const;
 
-    void Recover(int recordedVersion);
+    void Recover(std::optional<int> recordedVersion);
     // False with `error` set when the step could not be done; RollBack then.
     bool Begin(int newVersion, std::string& error);
     bool MoveIn(std::string& error);

@@ -1,5 +1,8 @@
 #include "PictureLoader.h"
 
+#include "PackFormat.h"
+
+#include "igo/system/WholeFile.h"
 #include "platform/sdl/PngCodec.h"
 
 #include <algorithm>
@@ -11,14 +14,18 @@ namespace {
 
 constexpr unsigned kMaxDecodeThreads = 8;
 
-} // namespace
+}  // namespace
 
 LoadedPicture LoadPictureFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
         return {};
     }
-    const auto image = Platform::LoadPngFile(path.string());
+    // Anything but a regular file of a pack's size (a FIFO, a link, a huge
+    // file) is unreadable: it is never waited on nor read whole.
+    const auto bytes = igo::system::WholeFile::Read(path.string(), kMaxPackFileBytes,
+                                                    igo::system::WholeFile::Links::Refused);
+    const auto image = bytes ? Platform::DecodePng(*bytes) : std::nullopt;
     if (!image) {
         return {nullptr, true};
     }
@@ -39,8 +46,7 @@ std::vector<LoadedPicture> LoadPictureFiles(const std::vector<std::filesystem::p
             pictures[i] = LoadPictureFile(paths[i]);
         }
     };
-    const unsigned threads =
-        std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads);
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads);
     std::vector<std::thread> workers;
     for (unsigned t = 1; t < std::min<std::size_t>(threads, paths.size() - 1); ++t) {
         workers.emplace_back(work);

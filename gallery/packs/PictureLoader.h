@@ -6,7 +6,8 @@
 #include <vector>
 
 // A picture file read into a texture: nothing when the file does not exist,
-// nothing and `unreadable` when it exists but is not a PNG this game can show.
+// nothing and `unreadable` when it exists but is not a PNG this game can show
+// or not a regular file of at most kMaxPackFileBytes.
 struct LoadedPicture {
     Lumo::TexturePtr texture;
     bool unreadable = false;

@@ -37,34 +37,60 @@ SimpleZipDownloader::~SimpleZipDownloader() {
 void SimpleZipDownloader::Start() {
     Me = this;
     DOWNLOAD_CHAR_PATH = (PackFolder() / "").string();
+    m_source = Source::Configured;
+    m_updateFailed = false;
     m_loadingPanel.Show();
     LoadGalleryInfo();
     if (const auto link = m_swap.FirstLink()) {
         // Neither read, replaced nor deleted: the link may lead anywhere.
         galChaTotalNum = 0;
-        FallBackToInstalledPack("the character pack folder is a symbolic link, left alone: " +
-                                link->string());
+        m_log.LogError("the character pack folder is a symbolic link, left alone: " + link->string());
+        m_updateFailed = true;
+        GoOnInNextFrame(Step::LoadPictures, LoadingStep::LoadingPictures);
         return;
     }
-    m_swap.Recover(m_nResVersion);
+    // Before any pack was recorded, a swap found here is never one to finish.
+    m_swap.Recover(initDownloaded != 0 ? std::optional<int>(m_nResVersion) : std::nullopt);
     CountInstalledCharacters();
     m_waitedSeconds = 0;
     GalleryDownload();
 }
 
 void SimpleZipDownloader::Update(double frameSeconds) {
-    if (m_step == Step::Idle) {
-        return;
+    switch (m_step) {
+        case Step::Idle:
+            return;
+        case Step::ListCheck:
+        case Step::PackDownload:
+            PollDownload(frameSeconds);
+            return;
+        case Step::Install:
+            InstallDownloadedPack();
+            return;
+        case Step::LoadPictures:
+            LoadPicturesAndFinish();
+            return;
     }
+}
+
+void SimpleZipDownloader::PollDownload(double frameSeconds) {
     m_waitedSeconds += frameSeconds;
     if (m_waitedSeconds > m_settings.startupWaitSeconds) {
         GiveUpWaiting();
         return;
     }
     m_http.Poll();
+    if (m_step == Step::PackDownload && m_source == Source::Configured) {
+        m_loadingPanel.ShowDownloadProgress({m_request->ReceivedBytes(), m_request->ExpectedBytes()});
+    }
     if (m_request->IsDone()) {
         m_step == Step::ListCheck ? OnListFetched() : OnPackFetched();
     }
+}
+
+void SimpleZipDownloader::GoOnInNextFrame(Step step, LoadingStep shown) {
+    m_step = step;
+    m_loadingPanel.ShowStep(shown);
 }
 
 void SimpleZipDownloader::GiveUpWaiting() {
@@ -113,27 +139,55 @@ igo::net::RequestOptions SimpleZipDownloader::RequestOptionsFor(std::size_t maxB
     options.totalTimeoutSeconds = totalTimeoutSeconds;
     options.lowSpeedBytesPerSecond = m_settings.lowSpeedBytesPerSecond;
     options.lowSpeedSeconds = m_settings.lowSpeedSeconds;
+    options.noDataSeconds = m_settings.noDataSeconds;
     options.maxBodyBytes = maxBytes;
     options.maxRedirects = m_settings.maxRedirects;
     options.caFile = m_settings.caFile;
     return options;
 }
 
+const std::string& SimpleZipDownloader::ListAddress() const {
+    return m_source == Source::Configured ? version_url : m_settings.bundledListUrl;
+}
+
 void SimpleZipDownloader::GalleryDownload() {
-    const auto scheme = SchemeOfAddress(version_url);
+    m_loadingPanel.ShowStep(m_source == Source::Configured ? LoadingStep::CheckingForUpdate
+                                                           : LoadingStep::Installing);
+    const auto scheme = SchemeOfAddress(ListAddress());
     if (!scheme) {
-        FallBackToInstalledPack("the character list address must be https: " + version_url);
+        FallBackToInstalledPack("the character list address must be https: " + ListAddress());
         return;
     }
     m_listScheme = *scheme;
     m_request =
-        m_http.Get(version_url, RequestOptionsFor(m_settings.maxListBytes, m_settings.listTimeoutSeconds));
+        m_http.Get(ListAddress(), RequestOptionsFor(m_settings.maxListBytes, m_settings.listTimeoutSeconds));
     m_step = Step::ListCheck;
 }
 
 void SimpleZipDownloader::FallBackToInstalledPack(const std::string& error) {
     m_log.LogError(error);
-    LoadCharacters();
+    GoOnWithoutUpdate();
+}
+
+void SimpleZipDownloader::GoOnWithoutUpdate() {
+    if (m_source == Source::Configured) {
+        m_updateFailed = true;
+    }
+    if (!InstallBundledPackInstead()) {
+        GoOnInNextFrame(Step::LoadPictures, LoadingStep::LoadingPictures);
+    }
+}
+
+bool SimpleZipDownloader::InstallBundledPackInstead() {
+    if (initDownloaded != 0 || m_source == Source::Bundled || m_settings.bundledListUrl.empty() ||
+        m_settings.bundledListUrl == version_url) {
+        return false;
+    }
+    m_source = Source::Bundled;
+    m_log.Log("installing the character pack that ships with the game: " + m_settings.bundledListUrl);
+    m_waitedSeconds = 0;
+    GalleryDownload();
+    return true;
 }
 
 std::shared_ptr<const igo::net::HttpRequest> SimpleZipDownloader::TakeSuccessfulRequest() {
@@ -157,24 +211,32 @@ void SimpleZipDownloader::OnListFetched() {
         return;
     }
     const auto version = ParsePackVersion(list->versionText);
-    if (version && m_nResVersion < *version) {
-        const auto archiveUrl = ResolveArchiveAddress(m_settings.versionUrl, list->archiveUrl);
+    // The shipped pack is only ever installed where none stands, whatever its list's version.
+    const bool bundled = m_source == Source::Bundled;
+    if (bundled || (version && m_nResVersion < *version)) {
+        const auto archiveUrl = ResolveArchiveAddress(ListAddress(), list->archiveUrl);
         if (!archiveUrl) {
             FallBackToInstalledPack("the character list's archive address is not allowed: " +
                                     list->archiveUrl);
             return;
         }
-        m_nResVersion_Temp = *version;
+        m_nResVersion_Temp = bundled ? kBundledPackVersion : *version;
         m_log.Log("new zip URL: " + *archiveUrl);
         zip_url = *archiveUrl;
         GalleryNewImagesDownload();
         return;
     }
-    LoadCharacters();
     m_log.Log("same zip URL: " + list->archiveUrl);
+    if (!InstallBundledPackInstead()) {
+        GoOnInNextFrame(Step::LoadPictures, LoadingStep::LoadingPictures);
+    }
 }
 
 void SimpleZipDownloader::GalleryNewImagesDownload() {
+    if (m_source == Source::Configured) {
+        m_loadingPanel.ShowStep(LoadingStep::Downloading);
+        m_loadingPanel.ShowDownloadProgress({});
+    }
     // Same scheme as the list: an https list cannot point at a local file.
     m_request =
         m_http.Get(zip_url, RequestOptionsFor(m_settings.maxArchiveBytes, m_settings.archiveTimeoutSeconds));
@@ -182,18 +244,34 @@ void SimpleZipDownloader::GalleryNewImagesDownload() {
 }
 
 void SimpleZipDownloader::OnPackFetched() {
-    const auto request = TakeSuccessfulRequest();
-    if (!request) {
+    m_archive = TakeSuccessfulRequest();
+    if (m_archive) {
+        GoOnInNextFrame(Step::Install, LoadingStep::Installing);
+    }
+}
+
+// The installed pack is replaced only once the new one has unpacked
+// completely, and the pictures are loaded from whichever pack stands.
+void SimpleZipDownloader::InstallDownloadedPack() {
+    const auto archive = std::move(m_archive);
+    if (!UnZip(archive->Body())) {
+        m_swap.RemoveStaging();
+        GoOnWithoutUpdate();
         return;
     }
-    // The installed pack is replaced only once the new one has unpacked
-    // completely, and the pictures are loaded from whichever pack stands.
-    if (!UnZip(request->Body())) {
-        m_swap.RemoveStaging();
-    } else {
-        InstallStagedPack();
+    if (!InstallStagedPack()) {
+        GoOnWithoutUpdate();
+        return;
     }
+    GoOnInNextFrame(Step::LoadPictures, LoadingStep::LoadingPictures);
+}
+
+void SimpleZipDownloader::LoadPicturesAndFinish() {
+    m_step = Step::Idle;
     LoadCharacters();
+    if (m_updateFailed && onUpdateFailed) {
+        onUpdateFailed();
+    }
 }
 
 bool SimpleZipDownloader::UnZip(std::span<const std::uint8_t> data) {

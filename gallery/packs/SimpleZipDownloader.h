@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,9 +26,13 @@ struct LoadedPicture;
 // unpacks a newer pack when the list names one, and loads every character's
 // pictures for the other screens, while the loading panel covers the screen.
 // Nothing runs in the background: Update() is called once per frame and polls
-// the download; unpacking and loading run within the frame a download ends.
-// A new pack replaces the installed one as a whole (PackSwap), and the
-// character count always comes from the folders on disk.
+// the download; unpacking and picture loading each run within a frame of their
+// own, after the panel has said what comes. A new pack replaces the installed
+// one as a whole (PackSwap), and the character count always comes from the
+// folders on disk. When no pack was ever installed and the configured list
+// leads to none, the pack that ships with the game is installed with version
+// kBundledPackVersion, so that any list version that may download at all
+// replaces it at a later start.
 class SimpleZipDownloader {
   public:
     using PictureArray = std::vector<Lumo::TexturePtr>;
@@ -38,6 +43,7 @@ class SimpleZipDownloader {
     static inline int galSelChaNum = 0;
     static inline int gameSelChaNum = 0;
     static inline std::string DOWNLOAD_CHAR_PATH;
+    static constexpr int kBundledPackVersion = 0;
 
     SimpleZipDownloader(PackSettings settings, igo::prefs::Preferences& preferences,
                         LoadingPanel& loadingPanel, PackLog& log);
@@ -52,6 +58,12 @@ class SimpleZipDownloader {
     void Update(double frameSeconds);
     // True from Start() until the pictures are loaded and the panel is hidden.
     bool IsBusy() const { return m_step != Step::Idle; }
+    // Whether this start could not take the configured list's pack: its list or
+    // archive failed (the details are logged). The installed pack, or the one
+    // that ships with the game, is what loads.
+    bool UpdateFailed() const { return m_updateFailed; }
+    // Called once the panel is hidden after a failed update.
+    std::function<void()> onUpdateFailed;
 
     void LoadGalleryInfo();
     // False when the preferences could not be written; they are then left as they were.
@@ -85,11 +97,24 @@ class SimpleZipDownloader {
     int m_nResVersion_Temp = 0;
 
   private:
-    enum class Step { Idle, ListCheck, PackDownload };
+    enum class Step { Idle, ListCheck, PackDownload, Install, LoadPictures };
+    // Where the list being checked comes from.
+    enum class Source { Configured, Bundled };
 
     igo::net::RequestOptions RequestOptionsFor(std::size_t maxBytes, long totalTimeoutSeconds) const;
-    // Logs the error and goes on with the pack already installed (if any).
+    const std::string& ListAddress() const;
+    void PollDownload(double frameSeconds);
+    // Logs the error and goes on with the pack already installed, or with the
+    // one that ships with the game when none ever was.
     void FallBackToInstalledPack(const std::string& error);
+    // The step failed (and was logged): the installed pack stays.
+    void GoOnWithoutUpdate();
+    // No pack would stand after this start: the one that ships with the game is installed.
+    bool InstallBundledPackInstead();
+    // The panel says what comes, and the next frame does it.
+    void GoOnInNextFrame(Step step, LoadingStep shown);
+    void InstallDownloadedPack();
+    void LoadPicturesAndFinish();
     // The count of the installed pack: none before a pack was ever installed.
     void CountInstalledCharacters();
     void GiveUpWaiting();
@@ -113,6 +138,10 @@ class SimpleZipDownloader {
     PackSwap m_swap;
     igo::net::HttpClient m_http;
     std::shared_ptr<const igo::net::HttpRequest> m_request;
+    // The archive downloaded, kept from the frame it arrived to the one that installs it.
+    std::shared_ptr<const igo::net::HttpRequest> m_archive;
     Step m_step = Step::Idle;
+    Source m_source = Source::Configured;
+    bool m_updateFailed = false;
     double m_waitedSeconds = 0;
 };

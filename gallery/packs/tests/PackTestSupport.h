@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-// The loading panel as a flag, with how often it was shown and hidden.
+// The loading panel as a flag, with how often it was shown and hidden, the
+// steps it showed (each change once) and the download progress it was given.
 class FakeLoadingPanel : public LoadingPanel {
   public:
     void Show() override {
@@ -26,9 +27,17 @@ class FakeLoadingPanel : public LoadingPanel {
         visible = false;
         ++hides;
     }
+    void ShowStep(LoadingStep step) override {
+        if (steps.empty() || steps.back() != step) {
+            steps.push_back(step);
+        }
+    }
+    void ShowDownloadProgress(const DownloadProgress& shown) override { progress.push_back(shown); }
     bool visible = false;
     int shows = 0;
     int hides = 0;
+    std::vector<LoadingStep> steps;
+    std::vector<DownloadProgress> progress;
 };
 
 class RecordingLog : public PackLog {

@@ -1,6 +1,6 @@
 #include "SimpleZipDownloader.h"
 
-#include "LocalHttpsServer.h"
+#include "PackDownloadFixture.h"
 #include "PackFolders.h"
 #include "PackTestSupport.h"
 
@@ -14,98 +14,12 @@
 #include <thread>
 
 namespace fs = std::filesystem;
-using igo::net::testing::LocalHttpsServer;
 
 namespace {
 
-fs::path* s_webRoot = nullptr;
-LocalHttpsServer* s_server = nullptr;
-
-class PackDownloadTest : public ::testing::Test {
-  public:
-    static void SetUpTestSuite() {
-        s_webRoot = new fs::path(MakeTemporaryFolder("igo-packs-web-"));
-        s_server = new LocalHttpsServer(*s_webRoot);
-    }
-    static void TearDownTestSuite() {
-        delete s_server;
-        fs::remove_all(*s_webRoot);
-        delete s_webRoot;
-    }
-
-    void SetUp() override {
-        ASSERT_TRUE(s_server->IsRunning());
-        m_dataFolder = MakeTemporaryFolder("igo-packs-data-");
-        m_webFolder = "test" + std::to_string(++s_testNumber);
-        SimpleZipDownloader::galChaTotalNum = 0;
-        SimpleZipDownloader::galSelChaNum = 0;
-        SimpleZipDownloader::gameSelChaNum = 0;
-    }
-    void TearDown() override { fs::remove_all(m_dataFolder); }
-
-    // Puts a file on the server under this test's folder; returns its address.
-    std::string Publish(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        WriteFile(*s_webRoot / m_webFolder / name, bytes);
-        return Address(name);
-    }
-    std::string Address(const std::string& name) const { return s_server->Url(m_webFolder + "/" + name); }
-
-    std::string PublishList(const std::string& text) const {
-        return Publish("urlset.txt", std::vector<std::uint8_t>(text.begin(), text.end()));
-    }
-    std::string PublishPack(int version, const std::vector<int>& folders) const {
-        const std::string archive =
-            Publish("chara_" + std::to_string(version) + ".zip", MakePackArchive(folders, version));
-        return PublishList(std::to_string(version) + "[*|*]" + archive);
-    }
-
-    int RequestsFor(const std::string& name) const {
-        int count = 0;
-        for (const std::string& path : s_server->RequestedPaths()) {
-            count += path == "/" + m_webFolder + "/" + name ? 1 : 0;
-        }
-        return count;
-    }
-
-    PackSettings Settings(const std::string& listUrl) const {
-        PackSettings settings;
-        settings.versionUrl = listUrl;
-        settings.dataFolder = m_dataFolder;
-        settings.caFile = s_server->CaFile().string();
-        settings.connectTimeoutSeconds = 5;
-        settings.listTimeoutSeconds = 10;
-        settings.archiveTimeoutSeconds = 10;
-        return settings;
-    }
-
-    std::unique_ptr<GameStart> StartGame(const std::string& listUrl) const {
-        return RunGameStart(Settings(listUrl));
-    }
-
-    fs::path PackFolder() const { return m_dataFolder / "Resources" / "Characters"; }
-
-    void ExpectInstalled(const GameStart& start, int characters, int version) const {
-        EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, characters);
-        EXPECT_EQ(start.loader->m_nResVersion, version);
-        const igo::prefs::Preferences stored(m_dataFolder / "Preferences.json");
-        EXPECT_EQ(stored.GetInt("KMRB_01_galChaTotalNum"), characters);
-        EXPECT_EQ(stored.GetInt("KMRB_01_RES_VERSION"), version);
-        EXPECT_EQ(stored.GetInt("KMRB_01_initDownloaded"), 1);
-        EXPECT_EQ(CountCharacterFolders(PackFolder()), characters);
-        ExpectNoSwapLeftovers();
-        ExpectPictures(*start.loader, characters, version);
-    }
-
-    void ExpectNoSwapLeftovers() const {
-        for (const char* name : {"Characters.staging", "Characters.old", "Characters.swap"}) {
-            EXPECT_FALSE(fs::exists(m_dataFolder / "Resources" / name)) << name;
-        }
-    }
-
-    static inline int s_testNumber = 0;
-    fs::path m_dataFolder;
-    std::string m_webFolder;
-};
+// For the cases set up outside a test.
+auto& s_server = PackDownloadTest::s_server;
+auto& s_webRoot = PackDownloadTest::s_webRoot;
 
 TEST_F(PackDownloadTest, FirstStartWithVersionOneInstallsThePack) {
     const std::string list = PublishPack(1, {1, 2, 3});
@@ -446,12 +360,12 @@ TEST_P(StartUpWaitTest, WaitEndsWithTheInstalledPack) {
         FramesUntil(start, [&] { return start.log.HasMessageStartingWith("new zip URL: "); });
     }
     start.loader->Update(19);
-    EXPECT_TRUE(start.loader->IsBusy());
+    EXPECT_TRUE(start.log.errors.empty());
     EXPECT_TRUE(start.panel.visible);
     start.loader->Update(2);
+    EXPECT_EQ(start.log.errors.size(), 1u) << "the wait is over: the download is given up";
+    RunUntilIdle(start);  // the pictures load in a frame of their own
 
-    EXPECT_FALSE(start.loader->IsBusy());
-    EXPECT_FALSE(start.panel.visible);
     ASSERT_EQ(start.log.errors.size(), 1u);
     EXPECT_NE(start.log.errors[0].find("60 s"), std::string::npos) << start.log.errors[0];
     ExpectInstalled(start, 3, 1);
