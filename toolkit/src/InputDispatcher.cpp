@@ -250,6 +250,12 @@ void InputDispatcher::OnWheel(float amount) {
 
 // ---- keys --------------------------------------------------------------------------------------
 
+void InputDispatcher::WithholdBackKey() {
+    m_state.backKeyDown = false;
+    m_state.keysWentDown.erase(Key::Escape);
+    m_state.keysWentDown.erase(Key::Back);
+}
+
 void InputDispatcher::OnKey(Key key, bool down) {
     if (key == Key::Unknown) return;
     if (down) {

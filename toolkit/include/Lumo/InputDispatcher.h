@@ -31,6 +31,9 @@ public:
 
     void Dispatch(std::span<const InputEvent> events);
     const InputState& State() const { return m_state; }
+    // Takes this frame's back key away before any update sees it (a layer over every screen
+    // that must not let it through).
+    void WithholdBackKey();
     GestureEvents& Gestures() { return m_gestures; }
 
 private:
