@@ -11,18 +11,18 @@ constexpr double kBackOff = 0.5;      // the shift shrinks this much once the ga
 
 }  // namespace
 
-double DynamicKomi::ShiftFor(Color toMove, int movesPlayed, double emptyShare) {
+double DynamicKomi::ShiftFor(Color toMove, int movesPlayed, double emptyShare, int boardPoints) {
     if (toMove != colour_ || movesPlayed != movesPlayed_ + 2) shift_ = 0;
     colour_ = toMove;
     movesPlayed_ = movesPlayed;
-    opening_ = emptyShare > kOpeningEmptyShare;
+    mostTaken_ = kMostTakenShare * boardPoints;
     // Fades as the board fills, so the real score decides the endgame.
     return shift_ * std::clamp(2.0 * emptyShare, 0.0, 1.0);
 }
 
 double DynamicKomi::Add(double points) {
     const double before = shift_;
-    shift_ = opening_ ? shift_ + points : std::max(shift_ + points, std::min(shift_, 0.0));
+    shift_ = std::max(shift_ + points, std::min(shift_, -mostTaken_));
     return shift_ - before;
 }
 

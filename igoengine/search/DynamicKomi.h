@@ -2,9 +2,9 @@
 // The komi the search plays with in lopsided games (handicap games above all): the side far
 // ahead gives points away and the side far behind takes some, so the win rates stay clear of
 // 0 and 1 and still tell good moves from bad ones. Adapted move by move from the last search.
-// The side behind takes points only in the opening (the handicap it gives); later it may only
-// take fewer: a side that granted itself more whenever it fell further behind would play on
-// as if the game were even while it lost the whole board.
+// The side behind takes at most a tenth of the board's points: a side that granted itself more
+// whenever it fell further behind played on as if the game were even while it lost the whole
+// board (+65 points on 9 lines).
 
 #include "core/Board.h"
 
@@ -17,9 +17,10 @@ class DynamicKomi {
     static constexpr int kEvidence = 20;
 
     // Points the side to move gives away in this search (negative: takes), for the game
-    // position after `movesPlayed` moves with `emptyShare` of the board still empty. A search
-    // that does not follow the last one of the same side (a new game, an undo) starts from 0.
-    double ShiftFor(Color toMove, int movesPlayed, double emptyShare);
+    // position after `movesPlayed` moves with `emptyShare` of the board's `boardPoints` still
+    // empty. A search that does not follow the last one of the same side (a new game, an undo)
+    // starts from 0.
+    double ShiftFor(Color toMove, int movesPlayed, double emptyShare, int boardPoints);
 
     // The outcome of that search: the chosen move's win rate and mean margin for the side to
     // move, both measured with the shift applied, over `visits` playouts.
@@ -29,13 +30,13 @@ class DynamicKomi {
     // take them; returns the points moved.
     double Add(double points);
 
-    // Board still empty, as a share, while the side behind may take more points.
-    static constexpr double kOpeningEmptyShare = 0.92;
+    // The most the side behind may take, as a share of the board's points.
+    static constexpr double kMostTakenShare = 0.1;
 
   private:
     Color colour_ = kEmpty;
     int movesPlayed_ = -1;
-    bool opening_ = true;
+    double mostTaken_ = 0;
     double shift_ = 0;
 };
 

@@ -27,7 +27,7 @@ constexpr int kMinimumPlayouts = 32;
 constexpr int kProbeShare = 8;     // the probe's share of the budget and the time: 1/8
 constexpr double kLopsided = 0.9;  // a probe win rate beyond this (or below 1 - this) ...
 constexpr double kRecentre = 0.8;  // ... moves this share of its mean margin into the komi
-// When the komi may not move that far (the side behind, past the opening), the margin joins
+// When the komi may not move that far (the side behind takes a tenth of the board at most), the margin joins
 // the win rate in the moves' values instead, with this weight, counted on this share of the board.
 constexpr double kScoreWeight = 0.2;
 constexpr double kScoreScaleShare = 1.0 / 16;
@@ -217,9 +217,10 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
     TreeSettings settings = SettingsFor(config, boardSize);
     const double emptyShare = double(request.board.EmptyCount()) / (boardSize * boardSize);
     const int movesPlayed = int(request.history.size());
-    const double shift = request.consecutivePasses == 0
-                             ? side.dynamicKomi.ShiftFor(request.toMove, movesPlayed, emptyShare)
-                             : 0.0;
+    const double shift =
+        request.consecutivePasses == 0
+            ? side.dynamicKomi.ShiftFor(request.toMove, movesPlayed, emptyShare, boardSize * boardSize)
+            : 0.0;
     settings.extraKomi = toMoveSign * shift;
     std::unique_ptr<Node> reused;
     if (config.reuseTree)
