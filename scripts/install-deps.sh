@@ -17,9 +17,14 @@ packages=(
   libcurl4-openssl-dev libzip-dev nlohmann-json3-dev openssl python3
   # strength referee, end-to-end tests and screenshots
   gnugo xvfb xdotool imagemagick
+  # SGF written by igo-slot checked by another reader
+  sgf2dg
   # the Debian package and the checks of its desktop entry and AppStream file
   dpkg-dev desktop-file-utils appstream
 )
+
+# Node.js for the second SGF reader; a Node.js installed some other way is used as it is.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,10 +32,18 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# @sabaki/sgf, pinned, into build-tools/ of the checkout (ignored by git), for the SGF check.
+tools_dir="$(cd "$(dirname "$0")/.." && pwd)/build-tools"
+sabaki_version=3.4.7
+if ! grep -qs "\"version\": \"$sabaki_version\"" "$tools_dir/node_modules/@sabaki/sgf/package.json"; then
+  mkdir -p "$tools_dir"
+  npm install --prefix "$tools_dir" --no-audit --no-fund --no-save --ignore-scripts "@sabaki/sgf@$sabaki_version" >/dev/null
+fi

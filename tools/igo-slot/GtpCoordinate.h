@@ -13,7 +13,4 @@ bool OnBoard(std::int32_t x, std::int32_t y, std::int32_t boardSize);
 // nothing for a point off the board or a board wider than the 25 letters.
 std::optional<std::string> GtpCoordinate(std::int32_t x, std::int32_t y, std::int32_t boardSize);
 
-// The SGF name of a point, two letters from "aa" at the upper left; nothing off the board.
-std::optional<std::string> SgfCoordinate(std::int32_t x, std::int32_t y, std::int32_t boardSize);
-
 }  // namespace IgoSlot

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ImportCommand.h"
 #include "SgfCommand.h"
 #include "ShowCommand.h"
 #include "SlotFile.h"
@@ -9,7 +10,8 @@
 namespace IgoSlot {
 namespace {
 
-constexpr std::string_view USAGE = "usage: igo-slot show FILE | igo-slot sgf FILE";
+constexpr std::string_view USAGE =
+    "usage: igo-slot show FILE | igo-slot sgf FILE | igo-slot import FILE.sgf SLOT_FILE [--force]";
 
 bool IsCommand(std::string_view command) {
     return command == "show" || command == "sgf";
@@ -46,7 +48,26 @@ int RunCommand(std::string_view command, std::string_view path, std::span<const 
     return EXIT_OK;
 }
 
+namespace {
+
+// "import FILE.sgf SLOT_FILE", with "--force" anywhere after the command.
+int ImportMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> paths;
+    Existing existing = Existing::Kept;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--force")
+            existing = Existing::Replaced;
+        else
+            paths.push_back(args[i]);
+    }
+    if (paths.size() != 2) return Usage(err);
+    return Import(paths[0], paths[1], existing, out, err);
+}
+
+}  // namespace
+
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "import") return ImportMain(args, out, err);
     if (args.size() != 2 || !IsCommand(args[0])) return Usage(err);
     std::variant<std::vector<std::uint8_t>, std::string> file = ReadSlotFile(args[1]);
     if (const std::string* reason = std::get_if<std::string>(&file)) return Refuse(err, args[1], *reason);

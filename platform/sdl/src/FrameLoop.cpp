@@ -37,8 +37,11 @@ bool FrameLoop::Step() {
     if (m_input.QuitRequested()) m_bQuit = true;
     if (m_bQuit) return false;
     if (m_input.TakeRedrawRequest()) m_planner.Invalidate();
+    const std::vector<std::string> dropped = m_input.TakeDroppedFiles();
+    for (const std::string& path : dropped)
+        if (m_onFileDrop) m_onFileDrop(path);
     m_scene.Frame(events);
-    m_plan = m_planner.AfterFrame(!events.empty());
+    m_plan = m_planner.AfterFrame(!events.empty() || !dropped.empty());
     if (m_plan.draw) Draw();
     return !m_bQuit;
 }

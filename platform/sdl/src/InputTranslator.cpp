@@ -125,6 +125,13 @@ void InputTranslator::Translate(const SDL_Event& event, const PointerMapping& ma
         case SDL_WINDOWEVENT:
             TranslateWindow(event.window);
             break;
+        case SDL_DROPFILE:
+            if (event.drop.file != nullptr) m_droppedFiles.emplace_back(event.drop.file);
+            SDL_free(event.drop.file);
+            break;
+        case SDL_DROPTEXT:
+            SDL_free(event.drop.file);
+            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             m_bRedraw = true;

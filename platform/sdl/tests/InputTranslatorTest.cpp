@@ -264,6 +264,24 @@ TEST_F(InputThroughSdl, QuitEventAsksTheLoopToEnd)
     EXPECT_TRUE(m_input.QuitRequested());
 }
 
+TEST_F(InputThroughSdl, DroppedFilesAreKeptByPathInTheirOrderAndDroppedTextIsNot)
+{
+    const auto drop = [](Uint32 type, const char* text) {
+        SDL_Event e{};
+        e.type = type;
+        e.drop.file = text ? SDL_strdup(text) : nullptr;  // SDL hands the text over with the event
+        Push(e);
+    };
+    drop(SDL_DROPBEGIN, nullptr);
+    drop(SDL_DROPFILE, "/home/player/first game.sgf");
+    drop(SDL_DROPTEXT, "some text");
+    drop(SDL_DROPFILE, "/tmp/second.sgf");
+    Frame();
+    EXPECT_EQ(m_input.TakeDroppedFiles(),
+              (std::vector<std::string>{"/home/player/first game.sgf", "/tmp/second.sgf"}));
+    EXPECT_TRUE(m_input.TakeDroppedFiles().empty());
+}
+
 TEST(PointerMapping, LetterboxedHighDpiWindowMapsToCanvas)
 {
     // A 500 x 640 point window at 2 pixels per point: 1000 x 1280 pixels, bars of 140 on each side.

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "Global.h"
 #include "GtpCoordinate.h"
 #include "IgoSlot.h"
+#include "MBridge.h"
 #include "SlotDigest.h"
 #include "SlotFileLimit.h"
 #include "SlotTestSupport.h"
@@ -324,6 +326,104 @@ TEST_F(IgoSlotTest, TheProgramExitsWithStatusOneOnADamagedFile) {
     std::getline(in, line);
     EXPECT_NE(line.find(slot_test::SlotPath(2).string()), std::string::npos);
     EXPECT_FALSE(std::getline(in, extra));
+}
+
+// ---- import -----------------------------------------------------------------------------------
+
+const std::string kGnuGoGame = "../../storage/sgf/tests/fixtures/gnugo-9x9-handicap3.sgf";
+
+Outcome RunImport(const std::vector<std::string>& args) {
+    std::vector<std::string> command{"import"};
+    command.insert(command.end(), args.begin(), args.end());
+    std::ostringstream out, err;
+    int status = IgoSlot::Main(command, out, err);
+    return {status, out.str(), err.str()};
+}
+
+fs::path WriteSgfFile(const std::string& name, const std::string& text) {
+    const fs::path path = slot_test::DataFolder() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// The slot written is one the game's own storage reads: sealed, a two-player game in replay.
+TEST_F(IgoSlotTest, ImportWritesARecordSlotTheGameReads) {
+    Outcome o = RunImport({kGnuGoGame, slot_test::SlotPath(12).string()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, slot_test::SlotPath(12).string() + ": 35 moves on 9 lines\n");
+    const std::optional<std::vector<std::uint8_t>> bytes = Swtich_SaveData::GetSlot(12, true).ReadBytes(true);
+    ASSERT_TRUE(bytes);
+    GameKifuData record;
+    record.Load(*bytes);
+    EXPECT_EQ(record.name, std::string("プレイヤー1対プレイヤー2") + '\0');
+    EXPECT_EQ(record.date.size(), 20u);
+    EXPECT_EQ(record.gameStatus, MBridge::SS_ST_REPLAY);
+    EXPECT_EQ(record.playset.nBlackPlayer, MBridge::SS_MAN);
+    EXPECT_EQ(record.playset.nWhitePlayer, MBridge::SS_MAN);
+    EXPECT_EQ(record.playset.nHandicap, 3);
+    EXPECT_EQ(record.kifuSize, 36);
+    Outcome sgf = RunTool("sgf", slot_test::SlotPath(12));
+    ASSERT_EQ(sgf.status, 0) << sgf.err;
+    // GNU Go counted the same: RE[B+36.5] in its file.
+    EXPECT_NE(sgf.out.find("RE[B+36.5]"), std::string::npos) << sgf.out;
+}
+
+TEST_F(IgoSlotTest, ImportKeepsAnExistingSlotUnlessForced) {
+    const fs::path slot = slot_test::SlotPath(13);
+    slot_test::WriteFile(slot, kGame);
+    Outcome kept = RunImport({kGnuGoGame, slot.string()});
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_EQ(kept.err, "igo-slot: " + slot.string() + ": exists already (--force replaces it)\n");
+    EXPECT_EQ(RunTool("sgf", slot).out.find("RE["), std::string::npos);
+
+    Outcome forced = RunImport({"--force", kGnuGoGame, slot.string()});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_NE(RunTool("sgf", slot).out.find("RE[B+36.5]"), std::string::npos);
+    // Nothing but the slot is left in the folder.
+    for (const auto& entry : fs::directory_iterator(slot_test::DataFolder()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
+}
+
+struct RefusedImport {
+    const char* label;
+    std::string sgf;  // the SGF text, or "" for a file that does not exist
+    std::string slotName;
+    std::string reasonEnd;  // the end of the one line on stderr
+};
+
+class IgoSlotRefusedImportTest : public ::testing::TestWithParam<RefusedImport> {
+  protected:
+    void SetUp() override { slot_test::ClearDataFolder(); }
+};
+
+TEST_P(IgoSlotRefusedImportTest, OneLineAndNoSlotWritten) {
+    const RefusedImport& c = GetParam();
+    const fs::path sgf =
+        c.sgf.empty() ? slot_test::DataFolder() / "missing.sgf" : WriteSgfFile("game.sgf", c.sgf);
+    const fs::path slot = slot_test::DataFolder() / c.slotName;
+    Outcome o = RunImport({sgf.string(), slot.string()});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_TRUE(o.err.ends_with(c.reasonEnd + "\n")) << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1);
+    EXPECT_FALSE(fs::exists(slot));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IgoSlotRefusedImportTest,
+    ::testing::Values(RefusedImport{"IllegalMove", "(;SZ[9];B[ee];W[ee])", "Slot_1.dat",
+                                    "move 2 is against the rules"},
+                      RefusedImport{"OtherBoardSize", "(;SZ[11];B[ee])", "Slot_1.dat", "a board of 11 lines"},
+                      RefusedImport{"NotSgf", "GNU Go", "Slot_1.dat", "no game tree"},
+                      RefusedImport{"MissingFile", "", "Slot_1.dat",
+                                    "not a regular file of at most 4 MiB that can be read"},
+                      RefusedImport{"SettingsSlot", "(;SZ[9])", "Slot_108.dat",
+                                    "holds no game record (only slots 0 to 99 do)"},
+                      RefusedImport{"ForeignName", "(;SZ[9])", "game.dat", "Slot_600.dat on)"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(IgoSlotTest, ImportTakesTwoPaths) {
+    EXPECT_EQ(RunImport({kGnuGoGame}).status, 2);
+    EXPECT_EQ(RunImport({kGnuGoGame, "Slot_1.dat", "Slot_2.dat"}).status, 2);
 }
 
 std::optional<std::string> GnuGo() {

@@ -9,6 +9,7 @@
 #include "Lumo/Scene.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Platform {
@@ -37,6 +38,12 @@ class FrameLoop {
     bool RunUntil(double clockTime);
     void RequestQuit() { m_bQuit = true; }
 
+    // Called on the main thread with the path of each file dropped on the window, before the
+    // frame that follows the drop.
+    void SetFileDropHandler(std::function<void(const std::string&)> handler) {
+        m_onFileDrop = std::move(handler);
+    }
+
     void SetBackground(Lumo::Color colour);
     // The next frame writes its canvas (no bars) to `path` as PNG before presenting.
     void RequestScreenshot(std::string path);
@@ -56,6 +63,7 @@ class FrameLoop {
     Lumo::FramePlanner m_planner;
     Lumo::FramePlan m_plan;
     InputTranslator m_input;
+    std::function<void(const std::string&)> m_onFileDrop;
     Lumo::Color m_background{0.12f, 0.1f, 0.09f, 1};
     std::string m_screenshotPath;
     bool m_bScreenshotWritten = false;

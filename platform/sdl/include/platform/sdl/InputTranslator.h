@@ -6,7 +6,9 @@
 
 #include <SDL_events.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Platform {
 
@@ -31,9 +33,11 @@ struct PointerMapping {
 //  - Fingers are reported as fingers; the toolkit makes taps and pinches of them.
 //  - Ctrl + mouse wheel stands in for a pinch on a desktop.
 //  - Keys without auto-repeat; Escape and the Android back key (AC_BACK) included.
+//  - Files dropped on the window are kept by path for the loop to hand on.
 class InputTranslator {
   public:
-    // Appends what `event` means to `out` (some events mean nothing).
+    // Appends what `event` means to `out` (some events mean nothing). Frees the text of a drop
+    // event, which SDL hands over to whoever takes the event.
     void Translate(const SDL_Event& event, const PointerMapping& mapping, Lumo::InputEvents& out);
     // Drains SDL's queue into one frame's events.
     Lumo::InputEvents Poll(const PointerMapping& mapping);
@@ -43,6 +47,8 @@ class InputTranslator {
     // Whether the window's picture was lost or resized (exposed, shown, resized, restored, a
     // renderer reset) since the last call: it must be drawn again even if nothing changed.
     bool TakeRedrawRequest() { return std::exchange(m_bRedraw, false); }
+    // The paths of the files dropped on the window since the last call, in the order they came.
+    std::vector<std::string> TakeDroppedFiles() { return std::exchange(m_droppedFiles, {}); }
 
   private:
     void TranslateKey(const SDL_KeyboardEvent& key, Lumo::InputEvents& out);
@@ -53,6 +59,7 @@ class InputTranslator {
     bool m_bQuit = false;
     bool m_bCtrlHeld = false;
     bool m_bRedraw = false;
+    std::vector<std::string> m_droppedFiles;
 };
 
 // The toolkit's key for an SDL key, Key::Unknown for keys the game ignores.
