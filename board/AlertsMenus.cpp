@@ -28,16 +28,16 @@ void GamePanelManager::showAlertWnd(int AlertType, const std::string& content, i
 
 void GamePanelManager::onAlertYes() {
     switch (nAlertcallBackType) {
-    case MBridge::ALERT_CALLBACK_EXIT:
-        if (Engine::DoSS_GetStatus() == MBridge::SS_ST_GAMEOVER) Manager()->ShowInterstitialAd();
-        Leave(WND_LIST::WND_TITLE, false);
-        break;
-    case MBridge::ALERT_CALLBACK_TORYO:
-        Engine::DoSS_SetToryo(1);
-        procGameOver();
-        break;
-    default:
-        break;
+        case MBridge::ALERT_CALLBACK_EXIT:
+            if (Engine::DoSS_GetStatus() == MBridge::SS_ST_GAMEOVER) Manager()->ShowInterstitialAd();
+            Leave(WND_LIST::WND_TITLE, false);
+            break;
+        case MBridge::ALERT_CALLBACK_TORYO:
+            m_model.Resign();
+            procGameOver();
+            break;
+        default:
+            break;
     }
     AlertWndObj->SetActive(false);
 }
@@ -46,10 +46,13 @@ void GamePanelManager::showSaveErrAlert() {
     showAlertWnd(MBridge::ALERT_TYPE_OK, "保存できませんでした。", MBridge::ALERT_CALLBACK_SAVEERR);
 }
 
-void GamePanelManager::onAlertNo() { AlertWndObj->SetActive(false); }
+void GamePanelManager::onAlertNo() {
+    AlertWndObj->SetActive(false);
+}
 
 void GamePanelManager::onAlertOK() {
-    if (nAlertcallBackType == MBridge::ALERT_CALLBACK_PASS && Engine::DoSS_GetPassCount() == 2) procGameOver();
+    if (nAlertcallBackType == MBridge::ALERT_CALLBACK_PASS && m_model.Snapshot().passCount == 2)
+        procGameOver();
     AlertWndObj->SetActive(false);
 }
 
@@ -57,7 +60,8 @@ void GamePanelManager::onAlertOK() {
 
 void GamePanelManager::onClickMenuBtn() {
     BoardZoomIn(-1, -1, -1);
-    if (isSearching() || GameResultWnd->ActiveSelf() || !itemMenu->GetNode()->ActiveSelf() || !itemMenu->isEnabled)
+    if (isSearching() || GameResultWnd->ActiveSelf() || !itemMenu->GetNode()->ActiveSelf() ||
+        !itemMenu->isEnabled)
         return;
     if (Engine::DoSS_GetStatus() == MBridge::SS_ST_PLAY)
         PlayMenuObj->SetActive(true);
@@ -89,7 +93,9 @@ void GamePanelManager::clickPause() {
     hideMenus();
 }
 
-void GamePanelManager::clickCancel() { hideMenus(); }
+void GamePanelManager::clickCancel() {
+    hideMenus();
+}
 
 void GamePanelManager::clickKifuExit() {
     Leave(WND_LIST::WND_TITLE, false);

@@ -32,8 +32,9 @@ Lumo::Image* GamePanelManager::StoneImage(int x, int y) const {
 }
 
 void GamePanelManager::drawStones() {
-    const int status = Engine::DoSS_GetStatus();
-    Engine::DoSS_GetBoard(byBoard);
+    const game::GameSnapshot& game = m_model.Snapshot();
+    const int status = game.status;
+    byBoard = game.board;
     for (int y = 0; y < m_nBoardSize; ++y) {
         for (int x = 0; x < m_nBoardSize; ++x) {
             Lumo::Image* stone = StoneImage(x, y);
@@ -45,26 +46,26 @@ void GamePanelManager::drawStones() {
         }
     }
     if (Global::m_bJoseki) DrawPJMark();
-    if (Engine::DoSS_GetStatus() == MBridge::SS_ST_PLAY) updateOrderItems();
+    if (status == MBridge::SS_ST_PLAY) updateOrderItems();
     updatePocketItems();
-    if (Engine::DoSS_GetStatus() == MBridge::SS_ST_REPLAY) updateKifuStepWnd();
+    if (status == MBridge::SS_ST_REPLAY) updateKifuStepWnd();
     removeAllRectObj();
     removeAllNumberObj();
 
     // Only the last move of a game in play or in replay carries a marker.
     if (status != MBridge::SS_ST_PLAY && status != MBridge::SS_ST_REPLAY) return;
     if (Global::m_nLastStone == LASTMOVE_ID::LASTMOVE_NONE) return;
-    const int number = Engine::DoSS_GetCurrentNum();
-    MOVE last;
-    Engine::DoSS_GetKifuMove(number, last);
-    if (number <= 0 || last.x < 0 || last.y < 0) return;
+    const int number = game.currentNum;
+    const MOVE& last = game.lastMove;
+    if (!game.HasLastMove() || last.x < 0 || last.y < 0) return;
     Lumo::Node* point = PointView(last.x, last.y);
     if (Global::m_nLastStone == LASTMOVE_ID::LASTMOVE_NUMBER) {
         Lumo::Node* marker = addNumberObjInStone(point, m_nBoardSize);
         if (marker == nullptr) return;
         auto* label = marker->GetComponent<Lumo::Label>();
         label->text = std::to_string(number);
-        const bool onBlack = byBoard[static_cast<std::size_t>(last.y * kBoardStride + last.x)] == HCommon::SS_BLACK;
+        const bool onBlack =
+            byBoard[static_cast<std::size_t>(last.y * kBoardStride + last.x)] == HCommon::SS_BLACK;
         label->color = onBlack ? Lumo::Color::White() : Lumo::Color::Black();
     } else {
         addRectObjInStone(point, m_nBoardSize);
@@ -89,12 +90,14 @@ Lumo::Node* GamePanelManager::findRectObjInStone(Lumo::Node* stone, int BoardSiz
 
 void GamePanelManager::removeAllNumberObj() {
     for (int y = 0; y < m_nBoardSize; ++y)
-        for (int x = 0; x < m_nBoardSize; ++x) Lumo::Node::Destroy(findNumberObjInStone(PointView(x, y), m_nBoardSize));
+        for (int x = 0; x < m_nBoardSize; ++x)
+            Lumo::Node::Destroy(findNumberObjInStone(PointView(x, y), m_nBoardSize));
 }
 
 void GamePanelManager::removeAllRectObj() {
     for (int y = 0; y < m_nBoardSize; ++y)
-        for (int x = 0; x < m_nBoardSize; ++x) Lumo::Node::Destroy(findRectObjInStone(PointView(x, y), m_nBoardSize));
+        for (int x = 0; x < m_nBoardSize; ++x)
+            Lumo::Node::Destroy(findRectObjInStone(PointView(x, y), m_nBoardSize));
 }
 
 }  // namespace board

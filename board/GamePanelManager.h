@@ -2,8 +2,8 @@
 // The game board screen: one board of 9, 13 or 19 lines and everything played on it.
 //
 // The class is one screen controller, but its operations live in one file per concern:
-//   GameFlow.cpp         entry, the turn cycle, the computer's move on a worker thread, pass,
-//                        resignation, take-back, game over
+//   GameFlow.cpp         entry, the turn cycle over the game model (game/), the busy overlay
+//                        while the model's worker searches, pass, resignation, take-back
 //   BoardDrawing.cpp     the full redraw from the engine and the last-move markers
 //   TerritoryResult.cpp  territory preview, end-of-game territory, correction, the result window
 //   Replay.cpp           the move counter, stepping through the record, continuing play
@@ -11,26 +11,28 @@
 //   ZoomControls.cpp     zoom, pinch, the touch-down target, the cursor, the screen-size adjustment
 //   HintsJoseki.cpp      the hint search and its blinking stone, joseki marks
 //   AlertsMenus.cpp      the alert window, the two menus, the back key, leaving the screen
-//   gallery/progress     uncovering the opponent's picture (beside the gallery code)
-// All of them share the one state below; the engine is the only record of the game.
+//   GalleryOverlay.cpp   the overlay of the opponent's picture; its progress is GalleryProgress's
+// All of them share the one state below; the engine is the only record of the game, and the
+// game model (game/) holds its rules.
 
 #include <array>
-#include <atomic>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "BoardArray.h"
+#include "GalleryProgress.h"
+#include "GameModel.h"
 #include "IgoGameEnums.h"
-#include "MOVE.h"
 #include "Lumo/Gestures.h"
 #include "Lumo/Math.h"
 #include "Lumo/Node.h"
 #include "Lumo/Ref.h"
 #include "Lumo/Routine.h"
 #include "Lumo/Texture.h"
+#include "MOVE.h"
 #include "PLAY_SETTING.h"
 #include "WndPanelManager.h"
 #include "platform/DeviceServices.h"
@@ -41,13 +43,11 @@ class Image;
 class Label;
 }  // namespace Lumo
 
-class GameGalleryData;
-
 namespace board {
 
-inline constexpr int kBoardCells = 361;  // 19 x 19 for every board size, index y * 19 + x
-inline constexpr int kBoardStride = 19;
-using BoardArray = std::array<std::uint8_t, kBoardCells>;
+using game::BoardArray;
+using game::kBoardCells;
+using game::kBoardStride;
 
 // A picture an image can show: a sprite of the artwork by name, or a texture of its own.
 struct BoardPicture {
@@ -69,17 +69,11 @@ struct GameBoardState {
     BoardArray byBoard{};
     BoardArray m_byArea{};
     BoardArray m_byMarkBoard{};
-    // Search hand-over: written last by the worker (release), polled by the busy overlay (acquire).
-    std::atomic<int> m_bThink{0};
-    std::atomic<int> m_bHintThink{0};
-    std::atomic<bool> m_bThinkEngine{false};  // the worker is inside the engine's search
-    std::atomic<bool> m_bShowHint{false};     // set by the hint worker
     bool m_bDisplayHint = false;
     int m_nHintX = -1;
     int m_nHintY = -1;
     int m_nCursorPosX = -1;
     int m_nCursorPosY = -1;
-    PLAY_SETTING m_oldSet;  // written by the hint worker before it searches
     bool m_bZoom = false;
     bool isStoneDragStart = false;
     Lumo::Ref<Lumo::Node> ZoomStone;
@@ -174,16 +168,13 @@ struct GameBoardState {
     Lumo::Node* AlertOkBtnObj = nullptr;
     Lumo::Node* PlayMenuObj = nullptr;
     Lumo::Node* RePlayMenuObj = nullptr;
-
-    // ---- gallery progress ------------------------------------------------------------------------
-    Lumo::TexturePtr TransTexture;
-    std::vector<std::uint8_t> GalleryMaskTable;  // 1280 x 1280, rebuilt by each operation
-    std::shared_ptr<GameGalleryData> galleryLoadedData;
 };
 
 class GamePanelManager : public app::WndPanelManager, public GameBoardState {
-public:
-    GamePanelManager(platform::DeviceServices& device, platform::SoundEffect& stoneSound);
+  public:
+    // `gallery` keeps the opponent's picture progress; it outlives the screen.
+    GamePanelManager(platform::DeviceServices& device, platform::SoundEffect& stoneSound,
+                     GalleryProgress& gallery);
     ~GamePanelManager() override;
 
     // Finds the views of the layout (Scenes::BuildGamePanel) and binds the controls' handlers.
@@ -192,6 +183,8 @@ public:
     // Runs when the screen leaves the active tree (destroyed with the scene or hidden) and may be
     // called by the owner before the engine is deleted.
     void ShutdownSearch();
+    // The game's rules and searches (m_bThink, m_bHintThink, m_bShowHint live in its searches).
+    game::GameModel& Model() { return m_model; }
 
     // ---- game flow -------------------------------------------------------------------------------
     void showWindow(IgoGame::WND_LIST prevWndID, bool isBackReq) override;
@@ -205,7 +198,6 @@ public:
     void onClicked(int x, int y);
     bool placeStone(int x, int y);
     void startEngine();
-    void comThink();  // worker thread
     bool isOrderComputer();
     void procGameOver();
     void retractStone();
@@ -296,7 +288,6 @@ public:
     // ---- hints and joseki marks ------------------------------------------------------------------------
     void onClickHintBtn();
     void startHintEngine();
-    void thinkHint();  // worker thread
     void isDoneHintThink();
     void drawHintStones();
     void StopHint();
@@ -334,7 +325,7 @@ public:
     void removeGalleryMask();
     void onClickGalleryBack();
 
-protected:
+  protected:
     IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_GAME; }
     // The fade-in also lowers the touch mask.
     Lumo::Routine startWndAction() override;
@@ -345,25 +336,24 @@ protected:
     void OnBecameInactive() override;
     void OnUpdate(const Lumo::FrameTime& time) override;
 
-private:
-    // Runs one search (comThink or thinkHint) on a fresh worker thread.
-    void startWorker(void (GamePanelManager::*search)());
+  private:
     bool isSearching() const;
-    // Captured stones, the sound and the turn after a recorded move, then the redraw.
-    void recordPlacedMove(const MOVE& move);
+    // The sound, the redraw and what follows a move of the human's; false when it was refused.
+    bool followHumanMove(game::AfterMove next, bool stone);
     void playStoneSound();
     // The zoom rules of a tap; false when the tap only aimed the zoom.
     bool applyTapZoom(int x, int y, float stoneSize);
     void loadCharacterPicture();
+    GalleryOverlay galleryOverlay() const;
     Lumo::Node* lineTouchAreaFor(int lines) const;
     // Top and bottom owners' colours of the indicators and panels; false when the game type has none.
-    bool panelColours(int& top, int& bottom) const;
+    bool panelColours(int& top, int& bottom);
     void showToolbarItems(std::initializer_list<Lumo::Button*> visible);
     void hideMenus();
 
     platform::DeviceServices& m_device;
-    std::thread m_worker;
-    std::atomic<bool> m_workerRunning{false};
+    GalleryProgress& m_gallery;
+    game::GameModel m_model;
 };
 
 }  // namespace board

@@ -23,10 +23,8 @@ using Engine = GameEngineInterface;
 namespace {
 
 constexpr float kBlinkSecondsEachWay = 1;
-constexpr std::uint8_t kJosekiBit = 1;    // drawn
+constexpr std::uint8_t kJosekiBit = 1;      // drawn
 constexpr std::uint8_t kCandidateMark = 2;  // recorded, never drawn
-
-bool IsBlackToMove() { return Engine::DoSS_GetTurn() == HCommon::SS_BLACK; }
 
 // Board index of (x, y) on an N-line board, or -1 off it.
 int IndexOnBoard(int x, int y, int boardSize) {
@@ -62,107 +60,52 @@ int CandidateIndex(std::int32_t move) {
 
 void GamePanelManager::onClickHintBtn() {
     BoardZoomIn(-1, -1, -1);
-    if (isSearching() || m_bShowHint) return;
+    if (isSearching() || m_model.Search().HintPending()) return;
     startHintEngine();
 }
 
 void GamePanelManager::startHintEngine() {
-    m_bThink.store(MBridge::COM_THINK_START, std::memory_order_release);
-    m_bHintThink.store(MBridge::COM_THINK_START, std::memory_order_release);
+    m_model.StartHintSearch();
     disableToolbar();
     lockView();
-    startWorker(&GamePanelManager::thinkHint);
-}
-
-void GamePanelManager::thinkHint() {
-    Engine::DoSS_GetPlayInfo(m_oldSet);
-    PLAY_SETTING hintSet = m_oldSet;
-    const int engineId = MBridge::SS_ENGINE5_1 + hintSet.nComLevel;
-    hintSet.nMasterEngine = engineId;
-    const int turn = Engine::DoSS_GetTurn();
-    if (turn == HCommon::SS_BLACK) {
-        hintSet.nBlackPlayer = engineId;
-        hintSet.nWhitePlayer = MBridge::SS_MAN;
-    } else if (turn == HCommon::SS_WHITE) {
-        hintSet.nWhitePlayer = engineId;
-        hintSet.nBlackPlayer = MBridge::SS_MAN;
-    }
-    Engine::DoSS_SetPlayInfo(hintSet, false);  // the engine now plays the side to move
-
-    // Marked as searching before the hint counts as started, so that a withdrawal in between
-    // never takes the previous search's stored move for this hint's.
-    m_bThinkEngine = true;
-    m_bShowHint = true;
-    const int found = Engine::DoHEngineFindMove(turn);
-    Engine::DoSS_SetThinkedMove(found == HCommon::GAME_PASS ? -1 : found);
-    m_bThinkEngine = false;
-    Engine::DoSS_SetTimerFlag(0);
-    m_bThink.store(MBridge::COM_THINK_NONE, std::memory_order_release);
-    m_bHintThink.store(MBridge::COM_THINK_END, std::memory_order_release);
 }
 
 void GamePanelManager::isDoneHintThink() {
-    MOVE move;
-    move.nStoneColor = static_cast<std::int16_t>(Engine::DoSS_GetComColor());
-    move.nStoneNum = static_cast<std::int16_t>(Engine::DoSS_GetCurrentNum() + 1);
-    Engine::DoSS_GetMove(MBridge::THINK_MAIN, move);
-    Engine::DoSS_SetPlayInfo(m_oldSet, false);
-    // A hint withdrawn while it was searching shows nothing when the search comes back.
-    if (!m_bShowHint) {
-        updateToolbar();
-        return;
-    }
-    if (move.x != -1) {
-        Engine::DoSS_GetBoard(byBoard);
-        const int index = IndexOnBoard(move.x, move.y, m_nBoardSize);
-        if (index >= 0 && byBoard[static_cast<std::size_t>(index)] == HCommon::SS_EMPTY) {
-            m_nHintX = move.x;
-            m_nHintY = move.y;
+    const game::HintAnswer answer = m_model.Search().FinishHint();
+    switch (answer.kind) {
+        case game::HintAnswer::Kind::Withdrawn:
+            break;
+        case game::HintAnswer::Kind::Point:
+            m_nHintX = answer.x;
+            m_nHintY = answer.y;
             m_bDisplayHint = true;
             drawHintStones();
-            updateToolbar();
-            return;
-        }
+            break;
+        case game::HintAnswer::Kind::Pass:
+            showAlertWnd(MBridge::ALERT_TYPE_OK, "ヒント パスです", MBridge::ALERT_CALLBACK_HINTPASS);
+            break;
     }
-    m_bShowHint = false;
-    showAlertWnd(MBridge::ALERT_TYPE_OK, "ヒント パスです", MBridge::ALERT_CALLBACK_HINTPASS);
     updateToolbar();
 }
 
 void GamePanelManager::drawHintStones() {
-    if (Engine::DoSS_GetStatus() != MBridge::SS_ST_PLAY) return;
-    Engine::DoSS_GetBoard(byBoard);
+    const game::GameSnapshot& game = m_model.Snapshot();
+    if (game.status != MBridge::SS_ST_PLAY) return;
     const int index = IndexOnBoard(m_nHintX, m_nHintY, m_nBoardSize);
-    if (index < 0 || byBoard[static_cast<std::size_t>(index)] != HCommon::SS_EMPTY) return;
+    if (index < 0 || game.board[static_cast<std::size_t>(index)] != HCommon::SS_EMPTY) return;
     Lumo::Image* stone = StoneImage(m_nHintX, m_nHintY);
     if (stone == nullptr) return;
     // The 19-line stone on every board size.
-    stone->SetSprite(std::string(Scenes::StoneSprite(HCommon::SIZE19, IsBlackToMove())));
+    stone->SetSprite(std::string(Scenes::StoneSprite(HCommon::SIZE19, game.turn == HCommon::SS_BLACK)));
     stone->GetNode()->SetActive(true);
     BlinkOf(*stone->GetNode()).PlayForward(true);
 }
 
 void GamePanelManager::StopHint() {
-    if (m_bShowHint) {
-        const bool searching = m_bThinkEngine;
-        Engine::DoSS_StopThink();
-        if (searching) {
-            Engine::DoSS_SetPlayInfo(m_oldSet, false);
-        } else {
-            // The stored move is a board index; a pass is stored as -1 and names no entry.
-            const int index = Engine::DoSS_GetThinkedMove();
-            if (index >= 0 && index < kBoardCells) {
-                Engine::DoSS_GetBoard(byBoard);
-                byBoard[static_cast<std::size_t>(index)] = HCommon::SS_EMPTY;
-                Engine::DoSS_SetBoard(byBoard);
-            }
-        }
-        m_bShowHint = false;
-        if (m_nHintX >= 0 && m_nHintY >= 0) {
-            if (Lumo::Image* stone = StoneImage(m_nHintX, m_nHintY)) {
-                stone->GetNode()->SetActive(false);
-                StopBlink(*stone);
-            }
+    if (m_model.WithdrawHint() && m_nHintX >= 0 && m_nHintY >= 0) {
+        if (Lumo::Image* stone = StoneImage(m_nHintX, m_nHintY)) {
+            stone->GetNode()->SetActive(false);
+            StopBlink(*stone);
         }
     }
     m_bDisplayHint = false;
@@ -173,8 +116,9 @@ void GamePanelManager::StopHint() {
 
 void GamePanelManager::DrawPJMark() {
     removeAllJonsokObj();
-    if (Engine::DoSS_GetStatus() != MBridge::SS_ST_PLAY || m_nBoardSize != HCommon::SIZE19) return;
-    const int turn = Engine::DoSS_GetTurn();
+    const game::GameSnapshot& game = m_model.Snapshot();
+    if (game.status != MBridge::SS_ST_PLAY || m_nBoardSize != HCommon::SIZE19) return;
+    const int turn = game.turn;
     if (turn != HCommon::SS_BLACK && turn != HCommon::SS_WHITE) return;
     GetPJMark();
     const std::string sprite(turn == HCommon::SS_BLACK ? Scenes::SpriteNames::kBlackJoseki
@@ -198,9 +142,10 @@ void GamePanelManager::GetPJMark() {
 }
 
 // Both lists come in arrays of CANDIDATE_COUNT entries.
-void GamePanelManager::GetMarkBoard(int PCount, const std::int32_t* pwPMoves, int JCount, const std::int32_t* pwJMoves) {
+void GamePanelManager::GetMarkBoard(int PCount, const std::int32_t* pwPMoves, int JCount,
+                                    const std::int32_t* pwJMoves) {
     m_byMarkBoard.fill(0);
-    if (Engine::DoSS_GetBoardSize() != HCommon::SIZE19) return;
+    if (m_model.Snapshot().BoardSize() != HCommon::SIZE19) return;
     const auto listed = [](int count) {
         return std::clamp(count, 0, static_cast<int>(GameEngineInterface::CANDIDATE_COUNT));
     };

@@ -19,10 +19,7 @@ using Engine = GameEngineInterface;
 // ---- navigation ---------------------------------------------------------------------------------
 
 void GamePanelManager::gotoNum(int nNum) {
-    Engine::DoSS_Replay(nNum);
-    // Counted afresh for the shown position, never accumulated.
-    Global::m_nBlackDeadCount = Engine::DoSS_GetDeadToNum(-1, HCommon::SS_BLACK);
-    Global::m_nWhiteDeadCount = Engine::DoSS_GetDeadToNum(-1, HCommon::SS_WHITE);
+    m_model.GoTo(nNum);
 }
 
 void GamePanelManager::clickFirst() {
@@ -32,7 +29,7 @@ void GamePanelManager::clickFirst() {
 }
 
 void GamePanelManager::clickPrev() {
-    const int current = Engine::DoSS_GetCurrentNum();
+    const int current = m_model.Snapshot().currentNum;
     if (current <= 0) return;
     gotoNum(current - 1);
     drawStones();
@@ -40,15 +37,15 @@ void GamePanelManager::clickPrev() {
 }
 
 void GamePanelManager::clickNext() {
-    const int current = Engine::DoSS_GetCurrentNum();
-    if (Engine::DoSS_GetKifuSize() < current + 1) return;
+    const int current = m_model.Snapshot().currentNum;
+    if (m_model.Snapshot().kifuSize < current + 1) return;
     gotoNum(current + 1);
     drawStones();
     updateToolbar();
 }
 
 void GamePanelManager::clickLast() {
-    const int length = Engine::DoSS_GetKifuSize();
+    const int length = m_model.Snapshot().kifuSize;
     if (length < 0) return;
     gotoNum(length);
     drawStones();
@@ -63,8 +60,9 @@ void GamePanelManager::initKifuStepWnd() {
 }
 
 void GamePanelManager::updateKifuStepWnd() {
-    KifuStepLB->text = std::to_string(Engine::DoSS_GetCurrentNum());
-    KifuStepTotalLB->text = std::to_string(Engine::DoSS_GetKifuSize());
+    const game::GameSnapshot& game = m_model.Snapshot();
+    KifuStepLB->text = std::to_string(game.currentNum);
+    KifuStepTotalLB->text = std::to_string(game.kifuSize);
 }
 
 void GamePanelManager::DisableKifuStepWnd() {
@@ -76,24 +74,15 @@ void GamePanelManager::DisableKifuStepWnd() {
 // ---- continuing play ----------------------------------------------------------------------------------
 
 void GamePanelManager::onReopen() {
-    Engine::DoSS_SetToryo(0);
-    int moves = Engine::DoSS_GetKifuSize();
-    if (moves < 0) return;
+    const game::AfterMove next = m_model.ContinueFromShown();
+    if (next == game::AfterMove::Refused) return;
     setPlayToolbarItems();
-    moves = std::min(moves, Engine::DoSS_GetCurrentNum());
-    Engine::DoSS_Replay(moves);
-    Engine::DoSS_InitMoveKifu(MBridge::SS_DEL_KIFU);
-    // A shown position that ends in a pass goes on from before it: the passing side moves again.
-    MOVE last;
-    Engine::DoSS_GetKifuMove(moves, last);
-    if (last.x == -1) delLastStone();
-    Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
     removeArea();
     initOrderItems();
     initPocketItems();
     DisableKifuStepWnd();
     drawStones();
-    if (isOrderComputer()) startEngine();
+    if (next == game::AfterMove::ComputerToMove) startEngine();
 }
 
 }  // namespace board

@@ -64,23 +64,12 @@ int MarkedOwner(const Lumo::Node* mark) {
 // ---- the territory board and its marks ------------------------------------------------------------
 
 void GamePanelManager::GetArea() {
-    PLAY_SETTING setting;
-    Engine::DoSS_GetPlayInfo(setting);
-    Engine::DoSS_GetTerritory(m_byArea, MBridge::GA_MODE_NORMAL, 0);
-    Engine::DoSS_GetBoard(byBoard);
-    // A living stone's own point is nobody's territory; only dead stones keep an owner.
-    const int lines = LoopBound(setting.nBoardSize);
-    for (int y = 0; y < lines; ++y)
-        for (int x = 0; x < lines; ++x) {
-            std::uint8_t& owner = m_byArea[BoardIndex(x, y)];
-            if (owner != HCommon::SS_EMPTY && owner == byBoard[BoardIndex(x, y)]) owner = HCommon::SS_EMPTY;
-        }
+    m_byArea = m_model.Territory();
 }
 
 void GamePanelManager::drawArea() {
-    if (Engine::DoSS_IsToryo() == 1) return;
+    if (m_model.Snapshot().resigned) return;
     drawStones();
-    Engine::DoSS_GetBoard(byBoard);
     const int lines = LoopBound(m_nBoardSize);
     for (int y = 0; y < lines; ++y)
         for (int x = 0; x < lines; ++x) {
@@ -110,11 +99,10 @@ Lumo::Node* GamePanelManager::addAreaObjInStone(Lumo::Node* stone, int BoardSize
 
 void GamePanelManager::onClickAreaBtn() {
     BoardZoomIn(-1, -1, -1);
-    if (m_bThink.load(std::memory_order_acquire) == MBridge::COM_THINK_START) return;
+    if (isSearching()) return;
     StopHint();
     GetArea();
-    Engine::DoSS_SetStatus(MBridge::SS_ST_EDIT_TERR);
-    Engine::DoSS_SetViewAreaBoard(m_byArea);
+    m_model.PreviewTerritory(m_byArea);
     disableToolbar();
     drawArea();
     // Only the picture: the info panel and the player panels stay as they are.
@@ -124,13 +112,13 @@ void GamePanelManager::onClickAreaBtn() {
 
 void GamePanelManager::setPlayStatus() {
     if (Engine::DoSS_GetStatus() == MBridge::SS_ST_EDIT_TERR) removeArea();
-    Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
+    m_model.SetStatus(MBridge::SS_ST_PLAY);
     setPlayToolbarItems();
 }
 
 void GamePanelManager::setReplayStatus() {
     removeArea();
-    Engine::DoSS_SetStatus(MBridge::SS_ST_REPLAY);
+    m_model.SetStatus(MBridge::SS_ST_REPLAY);
     initKifuStepWnd();
     drawStones();
     setReplayToolbar();
@@ -178,15 +166,15 @@ void GamePanelManager::ShowResultScore() {
     GameJiaiWnd->SetActive(true);
     GameJiaiBLb->text = std::to_string(black);
     GameJiaiWLb->text = std::to_string(white);
-    GameResultLb1->text =
-        Engine::DoSS_IsToryo() == 1 ? ResignationSentence(Engine::DoSS_GetTurn()) : ResultSentence(margin);
+    const game::GameSnapshot& game = m_model.Snapshot();
+    GameResultLb1->text = game.resigned ? ResignationSentence(game.turn) : ResultSentence(margin);
     GameResultLb2->text = kResultClosing;
 }
 
 void GamePanelManager::HideResultScore() {
     GameResultWnd->SetActive(false);
     GameJiaiWnd->SetActive(false);
-    if (Engine::DoSS_IsToryo() == 1) {
+    if (m_model.Snapshot().resigned) {
         setReplayStatus();
         return;
     }
@@ -198,7 +186,7 @@ void GamePanelManager::HideResultScore() {
 void GamePanelManager::onClickResultAreaBtn() {
     HideGalleryOverlay();
     BoardZoomIn(-1, -1, -1);
-    Engine::DoSS_SetViewAreaBoard(m_byArea);  // the corrections count from here
+    m_model.CountTerritory(m_byArea);  // the corrections count from here
     ShowResultScore();
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "GameEngineInterface.h"
 #include "GamePanelManager.h"
 #include "Global.h"
 #include "HCommon.h"
@@ -16,7 +15,6 @@
 
 namespace board {
 
-using Engine = GameEngineInterface;
 using IgoGame::GAME_TYPE;
 
 namespace {
@@ -34,7 +32,9 @@ void ShowPicture(Lumo::Image* image, const BoardPicture& picture) {
         image->SetSprite(picture.sprite);
 }
 
-const char* ColourLetter(int colour) { return colour == HCommon::SS_BLACK ? "b" : "w"; }
+const char* ColourLetter(int colour) {
+    return colour == HCommon::SS_BLACK ? "b" : "w";
+}
 
 std::string IndicatorSprite(int colour, bool toMove) {
     return std::string("order_sel_") + ColourLetter(colour) + (toMove ? "_01" : "_02");
@@ -44,7 +44,9 @@ Lumo::Label* PanelLabel(Lumo::Node* panel, const char* child) {
     return Lumo::TransformUtils::GetChild<Lumo::Label>(panel, child);
 }
 
-Lumo::Node* PanelChild(Lumo::Node* panel, const char* child) { return Lumo::TransformUtils::GetChild(panel, child); }
+Lumo::Node* PanelChild(Lumo::Node* panel, const char* child) {
+    return Lumo::TransformUtils::GetChild(panel, child);
+}
 
 // The marks of a human's plate: the player's stone in its medallion, and "あなた" when the
 // player is the only human. SS_EMPTY hides the stone (the computer's plate has a face).
@@ -71,11 +73,13 @@ void GamePanelManager::setReplayToolbar() {
     updateToolbar();
 }
 
-void GamePanelManager::setResultAreaToolBar() { showToolbarItems({itemMenu, itemResultArea, itemResultAreaEnd}); }
+void GamePanelManager::setResultAreaToolBar() {
+    showToolbarItems({itemMenu, itemResultArea, itemResultAreaEnd});
+}
 
 void GamePanelManager::showToolbarItems(std::initializer_list<Lumo::Button*> visible) {
-    for (Lumo::Button* item : {itemMenu, itemPass, itemResign, itemMata, itemHint, itemArea, itemFirst, itemPrev,
-                               itemNext, itemLast, itemResultArea, itemResultAreaEnd})
+    for (Lumo::Button* item : {itemMenu, itemPass, itemResign, itemMata, itemHint, itemArea, itemFirst,
+                               itemPrev, itemNext, itemLast, itemResultArea, itemResultAreaEnd})
         item->GetNode()->SetActive(false);
     for (Lumo::Button* item : visible) item->GetNode()->SetActive(true);
 }
@@ -85,41 +89,42 @@ void GamePanelManager::showToolbarItems(std::initializer_list<Lumo::Button*> vis
 void GamePanelManager::updateToolbar() {
     auto* background = PlayToolbar->GetComponent<Lumo::CanvasGroup>();
     background->alpha = 1;
-    const int status = Engine::DoSS_GetStatus();
+    const game::GameSnapshot& game = m_model.Snapshot();
+    const int status = game.status;
     switch (status) {
-    case MBridge::SS_ST_PLAY:
-        itemMata->isEnabled = Engine::DoSS_GetCurrentNum() > 0;
-        EnableItems({itemPass, itemResign, itemMenu, itemHint, itemArea}, true);
-        break;
-    case MBridge::SS_ST_REPLAY: {
-        itemMenu->isEnabled = true;
-        const int length = Engine::DoSS_GetKifuSize();
-        const int current = Engine::DoSS_GetCurrentNum();
-        if (length <= 0) {
-            EnableItems({itemFirst, itemPrev, itemNext, itemLast}, false);
-        } else if (current <= 0) {
-            EnableItems({itemFirst, itemPrev}, false);
-            EnableItems({itemNext, itemLast}, true);
-        } else {
-            EnableItems({itemFirst, itemPrev}, true);
-            EnableItems({itemNext, itemLast}, length >= current + 1);
+        case MBridge::SS_ST_PLAY:
+            itemMata->isEnabled = game.currentNum > 0;
+            EnableItems({itemPass, itemResign, itemMenu, itemHint, itemArea}, true);
+            break;
+        case MBridge::SS_ST_REPLAY: {
+            itemMenu->isEnabled = true;
+            const int length = game.kifuSize;
+            const int current = game.currentNum;
+            if (length <= 0) {
+                EnableItems({itemFirst, itemPrev, itemNext, itemLast}, false);
+            } else if (current <= 0) {
+                EnableItems({itemFirst, itemPrev}, false);
+                EnableItems({itemNext, itemLast}, true);
+            } else {
+                EnableItems({itemFirst, itemPrev}, true);
+                EnableItems({itemNext, itemLast}, length >= current + 1);
+            }
+            break;
         }
-        break;
-    }
-    case MBridge::SS_ST_GAMEOVER:
-    case MBridge::SS_ST_EDIT_TERR:
-        itemMenu->isEnabled = true;
-        EnableItems({itemPass, itemResign, itemMata, itemHint, itemArea}, false);
-        break;
-    default:
-        break;
+        case MBridge::SS_ST_GAMEOVER:
+        case MBridge::SS_ST_EDIT_TERR:
+            itemMenu->isEnabled = true;
+            EnableItems({itemPass, itemResign, itemMata, itemHint, itemArea}, false);
+            break;
+        default:
+            break;
     }
     background->alpha = status == MBridge::SS_ST_EDIT_TERR ? kDisabledOpacity : 1;
 }
 
 void GamePanelManager::disableToolbar() {
     itemMenu->isEnabled = false;
-    if (Engine::DoSS_GetStatus() == MBridge::SS_ST_REPLAY)
+    if (m_model.Snapshot().status == MBridge::SS_ST_REPLAY)
         EnableItems({itemFirst, itemPrev, itemNext, itemLast}, false);
     else
         EnableItems({itemMata, itemResign, itemArea, itemPass, itemHint}, false);
@@ -128,15 +133,14 @@ void GamePanelManager::disableToolbar() {
 
 // ---- turn indicators and player panels ----------------------------------------------------------
 
-bool GamePanelManager::panelColours(int& top, int& bottom) const {
+bool GamePanelManager::panelColours(int& top, int& bottom) {
     if (Global::m_nGameType == GAME_TYPE::MAN_MAN) {
         top = HCommon::SS_BLACK;  // player "1"
         bottom = HCommon::SS_WHITE;
         return true;
     }
     if (Global::m_nGameType != GAME_TYPE::COM_MAN) return false;
-    PLAY_SETTING setting;
-    Engine::DoSS_GetPlayInfo(setting);
+    const PLAY_SETTING& setting = m_model.Snapshot().setting;
     // Against the computer the bottom belongs to the human.
     if (setting.nBlackPlayer == MBridge::SS_MAN) {
         bottom = HCommon::SS_BLACK;
@@ -161,7 +165,7 @@ void GamePanelManager::initOrderItems() {
 }
 
 void GamePanelManager::updateOrderItems() {
-    const int turn = Engine::DoSS_GetTurn();
+    const int turn = m_model.Snapshot().turn;
     if (turn != HCommon::SS_BLACK && turn != HCommon::SS_WHITE) return;
     int top = 0, bottom = 0;
     if (!panelColours(top, bottom)) return;
@@ -196,14 +200,14 @@ void GamePanelManager::initPocketItems() {
     }
     int top = 0, bottom = 0;
     if (!panelColours(top, bottom)) return;
-    PLAY_SETTING setting;
-    Engine::DoSS_GetPlayInfo(setting);
+    const PLAY_SETTING& setting = m_model.Snapshot().setting;
     ShowPicture(topPicture, PocketBg[1]);
     PanelChild(PocketTopItem1, "1p2p")->SetActive(false);
     Lumo::Node* level = PanelChild(PocketTopItem1, "ComLv");
     level->SetActive(true);
     if (setting.nComLevel >= 0 && static_cast<std::size_t>(setting.nComLevel) < PocketLv.size())
-        ShowPicture(level->GetComponent<Lumo::Image>(), PocketLv[static_cast<std::size_t>(setting.nComLevel)]);
+        ShowPicture(level->GetComponent<Lumo::Image>(),
+                    PocketLv[static_cast<std::size_t>(setting.nComLevel)]);
     ShowPicture(bottomPicture, PocketBg[0]);
     PanelChild(PocketBottomItem1, "1p2p")->SetActive(false);
     PanelChild(PocketBottomItem1, "ComLv")->SetActive(false);

@@ -5,6 +5,7 @@
 #include "ChaSelPanelManager.h"
 #include "GalleryDetailPanelManager.h"
 #include "GalleryPanelManager.h"
+#include "GamePanelGallery.h"
 #include "GamePanelManager.h"
 #include "KifuOpenPanelManager.h"
 #include "KifuSavePanelManager.h"
@@ -51,6 +52,7 @@ struct GameApp::Parts {
     Lumo::Node* loadingLayer = nullptr;
     std::unique_ptr<ads::HouseAdService> ads;
     PanelManager* manager = nullptr;
+    gallery::GamePanelGallery boardGallery;  // outlives the board's node
     board::GamePanelManager* board = nullptr;
 
     std::unique_ptr<igo::prefs::Preferences> preferences;
@@ -95,7 +97,7 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
 
     Lumo::Node* game = Scenes::BuildGamePanel(p.ui);
     p.board = addScreen(game, &PanelManager::gamePanel,
-                        game->AddComponent<board::GamePanelManager>(device, stoneSound));
+                        game->AddComponent<board::GamePanelManager>(device, stoneSound, p.boardGallery));
     Lumo::Node* rule = Scenes::BuildRulePanel(p.ui, Global::LEVEL_NAMES);
     addScreen(rule, &PanelManager::rulePanel, rule->AddComponent<screens::RulePanelManager>());
     Lumo::Node* option = Scenes::BuildOptionPanel(p.ui);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "GameEngineInterface.h"
+#include "GamePanelGallery.h"
 #include "GamePanelManager.h"
 #include "HeadlessBoard.h"
 #include "Global.h"
@@ -59,7 +60,7 @@ public:
         Lumo::Node* ui = m_scene.Root()->AddChild("UIManager");
         m_ads = std::make_unique<ads::HouseAdService>(m_scene.Root()->AddChild("AdLayer"), ads::HouseAdOptions{});
         auto* manager = ui->AddComponent<app::PanelManager>(*m_ads, "banner", "interstitial");
-        board = board::headless::BuildBoardScreen(ui, m_device, m_sound);
+        board = board::headless::BuildBoardScreen(ui, m_device, m_sound, m_gallery);
         manager->gamePanel = board->GetNode();
         m_scene.Frame();
     }
@@ -79,7 +80,7 @@ public:
         Services& s = Services::Get();
         s.renderer->DrawFrame(*m_scene.Root(), s.canvas.CanvasLetterbox(), {0, 0, 0, 1});
     }
-    bool Searching() const { return board->m_bThink.load() != MBridge::COM_THINK_NONE; }
+    bool Searching() const { return board->Model().Search().m_bThink.load() != MBridge::COM_THINK_NONE; }
 
     board::GamePanelManager* board = nullptr;
 
@@ -88,6 +89,7 @@ private:
     Lumo::Scene m_scene;
     board::headless::FixedDevice m_device;
     board::headless::SilentSound m_sound;
+    gallery::GamePanelGallery m_gallery;
     std::unique_ptr<ads::HouseAdService> m_ads;
 };
 

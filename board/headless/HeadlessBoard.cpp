@@ -5,9 +5,10 @@
 
 namespace board::headless {
 
-GamePanelManager* BuildBoardScreen(Lumo::Node* ui, platform::DeviceServices& device, platform::SoundEffect& sound) {
+GamePanelManager* BuildBoardScreen(Lumo::Node* ui, platform::DeviceServices& device,
+                                   platform::SoundEffect& sound, GalleryProgress& gallery) {
     Lumo::Node* panel = Scenes::BuildGamePanel(ui);
-    auto* board = panel->AddComponent<GamePanelManager>(device, sound);
+    auto* board = panel->AddComponent<GamePanelManager>(device, sound, gallery);
     board->UIManager = ui;
     board->BindControls();
     return board;

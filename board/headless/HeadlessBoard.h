@@ -12,7 +12,7 @@
 namespace board::headless {
 
 class FixedDevice : public platform::DeviceServices {
-public:
+  public:
     bool OpenUrl(const std::string&) override { return false; }
     void Quit() override {}
     int DisplayPixelWidth() const override { return 720; }
@@ -20,13 +20,14 @@ public:
 };
 
 class SilentSound : public platform::SoundEffect {
-public:
+  public:
     void PlayOneShot(float) override {}
 };
 
 // The board's panel built under `ui` (the node that carries the PanelManager), with its
-// controller bound; the caller hands the panel to the PanelManager.
-GamePanelManager* BuildBoardScreen(Lumo::Node* ui, platform::DeviceServices& device, platform::SoundEffect& sound);
+// controller bound; the caller hands the panel to the PanelManager and keeps `gallery` alive.
+GamePanelManager* BuildBoardScreen(Lumo::Node* ui, platform::DeviceServices& device,
+                                   platform::SoundEffect& sound, GalleryProgress& gallery);
 
 // Settings of a new game at a computer level: Japanese rules, komi 6.5.
 PLAY_SETTING NewGameSetting(int lines, int blackPlayer, int whitePlayer, int level);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameEngineInterface.h"
+#include "GamePanelGallery.h"
 #include "GamePanelManager.h"
 #include "HeadlessBoard.h"
 #include "Global.h"
@@ -50,7 +51,7 @@ public:
         Lumo::Node* ui = m_scene.Root()->AddChild("UIManager");
         m_ads = std::make_unique<ads::HouseAdService>(m_scene.Root()->AddChild("AdLayer"), ads::HouseAdOptions{});
         m_manager = ui->AddComponent<app::PanelManager>(*m_ads, "banner", "interstitial");
-        m_board = board::headless::BuildBoardScreen(ui, m_device, m_sound);
+        m_board = board::headless::BuildBoardScreen(ui, m_device, m_sound, m_gallery);
         m_manager->gamePanel = m_board->GetNode();
         m_manager->RequestBannerAd();
         Step(0.1);
@@ -73,7 +74,7 @@ public:
     }
     void WaitForComputer() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (m_board->m_bThink.load() != MBridge::COM_THINK_NONE && std::chrono::steady_clock::now() < until) Frame();
+        while (m_board->Model().Search().m_bThink.load() != MBridge::COM_THINK_NONE && std::chrono::steady_clock::now() < until) Frame();
     }
     // The human's move at (x, y), or a pass, through the screen's handlers.
     void Play(int x, int y) {
@@ -105,6 +106,7 @@ private:
     Lumo::Scene m_scene;
     board::headless::FixedDevice m_device;
     board::headless::SilentSound m_sound;
+    gallery::GamePanelGallery m_gallery;
     std::unique_ptr<ads::HouseAdService> m_ads;
     app::PanelManager* m_manager = nullptr;
     board::GamePanelManager* m_board = nullptr;

@@ -93,6 +93,7 @@ TEST_F(BoardDrawing, NoLastMoveMarkerAfterTheGame) {
     StartTwoPlayerGame();
     TapPoint(2, 2);
     Engine::DoSS_SetStatus(MBridge::SS_ST_GAMEOVER);
+    board->Model().Invalidate();
     board->drawStones();
     EXPECT_TRUE(Marked("LastRect9(Clone)").empty());
 }
@@ -105,6 +106,7 @@ TEST_F(BoardDrawing, ReplayMovesTheNumberBackWithTheShownMove) {
     Enter();
     EXPECT_EQ(NumberAt(2, 6)->text, "3");
     Engine::DoSS_Replay(2);
+    board->Model().Invalidate();
     board->drawStones();
     EXPECT_FALSE(StoneShown(2, 6));
     EXPECT_EQ(Marked("Number9(Clone)"), (std::vector<std::pair<int, int>>{{6, 6}}));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameEngineInterface.h"
+#include "GamePanelGallery.h"
 #include "GamePanelManager.h"
 #include "Global.h"
 #include "HCommon.h"
@@ -30,7 +31,7 @@ using Engine = GameEngineInterface;
 using FakeDevice = headless::FixedDevice;
 
 class CountingSound : public platform::SoundEffect {
-public:
+  public:
     void PlayOneShot(float volume) override { volumes.push_back(volume); }
     std::vector<float> volumes;
 };
@@ -50,10 +51,10 @@ struct GameSetup {
 };
 
 class BoardFixture : public app::testing::ShellFixture {
-public:
+  public:
     BoardFixture() {
         ResetOptions();
-        board = headless::BuildBoardScreen(ui, device, sound);
+        board = headless::BuildBoardScreen(ui, device, sound, gallery);
         manager->gamePanel = board->GetNode();
         harness.Frame();
     }
@@ -75,7 +76,8 @@ public:
         Engine::DoSS_SetPlayInfo(headless::NewGameSetting(setup.lines, setup.black, setup.white, 0), true);
         if (!setup.start.empty()) {
             BoardArray position{};
-            for (const Stone& s : setup.start) position[static_cast<std::size_t>(s.y * kBoardStride + s.x)] = s.colour;
+            for (const Stone& s : setup.start)
+                position[static_cast<std::size_t>(s.y * kBoardStride + s.x)] = s.colour;
             Engine::DoSS_SetIniBoard(position);
         }
         Engine::DoSS_SetStatus(setup.status);
@@ -92,15 +94,16 @@ public:
 
     // Frames until the busy overlay has taken the computer's move; a hang fails the test.
     bool WaitForComputer() {
-        const bool taken =
-            harness.FramesUntil([&] { return board->m_bThink.load() == MBridge::COM_THINK_NONE; });
+        const bool taken = harness.FramesUntil(
+            [&] { return board->Model().Search().m_bThink.load() == MBridge::COM_THINK_NONE; });
         if (!taken) ADD_FAILURE() << "the computer's move was never taken";
         return taken;
     }
 
     // Plays moves straight into the engine's record, as a loaded record would hold them.
     static void LoadRecord(const std::vector<MOVE>& moves) {
-        for (std::size_t i = 0; i < moves.size(); ++i) Engine::DoSS_SetKifuMove(static_cast<int>(i + 1), moves[i]);
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            Engine::DoSS_SetKifuMove(static_cast<int>(i + 1), moves[i]);
         MOVE head;
         head.nStoneNum = static_cast<std::int16_t>(moves.size());
         head.nTime = 1;
@@ -130,6 +133,7 @@ public:
 
     headless::FixedDevice device;
     CountingSound sound;
+    gallery::GamePanelGallery gallery;
     GamePanelManager* board = nullptr;
 };
 

@@ -39,7 +39,7 @@ void SearchForSeconds() {
 bool StopComputerSearch(const BoardFixture& f) {
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::duration<double>(testing_support::SceneHarness::kPatienceSeconds);
-    while (f.board->m_bThink.load() == MBridge::COM_THINK_START) {
+    while (f.board->Model().Search().m_bThink.load() == MBridge::COM_THINK_START) {
         if (std::chrono::steady_clock::now() >= until) return false;
         Engine::DoSS_StopThink();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -53,7 +53,7 @@ TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     SearchForSeconds();  // the inputs below are tried while the worker still searches
     f.TapPoint(4, 4);
     ASSERT_EQ(f.KifuSize(), 1);
-    EXPECT_EQ(f.board->m_bThink.load(), MBridge::COM_THINK_START);
+    EXPECT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_START);
     EXPECT_TRUE(f.board->LockViewObj->ActiveSelf());
     EXPECT_FLOAT_EQ(f.ToolbarAlpha(), 0.5f);
     for (Lumo::Button* item : {f.board->itemMenu, f.board->itemPass, f.board->itemResign, f.board->itemMata,
@@ -71,7 +71,7 @@ TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     EXPECT_FALSE(f.AlertShown());
     EXPECT_FALSE(f.board->PlayMenuObj->ActiveSelf());
     EXPECT_EQ(f.KifuSize(), 1);
-    ASSERT_EQ(f.board->m_bThink.load(), MBridge::COM_THINK_START) << "the search ended before the inputs";
+    ASSERT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_START) << "the search ended before the inputs";
 
     // 29 more frames after the tap's own (0.5 s at 60 frames a second) show no reply, even when
     // the search has ended by then.
@@ -115,11 +115,11 @@ TEST(GameFlow, BusyOverlayKeepsItsPaceWhenFramesDoNotDivideTheStep) {
     // No frame runs until the worker has ended, so the scene's clock waits for it.
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::duration<double>(testing_support::SceneHarness::kPatienceSeconds);
-    while (f.board->m_bThink.load() != MBridge::COM_THINK_END && std::chrono::steady_clock::now() < until)
+    while (f.board->Model().Search().m_bThink.load() != MBridge::COM_THINK_END && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(f.board->m_bThink.load(), MBridge::COM_THINK_END);
+    ASSERT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_END);
     int frames = 0;
-    while (f.board->m_bThink.load() != MBridge::COM_THINK_NONE && frames < 100) {
+    while (f.board->Model().Search().m_bThink.load() != MBridge::COM_THINK_NONE && frames < 100) {
         f.harness.FrameOf(0.02);
         ++frames;
     }
@@ -138,7 +138,7 @@ TEST(GameFlow, HumanPassAfterComputerPassEndsTheGameAtOnce) {
     EXPECT_EQ(f.Status(), MBridge::SS_ST_GAMEOVER);
     EXPECT_EQ(f.KifuSize(), 3);
     EXPECT_FALSE(f.AlertShown());
-    EXPECT_EQ(f.board->m_bThink.load(), MBridge::COM_THINK_NONE);
+    EXPECT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_TRUE(f.board->GameResultWnd->ActiveSelf());
 }
 
@@ -264,7 +264,7 @@ TEST(GameFlow, StoneSoundFollowsTheEffectOptionAndPassesAreSilent) {
 TEST(GameFlow, EnteringAReplayStartsNoSearch) {
     BoardFixture f;
     f.Start({.black = MBridge::SS_COM, .white = MBridge::SS_MAN, .status = MBridge::SS_ST_REPLAY});
-    EXPECT_EQ(f.board->m_bThink.load(), MBridge::COM_THINK_NONE);
+    EXPECT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_FALSE(f.board->LockViewObj->ActiveSelf());
     EXPECT_FALSE(f.board->OrderTopItem->GetNode()->ActiveSelf());
 }
@@ -292,11 +292,11 @@ TEST(GameFlow, ClosingTheSceneDuringASearchStopsTheSearchAndWaitsForTheWorker) {
     f->Start({.lines = 19});
     SearchForSeconds();
     f->TapPoint(3, 3);
-    ASSERT_EQ(f->board->m_bThink.load(), MBridge::COM_THINK_START);
+    ASSERT_EQ(f->board->Model().Search().m_bThink.load(), MBridge::COM_THINK_START);
     GamePanelManager* board = f->board;
     Lumo::Node::Destroy(f->ui);  // as the game does at exit, before the engine goes
     // The worker has ended: its last write is done.
-    EXPECT_EQ(board->m_bThink.load(), MBridge::COM_THINK_END);
+    EXPECT_EQ(board->Model().Search().m_bThink.load(), MBridge::COM_THINK_END);
     f.reset();
 }
 

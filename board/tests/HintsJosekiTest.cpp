@@ -38,7 +38,7 @@ void WaitForHint(BoardFixture& f) {
 // A hint asked for and not yet taken: its search may still run or may have ended already, but
 // only the busy overlay, no sooner than 0.5 s after it appeared, puts the state back to none.
 bool HintPending(const BoardFixture& f) {
-    return f.board->m_bHintThink.load() != MBridge::COM_THINK_NONE;
+    return f.board->Model().Search().m_bHintThink.load() != MBridge::COM_THINK_NONE;
 }
 
 class HintTest : public ::testing::Test, public BoardFixture {
@@ -66,6 +66,7 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     if (c.whiteToMove) {
         Engine::DoSS_PutStone(Move(1, kB, 1, 1), 0);
         Engine::DoSS_NextTurn();
+        board->Model().Invalidate();
         board->drawStones();
     }
     const PLAY_SETTING game = EngineSettings();
@@ -77,9 +78,9 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     WaitForHint(*this);
 
     ASSERT_TRUE(board->m_bDisplayHint);
-    EXPECT_TRUE(board->m_bShowHint);
-    EXPECT_EQ(board->m_bThink.load(), MBridge::COM_THINK_NONE);
-    EXPECT_EQ(board->m_bHintThink.load(), MBridge::COM_THINK_NONE);
+    EXPECT_TRUE(board->Model().Search().m_bShowHint);
+    EXPECT_EQ(board->Model().Search().m_bThink.load(), MBridge::COM_THINK_NONE);
+    EXPECT_EQ(board->Model().Search().m_bHintThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_EQ(EngineSettings(), game);  // both players as they were, the level too
     EXPECT_EQ(KifuSize(), c.whiteToMove ? 1 : 0);
     EXPECT_EQ(EngineBoard()[static_cast<std::size_t>(board->m_nHintY * kBoardStride + board->m_nHintX)],
@@ -99,7 +100,7 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
 
     // A second request while the stone blinks only restores the zoom.
     board->onClickHintBtn();
-    EXPECT_EQ(board->m_bHintThink.load(), MBridge::COM_THINK_NONE);
+    EXPECT_EQ(board->Model().Search().m_bHintThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_FALSE(board->LockViewObj->ActiveSelf());
 
     // Playing on the hint point stops the blink under the real stone.
@@ -109,7 +110,7 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     TapPoint(x, y);
     EXPECT_EQ(KifuSize(), c.whiteToMove ? 2 : 1);
     EXPECT_FALSE(board->m_bDisplayHint);
-    EXPECT_FALSE(board->m_bShowHint);
+    EXPECT_FALSE(board->Model().Search().m_bShowHint);
     EXPECT_EQ(board->m_nHintX, -1);
     EXPECT_TRUE(StoneShown(x, y));
     EXPECT_EQ(stone->color.a, 1);
@@ -151,7 +152,7 @@ TEST_F(HintTest, HintThatPassesShowsTheNoticeAndNoStoneAndCanBeAskedAgain) {
     EXPECT_TRUE(AlertShown());
     EXPECT_EQ(AlertText(), "ヒント パスです");
     EXPECT_EQ(board->nAlertcallBackType, MBridge::ALERT_CALLBACK_HINTPASS);
-    EXPECT_FALSE(board->m_bShowHint);
+    EXPECT_FALSE(board->Model().Search().m_bShowHint);
     EXPECT_FALSE(board->m_bDisplayHint);
     EXPECT_EQ(EngineSettings(), game);
     int shown = 0;
@@ -181,14 +182,14 @@ TEST_P(StopHintTest, ClearsOnlyABoardEntryTheStoredMoveNames) {
     StartGame(9, MBridge::SS_MAN, WalledNineByNine());
     const BoardArray before = EngineBoard();
     Engine::DoSS_SetThinkedMove(c.stored);
-    board->m_bShowHint = true;
+    board->Model().Search().m_bShowHint = true;
 
     board->StopHint();
 
     BoardArray expected = before;
     if (c.cleared >= 0) expected[static_cast<std::size_t>(c.cleared)] = HCommon::SS_EMPTY;
     EXPECT_EQ(EngineBoard(), expected);
-    EXPECT_FALSE(board->m_bShowHint);
+    EXPECT_FALSE(board->Model().Search().m_bShowHint);
     EXPECT_FALSE(board->m_bDisplayHint);
     EXPECT_EQ(board->m_nHintX, -1);
     EXPECT_EQ(board->m_nHintY, -1);
@@ -208,16 +209,16 @@ TEST_F(HintTest, HintWithdrawnWhileSearchingStopsTheSearchRestoresTheSettingsAnd
 
     TapButton(board->itemHint);
     ASSERT_TRUE(harness.FramesUntil([] { return Engine::DoSS_StartThink() == 1; }));
-    ASSERT_TRUE(board->m_bThinkEngine.load());
+    ASSERT_TRUE(board->Model().Search().m_bThinkEngine.load());
     EXPECT_NE(EngineSettings(), game);  // the engine plays the side to move for the search
 
     board->StopHint();
     EXPECT_EQ(EngineSettings(), game);
-    EXPECT_FALSE(board->m_bShowHint);
+    EXPECT_FALSE(board->Model().Search().m_bShowHint);
 
     WaitForHint(*this);
-    EXPECT_FALSE(board->m_bThinkEngine.load());
-    EXPECT_EQ(board->m_bHintThink.load(), MBridge::COM_THINK_NONE);
+    EXPECT_FALSE(board->Model().Search().m_bThinkEngine.load());
+    EXPECT_EQ(board->Model().Search().m_bHintThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_FALSE(board->m_bDisplayHint);
     EXPECT_FALSE(AlertShown());
     EXPECT_EQ(EngineSettings(), game);

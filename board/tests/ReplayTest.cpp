@@ -148,7 +148,7 @@ TEST_F(ReplayTest, ContinuingWithTheComputerToMoveStartsItsSearch) {
     ContinueFromHere();
     EXPECT_EQ(KifuSize(), 1);
     // Searching, or done and waiting for the busy overlay to take the move (never before 0.5 s).
-    EXPECT_NE(board->m_bThink.load(), MBridge::COM_THINK_NONE);
+    EXPECT_NE(board->Model().Search().m_bThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_TRUE(board->LockViewObj->ActiveSelf());
 }
 

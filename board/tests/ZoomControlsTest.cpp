@@ -330,9 +330,10 @@ TEST_P(ScreenSizeTest, RootMovesUpOnlyOnTheListedDisplays) {
     testing_support::SceneHarness harness;
     SizedDevice device(c.width, c.height);
     CountingSound sound;
+    gallery::GamePanelGallery gallery;
     Lumo::Node* panel = Scenes::BuildGamePanel(harness.Root());
     const Lumo::Vec3 laidOut = panel->FindChild("ScaleObj")->LocalPosition();
-    auto* screen = panel->AddComponent<GamePanelManager>(device, sound);
+    auto* screen = panel->AddComponent<GamePanelManager>(device, sound, gallery);
     screen->BindControls();
     panel->SetActive(true);  // the first visit
     harness.Frame();

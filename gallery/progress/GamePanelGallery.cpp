@@ -44,8 +44,8 @@ bool GamePanelGallery::RecordGameAndShow(const board::GalleryOverlay& overlay,
         saved = SaveGalleryData(*slot, territory.boardSize, CellsOf(territory));
         LoadGalleryData(*slot);
     }
-    ShowSavedProgress(Layers(overlay), PicturesOfCharacter(SimpleZipDownloader::gameSelChaNum), GalleryMaskTable,
-                      galleryLoadedData);
+    ShowSavedProgress(Layers(overlay), PicturesOfCharacter(SimpleZipDownloader::gameSelChaNum),
+                      GalleryMaskTable, galleryLoadedData);
     return saved;
 }
 
@@ -53,9 +53,13 @@ bool GamePanelGallery::SaveGalleryData(int slot, int boardSize, const game::Boar
     return gallery::SaveGalleryData(slot, boardSize, cells);
 }
 
-bool GamePanelGallery::LoadGalleryData(int slot) { return gallery::LoadGalleryData(slot, galleryLoadedData); }
+bool GamePanelGallery::LoadGalleryData(int slot) {
+    return gallery::LoadGalleryData(slot, galleryLoadedData);
+}
 
-bool GamePanelGallery::IsExistGalleryData(int slot) { return gallery::IsExistGalleryData(slot); }
+bool GamePanelGallery::IsExistGalleryData(int slot) {
+    return gallery::IsExistGalleryData(slot);
+}
 
 void GamePanelGallery::setMaskBytes(int startX, int startY, int width, int height) {
     gallery::setMaskBytes(GalleryMaskTable, startX, startY, width, height);
