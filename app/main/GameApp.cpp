@@ -90,8 +90,8 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
         return controller;
     };
     Lumo::Node* title = Scenes::BuildTitlePanel(p.ui);
-    addScreen(title, &PanelManager::titlePanel,
-              title->AddComponent<TitlePanelManager>(device, settings.rateUrl, settings.infoUrl));
+    auto* titleScreen = addScreen(title, &PanelManager::titlePanel,
+                                  title->AddComponent<TitlePanelManager>(device, settings.rateUrl, settings.infoUrl));
     // The scene leaves the title screen showing; every other panel starts hidden.
     title->SetActive(true);
 
@@ -122,8 +122,11 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     p.loadingPanel = std::make_unique<NodeLoadingPanel>(Scenes::BuildLoadingPanel(p.loadingLayer));
     PackSettings packSettings;
     packSettings.versionUrl = ListUrl(settings, p.resources);
+    packSettings.bundledListUrl = BundledListUrl(p.resources);
+    packSettings.caFile = settings.packCaFile;
     packSettings.dataFolder = dataFolder;
     p.packs = std::make_unique<SimpleZipDownloader>(packSettings, *p.preferences, *p.loadingPanel, p.packLog);
+    p.packs->onUpdateFailed = [titleScreen] { titleScreen->ShowUpdateFailedNotice(); };
     // The download is polled every frame, so frames keep coming while it runs.
     p.loadingLayer->AddComponent<Lumo::UpdateCallback>(
         [packs = p.packs.get(), &scene](const Lumo::FrameTime& frame) {

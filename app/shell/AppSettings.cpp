@@ -22,6 +22,7 @@ constexpr StringOption kStringOptions[] = {
     {"--info-url", "IGO_INFO_URL", &AppSettings::infoUrl},
     {"--list-url", "IGO_LIST_URL", &AppSettings::listUrl},
     {"--default-pack-url", "IGO_DEFAULT_PACK_URL", &AppSettings::defaultPackUrl},
+    {"--pack-ca-file", "IGO_PACK_CA_FILE", &AppSettings::packCaFile},
     {"--data-dir", "IGO_DATA_DIR", &AppSettings::dataDir},
     {"--resource-dir", "IGO_RESOURCE_DIR", &AppSettings::resourceDir},
     {"--screenshot", "IGO_SCREENSHOT", &AppSettings::screenshotPath},
@@ -68,9 +69,9 @@ ParseResult ParseAppSettings(const std::vector<std::string>& args, const EnvLook
             s.headless = true;
             continue;
         }
-        const bool needsValue = arg == "--screenshot-delay" ||
-                                std::any_of(std::begin(kStringOptions), std::end(kStringOptions),
-                                            [&](const StringOption& o) { return arg == o.flag; });
+        const bool needsValue =
+            arg == "--screenshot-delay" || std::any_of(std::begin(kStringOptions), std::end(kStringOptions),
+                                                       [&](const StringOption& o) { return arg == o.flag; });
         if (!needsValue) {
             result.error = "unknown option: " + arg;
             return result;

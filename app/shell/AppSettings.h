@@ -16,6 +16,7 @@ struct AppSettings {
     std::string infoUrl;         // this game's information page
     std::string listUrl;         // the character pack list file (urlset.txt)
     std::string defaultPackUrl;  // the pack used when the list names none
+    std::string packCaFile;      // certificates the pack server is checked against; empty: the system's
     std::string dataDir;         // empty: the platform's data folder
     std::string resourceDir;     // empty: found beside the executable
     bool failAds = false;        // house ads fail to load (tests the failure path)

@@ -3,19 +3,22 @@
 #include "Global.h"
 #include "Lumo/Button.h"
 #include "Lumo/Node.h"
-#include "Lumo/TransformUtils.h"
 #include "Lumo/Scene.h"
+#include "Lumo/TransformUtils.h"
 
 namespace app {
 
 using IgoGame::WND_LIST;
 
-TitlePanelManager::TitlePanelManager(platform::DeviceServices& device, std::string rateUrl, std::string infoUrl)
+TitlePanelManager::TitlePanelManager(platform::DeviceServices& device, std::string rateUrl,
+                                     std::string infoUrl)
     : m_device(device), m_rateUrl(std::move(rateUrl)), m_infoUrl(std::move(infoUrl)) {}
 
 void TitlePanelManager::BindControls() {
     const auto bind = [this](const char* path, void (TitlePanelManager::*handler)()) {
-        Lumo::TransformUtils::GetChild<Lumo::Button>(GetNode(), path)->onClick = [this, handler] { (this->*handler)(); };
+        Lumo::TransformUtils::GetChild<Lumo::Button>(GetNode(), path)->onClick = [this, handler] {
+            (this->*handler)();
+        };
     };
     bind("GameBtn", &TitlePanelManager::onClickGame);
     bind("GalleryBtn", &TitlePanelManager::onClickGallery);
@@ -26,18 +29,32 @@ void TitlePanelManager::BindControls() {
     bind("AlertWnd/Window/YesBtn", &TitlePanelManager::onAlertYes);
     bind("AlertWnd/Window/NoBtn", &TitlePanelManager::onAlertNo);
     AlertWndObj = Lumo::TransformUtils::GetChild(GetNode(), "AlertWnd");
+    UpdateNoticeObj = Lumo::TransformUtils::GetChild(GetNode(), "UpdateNotice");
 }
 
-void TitlePanelManager::showWindow(WND_LIST, bool) { ShowPanel(); }
+void TitlePanelManager::showWindow(WND_LIST, bool) {
+    UpdateNoticeObj->SetActive(false);
+    ShowPanel();
+}
+
+void TitlePanelManager::ShowUpdateFailedNotice() {
+    UpdateNoticeObj->SetActive(true);
+}
 
 void TitlePanelManager::onClickGame() {
     Global::m_nGameType = IgoGame::GAME_TYPE::COM_MAN;
     Leave(WND_LIST::WND_CHARACTER_SELECT);
 }
 
-void TitlePanelManager::onClickGallery() { Leave(WND_LIST::WND_GALLERY); }
-void TitlePanelManager::onClickKifuOpen() { Leave(WND_LIST::WND_KIFU_OPEN); }
-void TitlePanelManager::onClickOption() { Leave(WND_LIST::WND_OPTION); }
+void TitlePanelManager::onClickGallery() {
+    Leave(WND_LIST::WND_GALLERY);
+}
+void TitlePanelManager::onClickKifuOpen() {
+    Leave(WND_LIST::WND_KIFU_OPEN);
+}
+void TitlePanelManager::onClickOption() {
+    Leave(WND_LIST::WND_OPTION);
+}
 
 // Only web addresses from the build settings ever reach the browser.
 void TitlePanelManager::onClickRate() {
@@ -53,7 +70,9 @@ void TitlePanelManager::onAlertYes() {
     m_device.Quit();
 }
 
-void TitlePanelManager::onAlertNo() { AlertWndObj->SetActive(false); }
+void TitlePanelManager::onAlertNo() {
+    AlertWndObj->SetActive(false);
+}
 
 void TitlePanelManager::OnUpdate(const Lumo::FrameTime&) {
     if (GetScene()->Input().backKeyDown && !AlertWndObj->ActiveSelf()) AlertWndObj->SetActive(true);

@@ -9,15 +9,19 @@
 namespace app {
 
 class TitlePanelManager : public WndPanelManager {
-public:
+  public:
     TitlePanelManager(platform::DeviceServices& device, std::string rateUrl, std::string infoUrl);
 
     // The quit confirmation with a Yes and a No button.
     Lumo::Node* AlertWndObj = nullptr;
+    // The line that tells the characters could not be updated at this start; hidden.
+    Lumo::Node* UpdateNoticeObj = nullptr;
 
     // Finds the screen's widgets (the layout of BuildTitlePanel) and binds their handlers.
     void BindControls();
     void showWindow(IgoGame::WND_LIST prevWndID, bool isBackReq) override;
+    // Shown until the player leaves the title screen.
+    void ShowUpdateFailedNotice();
 
     void onClickGame();
     void onClickGallery();
@@ -28,11 +32,11 @@ public:
     void onAlertYes();
     void onAlertNo();
 
-protected:
+  protected:
     IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_TITLE; }
     void OnUpdate(const Lumo::FrameTime& time) override;
 
-private:
+  private:
     platform::DeviceServices& m_device;
     std::string m_rateUrl;
     std::string m_infoUrl;

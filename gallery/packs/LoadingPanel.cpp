@@ -19,11 +19,11 @@ std::string Megabytes(std::uint64_t bytes) {
 std::string LoadingStepText(LoadingStep step) {
     switch (step) {
         case LoadingStep::CheckingForUpdate:
-            return "キャラクターの更新を確認しています…";
+            return "更新を確認しています…";
         case LoadingStep::Downloading:
-            return "キャラクターをダウンロードしています…";
+            return "ダウンロードしています…";
         case LoadingStep::Installing:
-            return "キャラクターをインストールしています…";
+            return "インストールしています…";
         case LoadingStep::LoadingPictures:
             break;
     }

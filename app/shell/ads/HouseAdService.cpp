@@ -8,11 +8,17 @@
 #include "Lumo/Label.h"
 #include "Lumo/Ref.h"
 #include "Lumo/Routine.h"
+#include "Lumo/Scene.h"
+#include "scenes/layouts/UiKit.h"
 
 namespace ads {
 namespace {
 
 constexpr float kBannerHeight = 100;
+constexpr float kCardWidth = 600;
+constexpr float kCardHeight = 760;
+// Halfway between the card's bottom edge and the banner's top edge.
+constexpr float kCloseButtonY = (-kCardHeight / 2 + (-Lumo::kCanvasHeight / 2 + kBannerHeight)) / 2;
 const Lumo::Color kBannerColor{0.16f, 0.12f, 0.09f, 1};
 const Lumo::Color kTextColor{0.98f, 0.93f, 0.82f, 1};
 
@@ -36,7 +42,7 @@ Lumo::Routine FinishLoad(bool fail, std::weak_ptr<int> alive, std::function<void
 }
 
 class HouseBanner : public BannerView {
-public:
+  public:
     HouseBanner(Lumo::Node* overlay, bool failLoads) : m_overlay(overlay), m_failLoads(failLoads) {}
     ~HouseBanner() override { Destroy(); }
 
@@ -52,7 +58,7 @@ public:
         m_node.Reset();
     }
 
-private:
+  private:
     void Build() {
         if (m_node) return;
         Lumo::Node* banner = m_overlay->AddChild("Banner");
@@ -71,7 +77,7 @@ private:
 };
 
 class HouseInterstitial : public InterstitialAd {
-public:
+  public:
     HouseInterstitial(Lumo::Node* overlay, bool failLoads) : m_overlay(overlay), m_failLoads(failLoads) {}
     ~HouseInterstitial() override { Destroy(); }
 
@@ -94,7 +100,7 @@ public:
         m_loaded = false;
     }
 
-private:
+  private:
     void Build() {
         Lumo::Node* panel = m_overlay->AddChild("Interstitial");
         m_node.Reset(panel);
@@ -107,20 +113,15 @@ private:
         Lumo::Node* card = panel->AddChild("Card");
         auto* cardImage = card->AddComponent<Lumo::Image>();
         cardImage->color = kBannerColor;
-        cardImage->SetSize(600, 760);
+        cardImage->SetSize(kCardWidth, kCardHeight);
         AddText(card->AddChild("Title"), "囲碁", 120)->color = kTextColor;
         Lumo::Node* line = card->AddChild("Line");
         line->SetLocalPosition(0, -140);
         AddText(line, "定石を覚えて\n一段上の碁を。", 44);
 
-        Lumo::Node* close = panel->AddChild("CloseBtn");
-        close->SetLocalPosition(0, -480);
-        auto* closeImage = close->AddComponent<Lumo::Image>();
-        closeImage->SetSprite("button");
-        closeImage->SetSize(320, 100);
-        AddText(close->AddChild("Label"), "閉じる", 40)->color = Lumo::Color::Black();
-        close->AddComponent<Lumo::Collider>(320, 100);
-        close->AddComponent<Lumo::Button>()->onClick = [this] {
+        // A button of the screens' own kind below the card, clear of everything on it.
+        Lumo::Node* close = Scenes::Ui::AddButton(panel, "CloseBtn", "閉じる", {0, kCloseButtonY}, {320, 96});
+        close->GetComponent<Lumo::Button>()->onClick = [this] {
             // The closed handler may replace (and so delete) this ad: nothing of it is touched after.
             auto closed = events.onClosed;
             Destroy();
@@ -138,7 +139,17 @@ private:
 }  // namespace
 
 HouseAdService::HouseAdService(Lumo::Node* overlay, HouseAdOptions options)
-    : m_overlay(overlay), m_options(options) {}
+    : m_overlay(overlay), m_options(options) {
+    // The game is paused under a full-screen ad: at least its screens take no back key then.
+    if (Lumo::Scene* scene = overlay->GetScene()) {
+        m_pauseGuard = std::make_unique<app::BackKeyGuard>(
+            *scene, [this] { return m_pauseWhileFullScreen && FullScreenShowing(); });
+    }
+}
+
+bool HouseAdService::FullScreenShowing() const {
+    return m_overlay->FindChild("Interstitial") != nullptr;
+}
 
 HouseAdService::~HouseAdService() {
     if (m_initThread.joinable()) m_initThread.join();

@@ -56,6 +56,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppSettingsErrors,
                                            BadArgs{{"--screenshot-delay", "soon"},
                                                    "not a number of seconds: soon"}));
 
+TEST(AppSettings, PackCaFileFromFlagOrEnvironment) {
+    EXPECT_EQ(ParseAppSettings({}, EnvOf({})).settings->packCaFile, "");
+    EXPECT_EQ(ParseAppSettings({}, EnvOf({{"IGO_PACK_CA_FILE", "/etc/ca.pem"}})).settings->packCaFile,
+              "/etc/ca.pem");
+    EXPECT_EQ(ParseAppSettings({"--pack-ca-file", "ca.pem"}, EnvOf({{"IGO_PACK_CA_FILE", "/etc/ca.pem"}}))
+                  .settings->packCaFile,
+              "ca.pem");
+    EXPECT_NE(UsageText().find("--pack-ca-file VALUE   (environment IGO_PACK_CA_FILE)"), std::string::npos);
+}
+
 TEST(AppSettings, FailAdsFromFlagOrEnvironment) {
     EXPECT_FALSE(ParseAppSettings({}, EnvOf({})).settings->failAds);
     EXPECT_TRUE(ParseAppSettings({"--fail-ads"}, EnvOf({})).settings->failAds);

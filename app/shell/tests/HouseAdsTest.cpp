@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Lumo/Button.h"
-#include "ShellFixture.h"
+#include "Lumo/Image.h"
+#include "Lumo/Label.h"
+#include "Lumo/Sprite.h"
+#include "Lumo/WorldTransform.h"
+#include "TitleFixture.h"
+#include "scenes/layouts/UiKit.h"
 
 namespace app::testing {
 namespace {
@@ -14,7 +19,13 @@ void InitializeAndSettle(ShellFixture& f) {
     f.harness.Step(0.1);
 }
 
-Lumo::Node* AdNode(ShellFixture& f, const char* name) { return f.harness.Root()->Find(std::string("AdLayer/") + name); }
+Lumo::Rect ImageRect(const Lumo::Node& node) {
+    return Lumo::ImageWorldRect(*node.GetComponent<Lumo::Image>(), Lumo::ComputeWorldState(node));
+}
+
+Lumo::Node* AdNode(ShellFixture& f, const char* name) {
+    return f.harness.Root()->Find(std::string("AdLayer/") + name);
+}
 
 TEST(HouseAds, BannerStaysAndInterstitialShowsOncePerLoad) {
     ShellFixture f;
@@ -57,6 +68,43 @@ TEST(HouseAds, FailedLoadIsNotRetriedAndShowsNothing) {
     EXPECT_EQ(opening, 0);
     EXPECT_EQ(failed, 2);
     EXPECT_EQ(AdNode(f, "Interstitial"), nullptr);
+}
+
+// The back key pressed at a full-screen ad reaches no screen: the game is paused under it.
+TEST(HouseAds, BackKeyDoesNothingWhileTheFullScreenAdCovers) {
+    TitleFixture f;
+    InitializeAndSettle(f);
+    f.manager->ShowInterstitialAd();
+    ASSERT_TRUE(f.adService->FullScreenShowing());
+    f.harness.BackKey();
+    EXPECT_FALSE(f.title->AlertWndObj->ActiveSelf());
+    EXPECT_NE(AdNode(f, "Interstitial"), nullptr);
+
+    f.harness.Tap(*AdNode(f, "Interstitial/CloseBtn"));
+    EXPECT_FALSE(f.adService->FullScreenShowing());
+    f.harness.BackKey();
+    EXPECT_TRUE(f.title->AlertWndObj->ActiveSelf()) << "once the ad is closed the key works again";
+}
+
+// The close button is drawn (a button of the screens' own kind, not a sprite the artwork lacks),
+// its label reads on it, and it lies below the ad's card, clear of the card and the banner.
+TEST(HouseAds, CloseButtonIsAHouseButtonBelowTheCard) {
+    ShellFixture f;
+    InitializeAndSettle(f);
+    f.manager->ShowInterstitialAd();
+    Lumo::Node* close = AdNode(f, "Interstitial/CloseBtn");
+    ASSERT_NE(close, nullptr);
+    const auto* image = close->GetComponent<Lumo::Image>();
+    EXPECT_TRUE(image->texture || Lumo::SpriteRegistry::Shared().Find(image->spriteName))
+        << "nothing to draw the button with";
+    EXPECT_EQ(close->Find("Text")->GetComponent<Lumo::Label>()->color, Scenes::Ui::Palette::kInk);
+
+    const Lumo::Rect button = ImageRect(*close);
+    const Lumo::Rect card = ImageRect(*AdNode(f, "Interstitial/Card"));
+    const Lumo::Rect banner = ImageRect(*AdNode(f, "Banner"));
+    EXPECT_LE(button.YMax(), card.y) << "over the card";
+    EXPECT_GE(button.y, banner.YMax()) << "over the banner";
+    EXPECT_NEAR(button.x + button.width / 2, 0, 0.5f) << "not centred";
 }
 
 }  // namespace

@@ -1,43 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Global.h"
-#include "ShellFixture.h"
-#include "TitlePanelManager.h"
-#include "scenes/layouts/TitleLayout.h"
+#include "Lumo/Label.h"
+#include "TitleFixture.h"
 
 namespace app::testing {
 namespace {
 
 using IgoGame::WND_LIST;
-
-class FakeDevice : public platform::DeviceServices {
-public:
-    bool OpenUrl(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    void Quit() override { ++quits; }
-    int DisplayPixelWidth() const override { return 1080; }
-    int DisplayPixelHeight() const override { return 1920; }
-    std::vector<std::string> opened;
-    int quits = 0;
-};
-
-// The real title panel in place of the recording one for WND_TITLE.
-struct TitleFixture : ShellFixture {
-    TitleFixture(std::string rateUrl = "https://rate.test/", std::string infoUrl = "https://info.test/") {
-        Lumo::Node* panel = Scenes::BuildTitlePanel(ui);
-        title = panel->AddComponent<TitlePanelManager>(device, rateUrl, infoUrl);
-        title->UIManager = ui;
-        title->BindControls();
-        manager->titlePanel = panel;
-        manager->SwitchWindow(WND_LIST::WND_NONE, WND_LIST::WND_TITLE, false);
-        harness.Step(0.4);
-    }
-    void TapButton(const char* path) { harness.Tap(*title->GetNode()->Find(path)); }
-    FakeDevice device;
-    TitlePanelManager* title = nullptr;
-};
 
 TEST(TitlePanel, GameButtonMakesAGameAgainstTheComputer) {
     TitleFixture f;
@@ -91,6 +61,20 @@ TEST(TitlePanel, BackKeyAsksOnceAndYesQuits) {
     f.TapButton("AlertWnd/Window/YesBtn");
     EXPECT_FALSE(f.title->AlertWndObj->ActiveSelf());
     EXPECT_EQ(f.device.quits, 1);
+}
+
+TEST(TitlePanel, UpdateNoticeShowsUntilThePlayerLeaves) {
+    TitleFixture f;
+    Lumo::Node* notice = f.title->GetNode()->Find("UpdateNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->ActiveSelf());
+    f.title->ShowUpdateFailedNotice();
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    EXPECT_EQ(notice->Find("Text")->GetComponent<Lumo::Label>()->text,
+              "キャラクターを更新できませんでした。");
+    f.TapButton("GalleryBtn");
+    f.manager->SwitchWindow(WND_LIST::WND_GALLERY, WND_LIST::WND_TITLE, true);
+    EXPECT_FALSE(notice->ActiveSelf()) << "a later visit shows the title screen as usual";
 }
 
 }  // namespace

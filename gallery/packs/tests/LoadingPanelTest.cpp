@@ -35,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{3'000'000, 2'000'000, 1.0, "3.0 / 2.0 MB  100%"}));
 
 TEST(LoadingStepText, EveryStepSaysWhatItDoes) {
-    EXPECT_EQ(LoadingStepText(LoadingStep::CheckingForUpdate), "キャラクターの更新を確認しています…");
-    EXPECT_EQ(LoadingStepText(LoadingStep::Downloading), "キャラクターをダウンロードしています…");
-    EXPECT_EQ(LoadingStepText(LoadingStep::Installing), "キャラクターをインストールしています…");
+    EXPECT_EQ(LoadingStepText(LoadingStep::CheckingForUpdate), "更新を確認しています…");
+    EXPECT_EQ(LoadingStepText(LoadingStep::Downloading), "ダウンロードしています…");
+    EXPECT_EQ(LoadingStepText(LoadingStep::Installing), "インストールしています…");
     EXPECT_EQ(LoadingStepText(LoadingStep::LoadingPictures), "画像を読み込んでいます…");
 }
 

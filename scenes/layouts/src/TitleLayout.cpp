@@ -13,17 +13,32 @@ namespace {
 
 // A corner of a 9-line board with a few stones, as the title's picture.
 void AddBoardPicture(Lumo::Node* panel) {
-    Lumo::Node* board = AddImage(panel, "BoardPicture", std::string(SpriteNames::kBoard9), {0, 215}, {380, 380});
+    Lumo::Node* board =
+        AddImage(panel, "BoardPicture", std::string(SpriteNames::kBoard9), {0, 215}, {380, 380});
     const BoardGeometry geometry = BoardGeometry::For(9);
     const float scale = 380.0f / kBoardSide;
     const float step = geometry.spacing * scale;
-    const struct { int x, y; bool black; } stones[] = {{2, 2, true}, {6, 2, false}, {2, 6, false},
-                                                     {6, 6, true}, {4, 4, true}, {5, 3, false}};
+    const struct {
+        int x, y;
+        bool black;
+    } stones[] = {{2, 2, true}, {6, 2, false}, {2, 6, false}, {6, 6, true}, {4, 4, true}, {5, 3, false}};
     for (const auto& s : stones) {
         const std::string sprite(s.black ? SpriteNames::kBlackStone9 : SpriteNames::kWhiteStone9);
         const Lumo::Vec2 at = geometry.PointOffset(s.x, s.y);
         AddImage(board, "Stone", sprite, {at.x * scale, at.y * scale}, {step * 0.96f, step * 0.96f});
     }
+}
+
+// A slip across the foot of the board picture, above the buttons.
+void AddUpdateNotice(Lumo::Node* panel) {
+    const std::string text = "キャラクターを更新できませんでした。";
+    const Lumo::Vec2 size{620, 64};
+    Lumo::Node* notice = AddImage(panel, "UpdateNotice", "", {0, 46}, size);
+    notice->GetComponent<Lumo::Image>()->SetTexture(
+        RoundedPanel(int(size.x), int(size.y), Palette::kCream, Palette::kAccent));
+    AddLabel(notice, "Text", text, FittedFontSize(text, 30, size.x - 2 * kButtonTextInset), {0, 0},
+             Palette::kAccent);
+    notice->SetActive(false);
 }
 
 }  // namespace
@@ -44,6 +59,7 @@ Lumo::Node* BuildTitlePanel(Lumo::Node* parent) {
     AddButton(panel, "RateBtn", "アプリ一覧", {-150, -492}, small);
     AddButton(panel, "InfoBtn", "情報", {150, -492}, small);
 
+    AddUpdateNotice(panel);
     AddAlertWindow(panel, "AlertWnd", "アプリを終了しますか？", AlertKind::YesNo);
     return panel;
 }

@@ -5,7 +5,8 @@
 namespace Scenes {
 
 // The title screen: "GameBtn", "GalleryBtn", "KifuOpenBtn", "OptionBtn", "RateBtn", "InfoBtn",
-// and the quit confirmation "AlertWnd" (hidden) with "Window/YesBtn" and "Window/NoBtn".
+// the one-line notice "UpdateNotice" (hidden) that the characters could not be updated, and the
+// quit confirmation "AlertWnd" (hidden) with "Window/YesBtn" and "Window/NoBtn".
 Lumo::Node* BuildTitlePanel(Lumo::Node* parent);
 
 }  // namespace Scenes
