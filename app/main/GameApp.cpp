@@ -17,6 +17,7 @@
 #include "RulePanelManager.h"
 #include "PackLog.h"
 #include "PanelManager.h"
+#include "RecordDrop.h"
 #include "ResourceFolder.h"
 #include "SimpleZipDownloader.h"
 #include "TitlePanelManager.h"
@@ -59,6 +60,7 @@ struct GameApp::Parts {
     ConsolePackLog packLog;
     std::unique_ptr<NodeLoadingPanel> loadingPanel;
     std::unique_ptr<SimpleZipDownloader> packs;
+    std::unique_ptr<RecordDrop> recordDrop;
 };
 
 namespace {
@@ -115,6 +117,10 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     addScreen(detail, &PanelManager::galleryDetailPanel,
               detail->AddComponent<gallery::GalleryDetailPanelManager>());
 
+    // After the screens, so that its alert shows above whichever screen the file was dropped on.
+    p.recordDrop =
+        std::make_unique<RecordDrop>(*p.manager, [board = p.board] { board->ShutdownSearch(); }, p.ui, std::cerr);
+
     const std::filesystem::path dataFolder = igo::system::PersistentDataPath();
     // Saves cut short by a crash or a kill leave their temporary files; nothing is writing yet.
     igo::prefs::RemoveLeftoverTemporaryFiles(dataFolder);
@@ -153,6 +159,10 @@ bool GameApp::Start() {
     p.manager->StartUp(*joseki);
     p.packs->Start();
     return true;
+}
+
+void GameApp::OpenDroppedFile(const std::string& path) {
+    m_parts->recordDrop->Open(path);
 }
 
 }  // namespace app

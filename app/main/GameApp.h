@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "AppSettings.h"
 #include "Lumo/Node.h"
@@ -22,6 +23,8 @@ public:
 
     // The start-up sequence; false (with a message on stderr) when a required resource is missing.
     bool Start();
+    // A file dropped on the window: an SGF game opens on the board (RecordDrop.h).
+    void OpenDroppedFile(const std::string& path);
 
 private:
     struct Parts;

@@ -73,6 +73,7 @@ int Run(const app::AppSettings& settings) {
 
     app::GameApp game(scene, settings, device, stoneSound, *resources);
     if (!game.Start()) return 1;
+    loop.SetFileDropHandler([&game](const std::string& path) { game.OpenDroppedFile(path); });
 
     if (settings.screenshotPath.empty()) {
         loop.Run();
