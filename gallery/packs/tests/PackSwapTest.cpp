@@ -141,4 +141,29 @@ INSTANTIATE_TEST_SUITE_P(Steps, PackInterruptionTest,
                                     (std::get<1>(info.param) ? "OverPackOne" : "FirstInstall");
                          });
 
+// The shipped pack is recorded as version 0, the version of no pack at all: only a recorded
+// install (initDownloaded) may finish its swap.
+class ShippedPackSwapTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ShippedPackSwapTest, CutShortSwapStandsOnlyOnceRecorded) {
+    const bool recorded = GetParam();
+    const fs::path dataFolder = MakeTemporaryFolder("igo-pack-swap-");
+    PackSwap swap(dataFolder / "Resources");
+    ASSERT_TRUE(igo::archive::ExtractZip(MakePackArchive({1, 2}, 3), swap.StagingFolder()).ok);
+    std::string error;
+    ASSERT_TRUE(swap.Begin(SimpleZipDownloader::kBundledPackVersion, error)) << error;
+    ASSERT_TRUE(swap.MoveIn(error)) << error;
+
+    swap.Recover(recorded ? std::optional<int>(SimpleZipDownloader::kBundledPackVersion) : std::nullopt);
+
+    EXPECT_EQ(CountCharacterFolders(swap.PackFolder()), recorded ? 2 : 0);
+    EXPECT_FALSE(fs::exists(swap.MarkerFile()));
+    EXPECT_FALSE(fs::exists(swap.StagingFolder()));
+    EXPECT_FALSE(fs::exists(swap.OldFolder()));
+    fs::remove_all(dataFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ShippedPackSwapTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Recorded" : "NothingRecorded"; });
+
 }  // namespace
