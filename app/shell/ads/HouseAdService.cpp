@@ -21,6 +21,7 @@ constexpr float kCardHeight = 760;
 constexpr float kCloseButtonY = (-kCardHeight / 2 + (-Lumo::kCanvasHeight / 2 + kBannerHeight)) / 2;
 const Lumo::Color kBannerColor{0.16f, 0.12f, 0.09f, 1};
 const Lumo::Color kTextColor{0.98f, 0.93f, 0.82f, 1};
+const Lumo::Color kShadeColor{0.07f, 0.05f, 0.04f, 1};
 
 void Raise(const std::function<void()>& handler) {
     if (handler) handler();
@@ -106,7 +107,8 @@ class HouseInterstitial : public InterstitialAd {
         m_node.Reset(panel);
         panel->AddComponent<Lumo::CanvasGroup>();
         auto* shade = panel->AddComponent<Lumo::Image>();
-        shade->color = {0, 0, 0, 0.85f};
+        // Opaque, as an SDK's full-screen ad: nothing of the screen beneath shows or mixes with it.
+        shade->color = kShadeColor;
         shade->SetSize(Lumo::kCanvasWidth, Lumo::kCanvasHeight);
         panel->AddComponent<Lumo::Collider>(Lumo::kCanvasWidth, Lumo::kCanvasHeight);  // swallows taps
 

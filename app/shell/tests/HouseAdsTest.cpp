@@ -87,7 +87,8 @@ TEST(HouseAds, BackKeyDoesNothingWhileTheFullScreenAdCovers) {
 }
 
 // The close button is drawn (a button of the screens' own kind, not a sprite the artwork lacks),
-// its label reads on it, and it lies below the ad's card, clear of the card and the banner.
+// its label reads on it, it lies below the ad's card, clear of the card and the banner, and
+// nothing of the screen beneath shows through around it.
 TEST(HouseAds, CloseButtonIsAHouseButtonBelowTheCard) {
     ShellFixture f;
     InitializeAndSettle(f);
@@ -98,6 +99,8 @@ TEST(HouseAds, CloseButtonIsAHouseButtonBelowTheCard) {
     EXPECT_TRUE(image->texture || Lumo::SpriteRegistry::Shared().Find(image->spriteName))
         << "nothing to draw the button with";
     EXPECT_EQ(close->Find("Text")->GetComponent<Lumo::Label>()->color, Scenes::Ui::Palette::kInk);
+    EXPECT_EQ(AdNode(f, "Interstitial")->GetComponent<Lumo::Image>()->color.a, 1)
+        << "the screen beneath shows";
 
     const Lumo::Rect button = ImageRect(*close);
     const Lumo::Rect card = ImageRect(*AdNode(f, "Interstitial/Card"));
