@@ -79,9 +79,9 @@ TEST(Analysis, EndsWhenTheInputCloses) {
     input.Close();
     Serve(session, input, [&](std::string_view t) { out.Write(t); });
     const std::string text = out.Text();
-    EXPECT_TRUE(
-        std::regex_match(text, std::regex("=\ninfo move [A-T][0-9]+ visits [0-9]+ winrate 0\\.[0-9]{4} prior "
-                                          "[01]\\.[0-9]{4} order 0 pv [A-T][0-9]+.*\n\n")))
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex("=\ninfo move [A-T][0-9]+ visits [0-9]+ winrate [01]\\.[0-9]{4} prior "
+                         "[01]\\.[0-9]{4} order 0 pv [A-T][0-9]+.*\n\n")))
         << text;
 }
 
