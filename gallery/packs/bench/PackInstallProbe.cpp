@@ -5,6 +5,7 @@
 //   igo_pack_install_probe start <data folder> <list address>
 //     prints "characters=<n> pictures=<loaded> versions=<pack versions seen> recorded=<version>"
 #include "PackFormat.h"
+#include "SilentPackHost.h"
 #include "SimpleZipDownloader.h"
 
 #include "igo/archive/ZipWriter.h"
@@ -19,18 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class NoPanel : public LoadingPanel {
-  public:
-    void Show() override {}
-    void Hide() override {}
-};
-
-class QuietLog : public PackLog {
-  public:
-    void Log(std::string_view) override {}
-    void LogError(std::string_view) override {}
-};
 
 // Noise, so that unpacking takes a while, with the pack version in the blue
 // of the first pixel and the character number in its red.
@@ -69,8 +58,8 @@ int MakePack(const fs::path& folder, int version, int characters, int side) {
 // The texture rows count from the bottom: the first pixel of the file is the top-left one.
 int Start(const fs::path& dataFolder, const std::string& listUrl) {
     igo::prefs::Preferences preferences(dataFolder / "Preferences.json");
-    NoPanel panel;
-    QuietLog log;
+    SilentLoadingPanel panel;
+    SilentPackLog log;
     PackSettings settings;
     settings.versionUrl = listUrl;
     settings.dataFolder = dataFolder;

@@ -1,7 +1,9 @@
 // Installs arbitrary bytes as a character pack the way the shipped pack is
 // installed: a list file naming the archive by a file address, the list
 // check, unpacking, the folder swap and the decoding of every picture.
+#include "FuzzScratchFolder.h"
 #include "PackFolders.h"
+#include "SilentPackHost.h"
 #include "SimpleZipDownloader.h"
 
 #include <cstdlib>
@@ -12,28 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class NoPanel : public LoadingPanel {
-  public:
-    void Show() override {}
-    void Hide() override {}
-};
-
-class NoLog : public PackLog {
-  public:
-    void Log(std::string_view) override {}
-    void LogError(std::string_view) override {}
-};
-
-// A folder of its own, removed when the fuzzer exits.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "igo-install-fuzz-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { fs::remove_all(path); }
-    fs::path path;
-};
 
 void WriteBytes(const fs::path& path, const char* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -70,7 +50,7 @@ bool CountMatchesThePictures(const SimpleZipDownloader& loader) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchFolder scratch;
+    static const FuzzScratchFolder scratch("igo-install-fuzz");
     const fs::path dataFolder = scratch.path / "data";
     const fs::path archive = scratch.path / "chara_0001.zip";
     const fs::path list = scratch.path / "urlset.txt";
@@ -81,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteBytes(list, listText.data(), listText.size());
 
     igo::prefs::Preferences preferences(dataFolder / "Preferences.json");
-    NoPanel panel;
-    NoLog log;
+    SilentLoadingPanel panel;
+    SilentPackLog log;
     PackSettings settings;
     settings.versionUrl = "file://" + list.string();
     settings.dataFolder = dataFolder;

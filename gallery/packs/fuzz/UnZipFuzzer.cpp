@@ -1,4 +1,6 @@
 // Unpacks arbitrary bytes as a character pack into a scratch data folder.
+#include "FuzzScratchFolder.h"
+#include "SilentPackHost.h"
 #include "SimpleZipDownloader.h"
 
 #include <cstdlib>
@@ -7,34 +9,12 @@
 
 namespace {
 
-class NoPanel : public LoadingPanel {
-public:
-    void Show() override {}
-    void Hide() override {}
-};
-
-class NoLog : public PackLog {
-public:
-    void Log(std::string_view) override {}
-    void LogError(std::string_view) override {}
-};
-
-// A data folder of its own, removed when the fuzzer exits.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "igo-unzip-fuzz-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 SimpleZipDownloader& Loader() {
-    static const ScratchFolder scratch;
+    static const FuzzScratchFolder scratch("igo-unzip-fuzz");
     const std::filesystem::path& folder = scratch.path;
     static igo::prefs::Preferences preferences(folder / "Preferences.json");
-    static NoPanel panel;
-    static NoLog log;
+    static SilentLoadingPanel panel;
+    static SilentPackLog log;
     static PackSettings settings = [&folder] {
         PackSettings s;
         s.dataFolder = folder;
@@ -61,7 +41,7 @@ bool OnlyStagingWritten(const SimpleZipDownloader& loader) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SimpleZipDownloader& loader = Loader();
