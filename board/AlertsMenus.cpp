@@ -16,18 +16,11 @@ using IgoGame::WND_LIST;
 // ---- the alert window -------------------------------------------------------------------------
 
 void GamePanelManager::showAlertWnd(int AlertType, const std::string& content, int callBackType) {
-    nAlertType = AlertType;
-    nAlertcallBackType = callBackType;
-    AlertMsgLb->text = content;
-    const bool question = AlertType == MBridge::ALERT_TYPE_YN;
-    AlertYesBtnObj->SetActive(question);
-    AlertNoBtnObj->SetActive(question);
-    AlertOkBtnObj->SetActive(!question);
-    AlertWndObj->SetActive(true);
+    m_alertsMenus.showAlertWnd(AlertType, content, callBackType);
 }
 
 void GamePanelManager::onAlertYes() {
-    switch (nAlertcallBackType) {
+    switch (m_alertsMenus.nAlertcallBackType()) {
         case MBridge::ALERT_CALLBACK_EXIT:
             if (Engine::DoSS_GetStatus() == MBridge::SS_ST_GAMEOVER) Manager()->ShowInterstitialAd();
             Leave(WND_LIST::WND_TITLE, false);
@@ -39,7 +32,7 @@ void GamePanelManager::onAlertYes() {
         default:
             break;
     }
-    AlertWndObj->SetActive(false);
+    m_alertsMenus.HideAlert();
 }
 
 void GamePanelManager::showSaveErrAlert() {
@@ -47,13 +40,14 @@ void GamePanelManager::showSaveErrAlert() {
 }
 
 void GamePanelManager::onAlertNo() {
-    AlertWndObj->SetActive(false);
+    m_alertsMenus.HideAlert();
 }
 
 void GamePanelManager::onAlertOK() {
-    if (nAlertcallBackType == MBridge::ALERT_CALLBACK_PASS && m_model.Snapshot().passCount == 2)
+    if (m_alertsMenus.nAlertcallBackType() == MBridge::ALERT_CALLBACK_PASS &&
+        m_model.Snapshot().passCount == 2)
         procGameOver();
-    AlertWndObj->SetActive(false);
+    m_alertsMenus.HideAlert();
 }
 
 // ---- the menus --------------------------------------------------------------------------------
@@ -63,54 +57,46 @@ void GamePanelManager::onClickMenuBtn() {
     if (isSearching() || GameResultWnd->ActiveSelf() || !itemMenu->GetNode()->ActiveSelf() ||
         !itemMenu->isEnabled)
         return;
-    if (Engine::DoSS_GetStatus() == MBridge::SS_ST_PLAY)
-        PlayMenuObj->SetActive(true);
-    else
-        RePlayMenuObj->SetActive(true);
+    m_alertsMenus.ShowMenu(Engine::DoSS_GetStatus() == MBridge::SS_ST_PLAY);
     if (IsGalleryOverlayShown()) HideGalleryOverlay();
-}
-
-void GamePanelManager::hideMenus() {
-    PlayMenuObj->SetActive(false);
-    RePlayMenuObj->SetActive(false);
 }
 
 void GamePanelManager::clickExit() {
     StopHint();
     showAlertWnd(MBridge::ALERT_TYPE_YN, "ゲームを終了しますか？", MBridge::ALERT_CALLBACK_EXIT);
-    hideMenus();
+    m_alertsMenus.HideMenus();
 }
 
 void GamePanelManager::clickSave() {
     StopHint();
     Leave(WND_LIST::WND_KIFU_SAVE, true);
-    hideMenus();
+    m_alertsMenus.HideMenus();
 }
 
 void GamePanelManager::clickPause() {
     StopHint();
     Leave(WND_LIST::WND_OPTION, true);
-    hideMenus();
+    m_alertsMenus.HideMenus();
 }
 
 void GamePanelManager::clickCancel() {
-    hideMenus();
+    m_alertsMenus.HideMenus();
 }
 
 void GamePanelManager::clickKifuExit() {
     Leave(WND_LIST::WND_TITLE, false);
-    hideMenus();
+    m_alertsMenus.HideMenus();
 }
 
 void GamePanelManager::clickNewGame() {
     if (Engine::DoSS_GetStatus() == MBridge::SS_ST_GAMEOVER) Manager()->ShowInterstitialAd();
     Leave(WND_LIST::WND_RULESET, true);
-    hideMenus();
+    m_alertsMenus.HideMenus();
 }
 
 void GamePanelManager::clickReplay() {
     if (Engine::DoSS_GetStatus() == MBridge::SS_ST_GAMEOVER) Manager()->ShowInterstitialAd();
-    hideMenus();
+    m_alertsMenus.HideMenus();
     onReopen();
     updateToolbar();
 }

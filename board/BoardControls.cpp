@@ -16,22 +16,31 @@ namespace {
 using Lumo::TransformUtils;
 using Handler = void (GamePanelManager::*)();
 
+void OnClick(Lumo::Button* button, GamePanelManager& board, Handler handler) {
+    button->onClick = [&board, handler] { (board.*handler)(); };
+}
+
 // Lookups below the panel and handler binding, for one BindControls call.
 struct Controls {
     GamePanelManager& board;
     Lumo::Node* panel;
 
     Lumo::Node* Node(const std::string& path) const { return TransformUtils::GetChild(panel, path); }
-    template <class T> T* Get(const std::string& path) const { return TransformUtils::GetChild<T>(panel, path); }
+    template <class T>
+    T* Get(const std::string& path) const {
+        return TransformUtils::GetChild<T>(panel, path);
+    }
     Lumo::Label* Label(const std::string& path) const { return Get<Lumo::Label>(path); }
     Lumo::Button* Button(const std::string& path, Handler handler) const {
         auto* button = Get<Lumo::Button>(path);
-        button->onClick = [&board = board, handler] { (board.*handler)(); };
+        OnClick(button, board, handler);
         return button;
     }
 };
 
-BoardPicture PictureOf(const Lumo::Image& image) { return {image.spriteName, image.texture}; }
+BoardPicture PictureOf(const Lumo::Image& image) {
+    return {image.spriteName, image.texture};
+}
 
 std::vector<Lumo::Node*> Anchors(Lumo::Node* holder) {
     std::vector<Lumo::Node*> anchors;
@@ -90,9 +99,13 @@ void BindPlayerRows(const Controls& c) {
     b.OrderBottomItem = c.Get<Lumo::Image>("ScaleObj/OrderBottomItem");
     b.PocketTopItem1 = c.Node("ScaleObj/PocketTopItem1");
     b.PocketBottomItem1 = c.Node("ScaleObj/PocketBottomItem1");
-    const auto picture = [&c](const std::string& name) { return c.Get<Lumo::Image>("ScaleObj/Pictures/" + name); };
-    for (std::size_t i = 0; i < b.PocketBg.size(); ++i) b.PocketBg[i] = PictureOf(*picture("PocketBg" + std::to_string(i)));
-    for (std::size_t i = 0; i < b.PocketLv.size(); ++i) b.PocketLv[i] = PictureOf(*picture("PocketLv" + std::to_string(i)));
+    const auto picture = [&c](const std::string& name) {
+        return c.Get<Lumo::Image>("ScaleObj/Pictures/" + name);
+    };
+    for (std::size_t i = 0; i < b.PocketBg.size(); ++i)
+        b.PocketBg[i] = PictureOf(*picture("PocketBg" + std::to_string(i)));
+    for (std::size_t i = 0; i < b.PocketLv.size(); ++i)
+        b.PocketLv[i] = PictureOf(*picture("PocketLv" + std::to_string(i)));
     for (std::size_t i = 0; i < b.texLockMarks.size(); ++i)
         b.texLockMarks[i] = picture("LockMark" + std::to_string(i))->spriteName;
     b.KifuStepWnd = c.Node("ScaleObj/KifuStepWnd");
@@ -133,32 +146,6 @@ void BindResultWindows(const Controls& c) {
     b.GameJiaiWLb = c.Label("ScaleObj/GameJiaiWnd/GameJiaiWLb");
 }
 
-void BindMenusAndAlert(const Controls& c) {
-    GamePanelManager& b = c.board;
-    b.PlayMenuObj = c.Node("ScaleObj/PlayMenuObj");
-    const std::string play = "ScaleObj/PlayMenuObj/Window/";
-    c.Button(play + "SaveBtn", &GamePanelManager::clickSave);
-    c.Button(play + "PauseBtn", &GamePanelManager::clickPause);
-    c.Button(play + "ExitBtn", &GamePanelManager::clickExit);
-    c.Button(play + "CancelBtn", &GamePanelManager::clickCancel);
-    b.RePlayMenuObj = c.Node("ScaleObj/RePlayMenuObj");
-    const std::string replay = "ScaleObj/RePlayMenuObj/Window/";
-    c.Button(replay + "ReplayBtn", &GamePanelManager::clickReplay);
-    c.Button(replay + "NewGameBtn", &GamePanelManager::clickNewGame);
-    c.Button(replay + "SaveBtn", &GamePanelManager::clickSave);
-    c.Button(replay + "PauseBtn", &GamePanelManager::clickPause);
-    c.Button(replay + "ExitBtn", &GamePanelManager::clickExit);
-    c.Button(replay + "KifuExitBtn", &GamePanelManager::clickKifuExit);
-    c.Button(replay + "CancelBtn", &GamePanelManager::clickCancel);
-
-    const std::string alert = "ScaleObj/AlertWndObj/Window/";
-    b.AlertWndObj = c.Node("ScaleObj/AlertWndObj");
-    b.AlertMsgLb = c.Label(alert + "Message");
-    b.AlertYesBtnObj = c.Button(alert + "YesBtn", &GamePanelManager::onAlertYes)->GetNode();
-    b.AlertNoBtnObj = c.Button(alert + "NoBtn", &GamePanelManager::onAlertNo)->GetNode();
-    b.AlertOkBtnObj = c.Button(alert + "OkBtn", &GamePanelManager::onAlertOK)->GetNode();
-}
-
 }  // namespace
 
 void GamePanelManager::BindControls() {
@@ -173,7 +160,27 @@ void GamePanelManager::BindControls() {
     BindPlayerRows(controls);
     BindToolbar(controls);
     BindResultWindows(controls);
-    BindMenusAndAlert(controls);
+    bindAlertsMenus(*GetNode()->GetComponent<Scenes::BoardScreenNodes>());
+}
+
+void GamePanelManager::bindAlertsMenus(const Scenes::BoardScreenNodes& nodes) {
+    m_alertsMenus.Bind(nodes.alert, nodes.menus);
+    const Scenes::BoardMenuNodes::PlayMenu& play = nodes.menus.play;
+    OnClick(play.save, *this, &GamePanelManager::clickSave);
+    OnClick(play.pause, *this, &GamePanelManager::clickPause);
+    OnClick(play.exit, *this, &GamePanelManager::clickExit);
+    OnClick(play.cancel, *this, &GamePanelManager::clickCancel);
+    const Scenes::BoardMenuNodes::ReplayMenu& replay = nodes.menus.replay;
+    OnClick(replay.replay, *this, &GamePanelManager::clickReplay);
+    OnClick(replay.newGame, *this, &GamePanelManager::clickNewGame);
+    OnClick(replay.save, *this, &GamePanelManager::clickSave);
+    OnClick(replay.pause, *this, &GamePanelManager::clickPause);
+    OnClick(replay.exit, *this, &GamePanelManager::clickExit);
+    OnClick(replay.kifuExit, *this, &GamePanelManager::clickKifuExit);
+    OnClick(replay.cancel, *this, &GamePanelManager::clickCancel);
+    OnClick(nodes.alert.yes, *this, &GamePanelManager::onAlertYes);
+    OnClick(nodes.alert.no, *this, &GamePanelManager::onAlertNo);
+    OnClick(nodes.alert.ok, *this, &GamePanelManager::onAlertOK);
 }
 
 }  // namespace board

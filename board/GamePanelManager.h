@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertsMenusView.h"
 #include "BoardArray.h"
 #include "GalleryProgress.h"
 #include "GameModel.h"
@@ -79,8 +80,6 @@ struct GameBoardState {
     Lumo::Ref<Lumo::Node> ZoomStone;
     Lumo::Vec3 BoardPanelPosition{};
     Lumo::Vec2 BoardPanelOffset{};
-    int nAlertType = -1;
-    int nAlertcallBackType = -1;
 
     // Views of the screen (from the layout; found by BindControls).
     Lumo::Node* Board9Obj = nullptr;
@@ -159,15 +158,6 @@ struct GameBoardState {
     // The recogniser the pinch handlers are connected to while the screen is active.
     Lumo::GestureEvents* m_gestures = nullptr;
     std::array<Lumo::Signal<>::Connection, 4> m_gestureConnections{};
-
-    // ---- alerts and menus ----------------------------------------------------------------------
-    Lumo::Node* AlertWndObj = nullptr;
-    Lumo::Label* AlertMsgLb = nullptr;
-    Lumo::Node* AlertYesBtnObj = nullptr;
-    Lumo::Node* AlertNoBtnObj = nullptr;
-    Lumo::Node* AlertOkBtnObj = nullptr;
-    Lumo::Node* PlayMenuObj = nullptr;
-    Lumo::Node* RePlayMenuObj = nullptr;
 };
 
 class GamePanelManager : public app::WndPanelManager, public GameBoardState {
@@ -185,6 +175,8 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     void ShutdownSearch();
     // The game's rules and searches (m_bThink, m_bHintThink, m_bShowHint live in its searches).
     game::GameModel& Model() { return m_model; }
+    // The alert window and the menus (AlertWndObj, nAlertType, PlayMenuObj, ...).
+    const AlertsMenusView& AlertsMenus() const { return m_alertsMenus; }
 
     // ---- game flow -------------------------------------------------------------------------------
     void showWindow(IgoGame::WND_LIST prevWndID, bool isBackReq) override;
@@ -349,11 +341,12 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     // Top and bottom owners' colours of the indicators and panels; false when the game type has none.
     bool panelColours(int& top, int& bottom);
     void showToolbarItems(std::initializer_list<Lumo::Button*> visible);
-    void hideMenus();
+    void bindAlertsMenus(const Scenes::BoardScreenNodes& nodes);
 
     platform::DeviceServices& m_device;
     GalleryProgress& m_gallery;
     game::GameModel m_model;
+    AlertsMenusView m_alertsMenus;
 };
 
 }  // namespace board

@@ -1,10 +1,9 @@
-// igo-board-preview DIR [CHARACTER_FOLDER]: plays through the real board screen headless, against the real engine
-// at its lowest level, and draws it at several moments into DIR: the start of a 19-line game,
-// the middle of it, the busy overlay, the resignation question, the play menu, a 9-line game,
-// the result, the gallery overlay, the replay menu, the replay, two-player games (one to its end)
-// and the territory preview. With a character folder
-// of a pack, the computer's panel and the gallery overlay show that character's pictures. The
-// save slots go to a temporary data folder, so the player's gallery progress is left alone.
+// igo-board-preview DIR [CHARACTER_FOLDER]: plays through the real board screen headless, against the real
+// engine at its lowest level, and draws it at several moments into DIR: the start of a 19-line game, the
+// middle of it, the busy overlay, the resignation question, the play menu, a 9-line game, the result, the
+// gallery overlay, the replay menu, the replay, two-player games (one to its end) and the territory preview.
+// With a character folder of a pack, the computer's panel and the gallery overlay show that character's
+// pictures. The save slots go to a temporary data folder, so the player's gallery progress is left alone.
 
 #include <chrono>
 #include <cstdlib>
@@ -19,9 +18,9 @@
 #include "GameEngineInterface.h"
 #include "GamePanelGallery.h"
 #include "GamePanelManager.h"
-#include "HeadlessBoard.h"
 #include "Global.h"
 #include "HCommon.h"
+#include "HeadlessBoard.h"
 #include "Lumo/Button.h"
 #include "Lumo/Clock.h"
 #include "Lumo/Scene.h"
@@ -46,10 +45,11 @@ using Engine = GameEngineInterface;
 
 // The board screen in a scene of its own, with the banner strip of the house ads.
 class Preview {
-public:
+  public:
     explicit Preview(std::filesystem::path dir) : m_dir(std::move(dir)), m_scene(m_clock) {
         Lumo::Node* ui = m_scene.Root()->AddChild("UIManager");
-        m_ads = std::make_unique<ads::HouseAdService>(m_scene.Root()->AddChild("AdLayer"), ads::HouseAdOptions{});
+        m_ads =
+            std::make_unique<ads::HouseAdService>(m_scene.Root()->AddChild("AdLayer"), ads::HouseAdOptions{});
         m_manager = ui->AddComponent<app::PanelManager>(*m_ads, "banner", "interstitial");
         m_board = board::headless::BuildBoardScreen(ui, m_device, m_sound, m_gallery);
         m_manager->gamePanel = m_board->GetNode();
@@ -60,8 +60,9 @@ public:
     board::GamePanelManager& Board() { return *m_board; }
 
     void NewGame(int lines, int black, int white) {
-        Global::m_nGameType = black == MBridge::SS_MAN && white == MBridge::SS_MAN ? IgoGame::GAME_TYPE::MAN_MAN
-                                                                                   : IgoGame::GAME_TYPE::COM_MAN;
+        Global::m_nGameType = black == MBridge::SS_MAN && white == MBridge::SS_MAN
+                                  ? IgoGame::GAME_TYPE::MAN_MAN
+                                  : IgoGame::GAME_TYPE::COM_MAN;
         Global::initGame();
         Engine::DoSS_SetPlayInfo(board::headless::NewGameSetting(lines, black, white, 0), true);
         Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
@@ -74,7 +75,9 @@ public:
     }
     void WaitForComputer() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (m_board->Model().Search().m_bThink.load() != MBridge::COM_THINK_NONE && std::chrono::steady_clock::now() < until) Frame();
+        while (m_board->Model().Search().m_bThink.load() != MBridge::COM_THINK_NONE &&
+               std::chrono::steady_clock::now() < until)
+            Frame();
     }
     // The human's move at (x, y), or a pass, through the screen's handlers.
     void Play(int x, int y) {
@@ -95,7 +98,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void Frame() {
         m_clock.Advance(Lumo::ManualClock::kFrame);
         m_scene.Frame();
@@ -114,7 +117,7 @@ private:
 
 // A data folder of the preview's own, removed at the end.
 class TemporaryDataFolder {
-public:
+  public:
     TemporaryDataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "igo-board-preview-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a data folder");
@@ -127,19 +130,21 @@ public:
     }
     const std::filesystem::path& Path() const { return m_path; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 
 // The pack loader the board reads the opponent's pictures from, holding one character folder as
 // character 0.
 class OneCharacterPack {
-public:
+  public:
     OneCharacterPack(const std::filesystem::path& folder, const std::filesystem::path& dataFolder)
-        : m_preferences(dataFolder / "Preferences.json"), m_loader(PackSettings{}, m_preferences, m_panel, m_log) {
+        : m_preferences(dataFolder / "Preferences.json"),
+          m_loader(PackSettings{}, m_preferences, m_panel, m_log) {
         SimpleZipDownloader::PictureArray* arrays[] = {
-            &m_loader.galImgGalleryBtns, &m_loader.galImgGalleryBtns2, &m_loader.galImgDetail1, &m_loader.galImgDetail2,
-            &m_loader.galImgDetail3,     &m_loader.galImgDetail4,      &m_loader.galImgNames,   &m_loader.gameImgNames};
+            &m_loader.galImgGalleryBtns, &m_loader.galImgGalleryBtns2, &m_loader.galImgDetail1,
+            &m_loader.galImgDetail2,     &m_loader.galImgDetail3,      &m_loader.galImgDetail4,
+            &m_loader.galImgNames,       &m_loader.gameImgNames};
         for (std::size_t i = 0; i < PICTURE_FILES.size(); ++i)
             arrays[i]->push_back(Platform::LoadPngTexture((folder / PICTURE_FILES[i]).string()));
         SimpleZipDownloader::Me = &m_loader;
@@ -148,7 +153,7 @@ public:
     }
     const Lumo::TexturePtr& BoardPlate() const { return m_loader.gameImgNames[0]; }
 
-private:
+  private:
     struct NoPanel : LoadingPanel {
         void Show() override {}
         void Hide() override {}
@@ -169,8 +174,9 @@ const std::vector<Point> kOpening19{{15, 3}, {3, 15}, {16, 15}, {3, 2},  {9, 3},
 const std::vector<Point> kOpening9{{4, 4}, {2, 6}, {6, 2}, {6, 6}, {2, 2}};
 // Two players build a wall each, Black on the sixth column and White on the third, and pass: Black's
 // side of the board uncovers part of the picture.
-const std::vector<Point> kTwoWalls9{{5, 0}, {2, 0}, {5, 1}, {2, 1}, {5, 2}, {2, 2}, {5, 3}, {2, 3}, {5, 4}, {2, 4},
-                                    {5, 5}, {2, 5}, {5, 6}, {2, 6}, {5, 7}, {2, 7}, {5, 8}, {2, 8}, {-1, -1}, {-1, -1}};
+const std::vector<Point> kTwoWalls9{{5, 0}, {2, 0}, {5, 1}, {2, 1}, {5, 2},   {2, 2},  {5, 3},
+                                    {2, 3}, {5, 4}, {2, 4}, {5, 5}, {2, 5},   {5, 6},  {2, 6},
+                                    {5, 7}, {2, 7}, {5, 8}, {2, 8}, {-1, -1}, {-1, -1}};
 
 // Plays the human's moves, each answered by the computer; a taken point is passed over.
 void PlayOpening(Preview& preview, const std::vector<Point>& moves) {
@@ -226,7 +232,7 @@ int Run(const std::filesystem::path& dir, const std::filesystem::path& character
         for (int i = 0; i < 80 && Engine::DoSS_GetStatus() == MBridge::SS_ST_PLAY; ++i) {
             preview.Play(-1, -1);
             preview.WaitForComputer();
-            if (!board.AlertWndObj->ActiveSelf()) continue;
+            if (!board.AlertsMenus().AlertWndObj()->ActiveSelf()) continue;
             preview.Step(0.05);
             shoot("07-computer-pass");
             board.onAlertOK();

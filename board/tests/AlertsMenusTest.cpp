@@ -9,7 +9,7 @@ using IgoGame::GAME_TYPE;
 using IgoGame::WND_LIST;
 
 class AlertsMenus : public ::testing::Test, public BoardFixture {
-protected:
+  protected:
     void StartTwoPlayerGame() {
         Start({.black = MBridge::SS_MAN, .white = MBridge::SS_MAN, .type = GAME_TYPE::MAN_MAN});
     }
@@ -32,7 +32,8 @@ protected:
     }
     // The screen the controller switched to, by its panel.
     Lumo::Node* Shown() const {
-        for (Lumo::Node* panel : {manager->titlePanel, manager->optionPanel, manager->rulePanel, manager->kifuSavePanel})
+        for (Lumo::Node* panel :
+             {manager->titlePanel, manager->optionPanel, manager->rulePanel, manager->kifuSavePanel})
             if (panel->ActiveSelf()) return panel;
         return nullptr;
     }
@@ -45,33 +46,33 @@ protected:
 TEST_F(AlertsMenus, MenuButtonOpensThePlayMenuInPlayAndCancelClosesIt) {
     StartTwoPlayerGame();
     Choose("PlayMenuObj", "CancelBtn");
-    EXPECT_FALSE(board->PlayMenuObj->ActiveSelf());
-    EXPECT_FALSE(board->RePlayMenuObj->ActiveSelf());
+    EXPECT_FALSE(board->AlertsMenus().PlayMenuObj()->ActiveSelf());
+    EXPECT_FALSE(board->AlertsMenus().RePlayMenuObj()->ActiveSelf());
     EXPECT_TRUE(board->GetNode()->ActiveSelf());
 }
 
 TEST_F(AlertsMenus, BackKeyOpensTheMenuButNotOverTheResult) {
     StartTwoPlayerGame();
     harness.BackKey();
-    EXPECT_TRUE(board->PlayMenuObj->ActiveSelf());
+    EXPECT_TRUE(board->AlertsMenus().PlayMenuObj()->ActiveSelf());
     TapPath("ScaleObj/PlayMenuObj/Window/CancelBtn");
     TapButton(board->itemPass);
     TapButton(board->itemPass);
     ASSERT_TRUE(board->GameResultWnd->ActiveSelf());
     harness.BackKey();
-    EXPECT_FALSE(board->RePlayMenuObj->ActiveSelf());
-    EXPECT_FALSE(board->PlayMenuObj->ActiveSelf());
+    EXPECT_FALSE(board->AlertsMenus().RePlayMenuObj()->ActiveSelf());
+    EXPECT_FALSE(board->AlertsMenus().PlayMenuObj()->ActiveSelf());
 }
 
 TEST_F(AlertsMenus, ExitAsksAndNoStays) {
     StartTwoPlayerGame();
     Choose("PlayMenuObj", "ExitBtn");
-    EXPECT_FALSE(board->PlayMenuObj->ActiveSelf());
+    EXPECT_FALSE(board->AlertsMenus().PlayMenuObj()->ActiveSelf());
     ASSERT_TRUE(AlertShown());
     EXPECT_EQ(AlertText(), "ゲームを終了しますか？");
-    EXPECT_TRUE(board->AlertYesBtnObj->ActiveSelf());
-    EXPECT_TRUE(board->AlertNoBtnObj->ActiveSelf());
-    EXPECT_FALSE(board->AlertOkBtnObj->ActiveSelf());
+    EXPECT_TRUE(board->AlertsMenus().AlertYesBtnObj()->ActiveSelf());
+    EXPECT_TRUE(board->AlertsMenus().AlertNoBtnObj()->ActiveSelf());
+    EXPECT_FALSE(board->AlertsMenus().AlertOkBtnObj()->ActiveSelf());
     TapPath("ScaleObj/AlertWndObj/Window/NoBtn");
     EXPECT_FALSE(AlertShown());
     EXPECT_TRUE(board->GetNode()->ActiveSelf());
@@ -116,14 +117,22 @@ TEST_P(MenuLeaves, ForTheirScreenWithTheirBackRequest) {
     if (std::string(c.menu) == "RePlayMenuObj") EndTheGame();
     Choose(c.menu, c.button);
     EXPECT_FALSE(board->GetNode()->ActiveSelf());
-    EXPECT_FALSE(board->PlayMenuObj->ActiveSelf());
-    EXPECT_FALSE(board->RePlayMenuObj->ActiveSelf());
+    EXPECT_FALSE(board->AlertsMenus().PlayMenuObj()->ActiveSelf());
+    EXPECT_FALSE(board->AlertsMenus().RePlayMenuObj()->ActiveSelf());
     Lumo::Node* target = nullptr;
     switch (c.target) {
-    case WND_LIST::WND_TITLE: target = manager->titlePanel; break;
-    case WND_LIST::WND_OPTION: target = manager->optionPanel; break;
-    case WND_LIST::WND_RULESET: target = manager->rulePanel; break;
-    default: target = manager->kifuSavePanel; break;
+        case WND_LIST::WND_TITLE:
+            target = manager->titlePanel;
+            break;
+        case WND_LIST::WND_OPTION:
+            target = manager->optionPanel;
+            break;
+        case WND_LIST::WND_RULESET:
+            target = manager->rulePanel;
+            break;
+        default:
+            target = manager->kifuSavePanel;
+            break;
     }
     ASSERT_EQ(Shown(), target);
     EXPECT_EQ(LastCall(target).prev, WND_LIST::WND_GAME);
@@ -134,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     Handlers, MenuLeaves,
     ::testing::Values(LeaveCase{"Save", "PlayMenuObj", "SaveBtn", WND_LIST::WND_KIFU_SAVE, true},
                       LeaveCase{"Options", "PlayMenuObj", "PauseBtn", WND_LIST::WND_OPTION, true},
-                      LeaveCase{"SaveAfterTheGame", "RePlayMenuObj", "SaveBtn", WND_LIST::WND_KIFU_SAVE, true},
+                      LeaveCase{"SaveAfterTheGame", "RePlayMenuObj", "SaveBtn", WND_LIST::WND_KIFU_SAVE,
+                                true},
                       LeaveCase{"NewGame", "RePlayMenuObj", "NewGameBtn", WND_LIST::WND_RULESET, true},
                       LeaveCase{"Title", "RePlayMenuObj", "KifuExitBtn", WND_LIST::WND_TITLE, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -184,8 +194,8 @@ TEST_F(AlertsMenus, MenuOverTheGalleryOverlayBringsThePlayerPanelsBack) {
 TEST_F(AlertsMenus, PassNoticeEndsTheGameOnlyWithTwoPasses) {
     StartTwoPlayerGame();
     board->showAlertWnd(MBridge::ALERT_TYPE_OK, "パスです。", MBridge::ALERT_CALLBACK_PASS);
-    EXPECT_FALSE(board->AlertYesBtnObj->ActiveSelf());
-    EXPECT_TRUE(board->AlertOkBtnObj->ActiveSelf());
+    EXPECT_FALSE(board->AlertsMenus().AlertYesBtnObj()->ActiveSelf());
+    EXPECT_TRUE(board->AlertsMenus().AlertOkBtnObj()->ActiveSelf());
     TapPath("ScaleObj/AlertWndObj/Window/OkBtn");
     EXPECT_FALSE(AlertShown());
     EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
@@ -196,16 +206,16 @@ TEST_F(AlertsMenus, ALaterAlertReplacesTheOpenOne) {
     board->showAlertWnd(MBridge::ALERT_TYPE_YN, "投了しますか?", MBridge::ALERT_CALLBACK_TORYO);
     board->showAlertWnd(MBridge::ALERT_TYPE_OK, "アタリです。", MBridge::ALERT_CALLBACK_ATARI);
     EXPECT_EQ(AlertText(), "アタリです。");
-    EXPECT_EQ(board->nAlertType, MBridge::ALERT_TYPE_OK);
-    EXPECT_EQ(board->nAlertcallBackType, MBridge::ALERT_CALLBACK_ATARI);
+    EXPECT_EQ(board->AlertsMenus().nAlertType(), MBridge::ALERT_TYPE_OK);
+    EXPECT_EQ(board->AlertsMenus().nAlertcallBackType(), MBridge::ALERT_CALLBACK_ATARI);
     TapPath("ScaleObj/AlertWndObj/Window/OkBtn");
     EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);  // the resignation question is gone with it
     EXPECT_EQ(Engine::DoSS_IsToryo(), 0);
 }
 
 TEST_F(AlertsMenus, AlertStateIsUnsetUntilTheFirstAlert) {
-    EXPECT_EQ(board->nAlertType, -1);
-    EXPECT_EQ(board->nAlertcallBackType, -1);
+    EXPECT_EQ(board->AlertsMenus().nAlertType(), -1);
+    EXPECT_EQ(board->AlertsMenus().nAlertcallBackType(), -1);
 }
 
 }  // namespace

@@ -128,8 +128,8 @@ class BoardFixture : public app::testing::ShellFixture {
     bool StoneShown(int x, int y) const { return board->StoneImage(x, y)->GetNode()->ActiveSelf(); }
     std::string StoneSprite(int x, int y) const { return board->StoneImage(x, y)->spriteName; }
     float ToolbarAlpha() const { return board->PlayToolbar->GetComponent<Lumo::CanvasGroup>()->alpha; }
-    std::string AlertText() const { return board->AlertMsgLb->text; }
-    bool AlertShown() const { return board->AlertWndObj->ActiveSelf(); }
+    std::string AlertText() const { return board->AlertsMenus().AlertMsgLb()->text; }
+    bool AlertShown() const { return board->AlertsMenus().AlertWndObj()->ActiveSelf(); }
 
     headless::FixedDevice device;
     CountingSound sound;

@@ -69,9 +69,10 @@ TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     f.board->onClickMenuBtn();
     f.harness.BackKey();
     EXPECT_FALSE(f.AlertShown());
-    EXPECT_FALSE(f.board->PlayMenuObj->ActiveSelf());
+    EXPECT_FALSE(f.board->AlertsMenus().PlayMenuObj()->ActiveSelf());
     EXPECT_EQ(f.KifuSize(), 1);
-    ASSERT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_START) << "the search ended before the inputs";
+    ASSERT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_START)
+        << "the search ended before the inputs";
 
     // 29 more frames after the tap's own (0.5 s at 60 frames a second) show no reply, even when
     // the search has ended by then.
@@ -97,7 +98,8 @@ TEST(GameFlow, BusyOverlayShowsTwentyPicturesASecond) {
     std::vector<std::string> shown{f.board->LockMarkObj->spriteName};
     for (int frame = 0; frame < 27; ++frame) {
         f.harness.Frame();
-        if (f.board->LockMarkObj->spriteName != shown.back()) shown.push_back(f.board->LockMarkObj->spriteName);
+        if (f.board->LockMarkObj->spriteName != shown.back())
+            shown.push_back(f.board->LockMarkObj->spriteName);
     }
     // 27 frames are 0.45 s: nine steps of 0.05 s after the first picture.
     EXPECT_EQ(shown.size(), 10u);
@@ -115,7 +117,8 @@ TEST(GameFlow, BusyOverlayKeepsItsPaceWhenFramesDoNotDivideTheStep) {
     // No frame runs until the worker has ended, so the scene's clock waits for it.
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::duration<double>(testing_support::SceneHarness::kPatienceSeconds);
-    while (f.board->Model().Search().m_bThink.load() != MBridge::COM_THINK_END && std::chrono::steady_clock::now() < until)
+    while (f.board->Model().Search().m_bThink.load() != MBridge::COM_THINK_END &&
+           std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_END);
     int frames = 0;
@@ -193,7 +196,9 @@ TEST(GameFlow, MoveFourHundredAndOneIsRefusedButAPassIsTaken) {
 }
 
 // A white stone in atari at (4, 4): black takes it at (4, 5).
-std::vector<Stone> WhiteStoneInAtari() { return {{4, 4, kW}, {3, 4, kB}, {5, 4, kB}, {4, 3, kB}}; }
+std::vector<Stone> WhiteStoneInAtari() {
+    return {{4, 4, kW}, {3, 4, kB}, {5, 4, kB}, {4, 3, kB}};
+}
 
 TEST(GameFlow, TakeBackAgainstTheComputerRemovesTheMoveAndTheReplyAndTheirCaptures) {
     BoardFixture f;

@@ -44,8 +44,11 @@ bool HintPending(const BoardFixture& f) {
 class HintTest : public ::testing::Test, public BoardFixture {
   protected:
     void StartGame(int lines, int white, std::vector<Stone> start = {}) {
-        Start({.lines = lines, .black = MBridge::SS_MAN, .white = white,
-               .type = white == MBridge::SS_MAN ? GAME_TYPE::MAN_MAN : GAME_TYPE::COM_MAN, .start = std::move(start)});
+        Start({.lines = lines,
+               .black = MBridge::SS_MAN,
+               .white = white,
+               .type = white == MBridge::SS_MAN ? GAME_TYPE::MAN_MAN : GAME_TYPE::COM_MAN,
+               .start = std::move(start)});
         harness.Step(0.4);
     }
     Lumo::Image* HintStone() const { return board->StoneImage(board->m_nHintX, board->m_nHintY); }
@@ -115,7 +118,8 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     EXPECT_TRUE(StoneShown(x, y));
     EXPECT_EQ(stone->color.a, 1);
     EXPECT_FALSE(stone->GetNode()->GetComponent<Lumo::TweenImageColor>()->IsEnabled());
-    EXPECT_EQ(stone->spriteName, std::string(c.whiteToMove ? "w" : "b") + "stone" + std::to_string(c.lines) + "_640");
+    EXPECT_EQ(stone->spriteName,
+              std::string(c.whiteToMove ? "w" : "b") + "stone" + std::to_string(c.lines) + "_640");
     WaitForComputer();
 }
 
@@ -151,7 +155,7 @@ TEST_F(HintTest, HintThatPassesShowsTheNoticeAndNoStoneAndCanBeAskedAgain) {
 
     EXPECT_TRUE(AlertShown());
     EXPECT_EQ(AlertText(), "ヒント パスです");
-    EXPECT_EQ(board->nAlertcallBackType, MBridge::ALERT_CALLBACK_HINTPASS);
+    EXPECT_EQ(board->AlertsMenus().nAlertcallBackType(), MBridge::ALERT_CALLBACK_HINTPASS);
     EXPECT_FALSE(board->Model().Search().m_bShowHint);
     EXPECT_FALSE(board->m_bDisplayHint);
     EXPECT_EQ(EngineSettings(), game);
@@ -195,10 +199,11 @@ TEST_P(StopHintTest, ClearsOnlyABoardEntryTheStoredMoveNames) {
     EXPECT_EQ(board->m_nHintY, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredMoves, StopHintTest,
-                         ::testing::Values(StoredMoveCase{"Pass", -1, -1}, StoredMoveCase{"PastTheBoard", 361, -1},
-                                           StoredMoveCase{"Point", 2 * kBoardStride + kBlackWall, 2 * kBoardStride + kBlackWall}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    StoredMoves, StopHintTest,
+    ::testing::Values(StoredMoveCase{"Pass", -1, -1}, StoredMoveCase{"PastTheBoard", 361, -1},
+                      StoredMoveCase{"Point", 2 * kBoardStride + kBlackWall, 2 * kBoardStride + kBlackWall}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HintTest, HintWithdrawnWhileSearchingStopsTheSearchRestoresTheSettingsAndShowsNothing) {
     StartGame(19, MBridge::SS_MAN);
@@ -233,9 +238,12 @@ std::vector<std::uint8_t> JosekiBook() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::set<int> Listed(std::int32_t count, const std::array<std::int32_t, GameEngineInterface::CANDIDATE_COUNT>& list) {
+std::set<int> Listed(std::int32_t count,
+                     const std::array<std::int32_t, GameEngineInterface::CANDIDATE_COUNT>& list) {
     std::set<int> points;
-    for (int i = 0; i < count; ++i) points.insert((list[static_cast<std::size_t>(i)] >> 8) * kBoardStride + (list[static_cast<std::size_t>(i)] & 255));
+    for (int i = 0; i < count; ++i)
+        points.insert((list[static_cast<std::size_t>(i)] >> 8) * kBoardStride +
+                      (list[static_cast<std::size_t>(i)] & 255));
     return points;
 }
 
@@ -304,8 +312,8 @@ TEST_F(JosekiTest, EngineCandidatesOutsideTheBookGetNoMark) {
     WaitForHint(*this);
     const Lists lists = EngineLists();
     std::set<int> onlyCandidates;
-    std::set_difference(lists.candidates.begin(), lists.candidates.end(), lists.joseki.begin(), lists.joseki.end(),
-                        std::inserter(onlyCandidates, onlyCandidates.begin()));
+    std::set_difference(lists.candidates.begin(), lists.candidates.end(), lists.joseki.begin(),
+                        lists.joseki.end(), std::inserter(onlyCandidates, onlyCandidates.begin()));
     ASSERT_FALSE(onlyCandidates.empty());
     board->drawStones();
     EXPECT_EQ(Marks(), MarksAt(lists.joseki, "bjonsok"));
@@ -330,8 +338,12 @@ TEST_F(JosekiTest, NoMarksDuringTheTerritoryPreviewAndBackOnReturningToPlay) {
 }
 
 TEST_F(JosekiTest, NoMarksInReplay) {
-    Start({.lines = 19, .black = MBridge::SS_MAN, .white = MBridge::SS_MAN, .type = GAME_TYPE::MAN_MAN,
-           .start = {}, .status = MBridge::SS_ST_REPLAY});
+    Start({.lines = 19,
+           .black = MBridge::SS_MAN,
+           .white = MBridge::SS_MAN,
+           .type = GAME_TYPE::MAN_MAN,
+           .start = {},
+           .status = MBridge::SS_ST_REPLAY});
     LoadRecord({Move(1, kB, 3, 3)});
     Enter();
     ASSERT_FALSE(EngineLists().joseki.empty());

@@ -30,8 +30,8 @@ class SaveFailureTest : public TwoPlayerBoardTest {
     void ExpectSaveErrAlert() {
         EXPECT_TRUE(AlertShown());
         EXPECT_EQ(AlertText(), kSaveErr);
-        EXPECT_TRUE(board->AlertOkBtnObj->ActiveSelf());
-        EXPECT_FALSE(board->AlertYesBtnObj->ActiveSelf());
+        EXPECT_TRUE(board->AlertsMenus().AlertOkBtnObj()->ActiveSelf());
+        EXPECT_FALSE(board->AlertsMenus().AlertYesBtnObj()->ActiveSelf());
     }
     void TapAlertOk() { TapPath("ScaleObj/AlertWndObj/Window/OkBtn"); }
 };

@@ -64,7 +64,8 @@ void AddLineTouchArea(Lumo::Node* cursor, const BoardGeometry& geometry) {
 void AddCursorLine(Lumo::Node* cursor, const BoardGeometry& geometry, bool horizontal) {
     const std::string name = std::string(horizontal ? "HLine" : "VLine") + std::to_string(geometry.lines);
     const float length = (geometry.lines - 1) * geometry.spacing + geometry.spacing;
-    Lumo::Node* line = AddImage(cursor, name, "", {0, 0}, horizontal ? Lumo::Vec2{length, 4} : Lumo::Vec2{4, length});
+    Lumo::Node* line =
+        AddImage(cursor, name, "", {0, 0}, horizontal ? Lumo::Vec2{length, 4} : Lumo::Vec2{4, length});
     line->GetComponent<Lumo::Image>()->color = kCursorLine;
     line->SetActive(false);
     Lumo::Node* anchors = cursor->AddChild(name + "Pos");
@@ -112,7 +113,8 @@ void AddPlayerNumber(Lumo::Node* panel) {
     const float caption = EstimatedTextWidth(kPlayerCaption, kPlateNameSize);
     const float digit = EstimatedTextWidth("1", kPlateNameSize);
     const float left = kPlateNameX - (caption + digit) / 2;
-    Lumo::Node* number = AddLabel(panel, "1p2p", "", kPlateNameSize, {left + caption + digit / 2, 0}, Palette::kInk);
+    Lumo::Node* number =
+        AddLabel(panel, "1p2p", "", kPlateNameSize, {left + caption + digit / 2, 0}, Palette::kInk);
     AddLabel(number, "Caption", kPlayerCaption, kPlateNameSize, {-(caption + digit) / 2, 0}, Palette::kInk);
 }
 
@@ -139,7 +141,8 @@ void AddPlayerPanel(Lumo::Node* scaleObj, const std::string& name, float y) {
     AddImage(panel, "PlayerStone", std::string(SpriteNames::kBlackStone9), {kMedallionX, 0},
              {kPlateStoneSize, kPlateStoneSize})
         ->SetActive(false);
-    AddLabel(panel, "PlayerName", "あなた", kPlateNameSize, {kPlateNameX, 0}, Palette::kInk)->SetActive(false);
+    AddLabel(panel, "PlayerName", "あなた", kPlateNameSize, {kPlateNameX, 0}, Palette::kInk)
+        ->SetActive(false);
     AddPlayerNumber(panel);
     AddImage(panel, "ComLv", "", {248, 28}, {120, 35});
     AddCapturedCount(panel);
@@ -181,7 +184,8 @@ constexpr float kToolbarMenuWidth = 128;
 constexpr float kToolbarStepWidth = 112;
 constexpr float kToolbarFontSize = 26;
 
-Lumo::Node* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const std::string& text, float x, float width) {
+Lumo::Node* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const std::string& text, float x,
+                           float width) {
     Lumo::Node* item = AddButton(toolbar, name, text, {x, 0}, {width, kToolbarItemHeight});
     item->FindChild("Text")->GetComponent<Lumo::Label>()->fontSize =
         FittedFontSize(text, kToolbarFontSize, width - 2 * kButtonTextInset);
@@ -205,18 +209,21 @@ void AddToolbarItems(Lumo::Node* toolbar, const std::vector<std::pair<std::strin
 }
 
 void AddToolbar(Lumo::Node* scaleObj) {
-    Lumo::Node* toolbar = AddImage(scaleObj, "PlayToolbar", "", {0, kToolbarY}, {Lumo::kCanvasWidth, kToolbarHeight});
-    toolbar->GetComponent<Lumo::Image>()->SetTexture(VerticalGradient({0.45f, 0.29f, 0.16f, 1}, {0.30f, 0.18f, 0.09f, 1}));
+    Lumo::Node* toolbar =
+        AddImage(scaleObj, "PlayToolbar", "", {0, kToolbarY}, {Lumo::kCanvasWidth, kToolbarHeight});
+    toolbar->GetComponent<Lumo::Image>()->SetTexture(
+        VerticalGradient({0.45f, 0.29f, 0.16f, 1}, {0.30f, 0.18f, 0.09f, 1}));
     toolbar->AddComponent<Lumo::CanvasGroup>();
-    AddToolbarItem(toolbar, "itemMenu", "メニュー", -Lumo::kCanvasWidth / 2 + kToolbarEdge + kToolbarMenuWidth / 2,
-                   kToolbarMenuWidth);
+    AddToolbarItem(toolbar, "itemMenu", "メニュー",
+                   -Lumo::kCanvasWidth / 2 + kToolbarEdge + kToolbarMenuWidth / 2, kToolbarMenuWidth);
     AddToolbarItems(toolbar, {{"itemPass", "パス"},
                               {"itemResign", "投了"},
                               {"itemMata", "待った"},
                               {"itemHint", "ヒント"},
                               {"itemArea", "形勢"}});
     // The steps through a record stay key-sized rather than stretched.
-    AddToolbarItems(toolbar, {{"itemFirst", "最初"}, {"itemPrev", "戻る"}, {"itemNext", "進む"}, {"itemLast", "最後"}},
+    AddToolbarItems(toolbar,
+                    {{"itemFirst", "最初"}, {"itemPrev", "戻る"}, {"itemNext", "進む"}, {"itemLast", "最後"}},
                     kToolbarStepWidth);
     AddToolbarItems(toolbar, {{"itemResultArea", "結果を見る"}, {"itemResultAreaEnd", "棋譜を見る"}});
 }
@@ -231,7 +238,9 @@ void AddTouchMask(Lumo::Node* panel) {
 
 Lumo::Node* BuildGamePanel(Lumo::Node* parent) {
     Lumo::Node* panel = AddPanel(parent, "GamePanel");
-    panel->FindChild("bg")->GetComponent<Lumo::Image>()->SetTexture(VerticalGradient(kTableTop, kTableBottom));
+    auto* nodes = panel->AddComponent<BoardScreenNodes>();
+    panel->FindChild("bg")->GetComponent<Lumo::Image>()->SetTexture(
+        VerticalGradient(kTableTop, kTableBottom));
     Lumo::Node* scaleObj = panel->AddChild("ScaleObj");
     AddBoards(scaleObj);
     AddPlayerRows(scaleObj);
@@ -239,7 +248,7 @@ Lumo::Node* BuildGamePanel(Lumo::Node* parent) {
     AddGalleryInfo(scaleObj);
     AddToolbar(scaleObj);
     AddBoardPictures(scaleObj);
-    AddBoardWindows(scaleObj);
+    AddBoardWindows(scaleObj, *nodes);
     AddTouchMask(panel);
     return panel;
 }

@@ -3,6 +3,7 @@
 
 #include "Lumo/Math.h"
 #include "Lumo/Node.h"
+#include "scenes/layouts/BoardScreenNodes.h"
 
 namespace Scenes::BoardParts {
 
@@ -12,7 +13,7 @@ inline constexpr float kToolbarY = -468;
 inline constexpr Lumo::Vec2 kPlayerPanelSize{320, 120};
 
 // The busy overlay, the result and score windows, the two menus and the alert window.
-void AddBoardWindows(Lumo::Node* scaleObj);
+void AddBoardWindows(Lumo::Node* scaleObj, BoardScreenNodes& nodes);
 // The hidden pictures the controller shows on the player panels and the busy overlay.
 void AddBoardPictures(Lumo::Node* scaleObj);
 

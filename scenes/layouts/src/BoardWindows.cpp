@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "BoardLayoutParts.h"
+#include "Lumo/Button.h"
 #include "Lumo/Canvas.h"
 #include "Lumo/Collider.h"
 #include "Lumo/Image.h"
+#include "Lumo/Label.h"
 #include "scenes/Artwork.h"
 #include "scenes/layouts/BoardLayout.h"
 #include "scenes/layouts/UiKit.h"
@@ -62,8 +64,13 @@ void AddResultWindows(Lumo::Node* scaleObj) {
     score->SetActive(false);
 }
 
+Lumo::Button* WindowButton(Lumo::Node* holder, const std::string& name) {
+    return holder->FindChild("Window")->FindChild(name)->GetComponent<Lumo::Button>();
+}
+
 // A menu window of buttons stacked from the top.
-void AddMenu(Lumo::Node* scaleObj, const std::string& name, const std::vector<std::pair<std::string, std::string>>& items) {
+Lumo::Node* AddMenu(Lumo::Node* scaleObj, const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& items) {
     Lumo::Node* menu = AddShade(scaleObj, name, Palette::kShade);
     constexpr float kRow = 104;
     const float height = kRow * float(items.size()) + 120;
@@ -74,35 +81,51 @@ void AddMenu(Lumo::Node* scaleObj, const std::string& name, const std::vector<st
         AddButton(window, button, text, {0, y}, {380, 88});
         y -= kRow;
     }
+    return menu;
 }
 
-void AddMenus(Lumo::Node* scaleObj) {
-    AddMenu(scaleObj, "PlayMenuObj",
-            {{"SaveBtn", "棋譜を保存"}, {"PauseBtn", "設定"}, {"ExitBtn", "対局をやめる"}, {"CancelBtn", "キャンセル"}});
-    AddMenu(scaleObj, "RePlayMenuObj",
-            {{"ReplayBtn", "ここから打つ"},
-             {"NewGameBtn", "新しい対局"},
-             {"SaveBtn", "棋譜を保存"},
-             {"PauseBtn", "設定"},
-             {"ExitBtn", "対局をやめる"},
-             {"KifuExitBtn", "タイトルへ"},
-             {"CancelBtn", "キャンセル"}});
+void AddMenus(Lumo::Node* scaleObj, BoardMenuNodes& nodes) {
+    Lumo::Node* play = AddMenu(scaleObj, "PlayMenuObj",
+                               {{"SaveBtn", "棋譜を保存"},
+                                {"PauseBtn", "設定"},
+                                {"ExitBtn", "対局をやめる"},
+                                {"CancelBtn", "キャンセル"}});
+    nodes.play = {play, WindowButton(play, "SaveBtn"), WindowButton(play, "PauseBtn"),
+                  WindowButton(play, "ExitBtn"), WindowButton(play, "CancelBtn")};
+    Lumo::Node* replay = AddMenu(scaleObj, "RePlayMenuObj",
+                                 {{"ReplayBtn", "ここから打つ"},
+                                  {"NewGameBtn", "新しい対局"},
+                                  {"SaveBtn", "棋譜を保存"},
+                                  {"PauseBtn", "設定"},
+                                  {"ExitBtn", "対局をやめる"},
+                                  {"KifuExitBtn", "タイトルへ"},
+                                  {"CancelBtn", "キャンセル"}});
+    nodes.replay = {replay,
+                    WindowButton(replay, "ReplayBtn"),
+                    WindowButton(replay, "NewGameBtn"),
+                    WindowButton(replay, "SaveBtn"),
+                    WindowButton(replay, "PauseBtn"),
+                    WindowButton(replay, "ExitBtn"),
+                    WindowButton(replay, "KifuExitBtn"),
+                    WindowButton(replay, "CancelBtn")};
 }
 
 // The Yes/No window of the kit with an OK button beside Yes and No; the screen shows the pair
 // or the single button.
-void AddAlert(Lumo::Node* scaleObj) {
+void AddAlert(Lumo::Node* scaleObj, BoardAlertNodes& nodes) {
     Lumo::Node* alert = AddAlertWindow(scaleObj, "AlertWndObj", "", AlertKind::YesNo);
     AddButton(alert->FindChild("Window"), "OkBtn", "OK", {0, -100}, {280, 96});
+    nodes = {alert, alert->FindChild("Window")->FindChild("Message")->GetComponent<Lumo::Label>(),
+             WindowButton(alert, "YesBtn"), WindowButton(alert, "NoBtn"), WindowButton(alert, "OkBtn")};
 }
 
 }  // namespace
 
-void AddBoardWindows(Lumo::Node* scaleObj) {
+void AddBoardWindows(Lumo::Node* scaleObj, BoardScreenNodes& nodes) {
     AddLockView(scaleObj);
     AddResultWindows(scaleObj);
-    AddMenus(scaleObj);
-    AddAlert(scaleObj);
+    AddMenus(scaleObj, nodes.menus);
+    AddAlert(scaleObj, nodes.alert);
 }
 
 }  // namespace Scenes::BoardParts

@@ -29,7 +29,8 @@
 //                                  "Window/CancelBtn"
 //   ScaleObj/AlertWndObj           "Window/Message", "Window/YesBtn", "Window/NoBtn", "Window/OkBtn"
 //   TouchMask                      full-screen touch blocker (hidden)
-// Everything but the board starts hidden where the screen shows it only in some modes.
+// Everything but the board starts hidden where the screen shows it only in some modes. The panel
+// carries Scenes::BoardScreenNodes, the handles of those nodes.
 
 #include "Lumo/Node.h"
 

@@ -1,0 +1,54 @@
+#pragma once
+// Handles of the board screen's nodes, one group per part of the screen. The layout keeps them on
+// the panel it builds (Scenes::BuildGamePanel), so the screen reaches its nodes without paths.
+
+#include "Lumo/Component.h"
+
+namespace Lumo {
+class Button;
+class Label;
+class Node;
+}  // namespace Lumo
+
+namespace Scenes {
+
+// "AlertWndObj": the message and the Yes, No and OK buttons.
+struct BoardAlertNodes {
+    Lumo::Node* window = nullptr;
+    Lumo::Label* message = nullptr;
+    Lumo::Button* yes = nullptr;
+    Lumo::Button* no = nullptr;
+    Lumo::Button* ok = nullptr;
+};
+
+// "PlayMenuObj" (in play) and "RePlayMenuObj" (every other status) with their buttons.
+struct BoardMenuNodes {
+    struct PlayMenu {
+        Lumo::Node* window = nullptr;
+        Lumo::Button* save = nullptr;
+        Lumo::Button* pause = nullptr;
+        Lumo::Button* exit = nullptr;
+        Lumo::Button* cancel = nullptr;
+    };
+    struct ReplayMenu {
+        Lumo::Node* window = nullptr;
+        Lumo::Button* replay = nullptr;
+        Lumo::Button* newGame = nullptr;
+        Lumo::Button* save = nullptr;
+        Lumo::Button* pause = nullptr;
+        Lumo::Button* exit = nullptr;
+        Lumo::Button* kifuExit = nullptr;
+        Lumo::Button* cancel = nullptr;
+    };
+    PlayMenu play;
+    ReplayMenu replay;
+};
+
+// Carried by the board screen's panel.
+class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
+  public:
+    BoardAlertNodes alert;
+    BoardMenuNodes menus;
+};
+
+}  // namespace Scenes
