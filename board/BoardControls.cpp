@@ -108,9 +108,6 @@ void BindPlayerRows(const Controls& c) {
         b.PocketLv[i] = PictureOf(*picture("PocketLv" + std::to_string(i)));
     for (std::size_t i = 0; i < b.texLockMarks.size(); ++i)
         b.texLockMarks[i] = picture("LockMark" + std::to_string(i))->spriteName;
-    b.KifuStepWnd = c.Node("ScaleObj/KifuStepWnd");
-    b.KifuStepLB = c.Label("ScaleObj/KifuStepWnd/KifuStepLB");
-    b.KifuStepTotalLB = c.Label("ScaleObj/KifuStepWnd/KifuStepTotalLB");
     b.GalInfoObj = c.Node("ScaleObj/GalInfoObj");
     c.Button("ScaleObj/GalInfoObj/BackBtn", &GamePanelManager::onClickGalleryBack);
 }
@@ -160,7 +157,9 @@ void GamePanelManager::BindControls() {
     BindPlayerRows(controls);
     BindToolbar(controls);
     BindResultWindows(controls);
-    bindAlertsMenus(*GetNode()->GetComponent<Scenes::BoardScreenNodes>());
+    const auto& nodes = *GetNode()->GetComponent<Scenes::BoardScreenNodes>();
+    bindAlertsMenus(nodes);
+    m_moveCounter.Bind(nodes.moveCounter);
 }
 
 void GamePanelManager::bindAlertsMenus(const Scenes::BoardScreenNodes& nodes) {

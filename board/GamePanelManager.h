@@ -34,6 +34,7 @@
 #include "Lumo/Routine.h"
 #include "Lumo/Texture.h"
 #include "MOVE.h"
+#include "MoveCounterView.h"
 #include "PLAY_SETTING.h"
 #include "WndPanelManager.h"
 #include "platform/DeviceServices.h"
@@ -115,11 +116,6 @@ struct GameBoardState {
     Lumo::Label* GameJiaiWLb = nullptr;
     Lumo::Node* GalInfoObj = nullptr;  // children "name" (image), "PercentageNum" (label)
 
-    // ---- replay ------------------------------------------------------------------------------
-    Lumo::Node* KifuStepWnd = nullptr;
-    Lumo::Label* KifuStepLB = nullptr;
-    Lumo::Label* KifuStepTotalLB = nullptr;
-
     // ---- toolbars and player panels ------------------------------------------------------------
     Lumo::Node* PlayToolbar = nullptr;  // its CanvasGroup alpha shows a disabled toolbar
     Lumo::Button* itemMenu = nullptr;
@@ -177,6 +173,8 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     game::GameModel& Model() { return m_model; }
     // The alert window and the menus (AlertWndObj, nAlertType, PlayMenuObj, ...).
     const AlertsMenusView& AlertsMenus() const { return m_alertsMenus; }
+    // The replay's move counter (KifuStepWnd, KifuStepLB, KifuStepTotalLB).
+    const MoveCounterView& MoveCounter() const { return m_moveCounter; }
 
     // ---- game flow -------------------------------------------------------------------------------
     void showWindow(IgoGame::WND_LIST prevWndID, bool isBackReq) override;
@@ -347,6 +345,7 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     GalleryProgress& m_gallery;
     game::GameModel m_model;
     AlertsMenusView m_alertsMenus;
+    MoveCounterView m_moveCounter;
 };
 
 }  // namespace board

@@ -8,7 +8,6 @@
 #include "GamePanelManager.h"
 #include "Global.h"
 #include "HCommon.h"
-#include "Lumo/Label.h"
 #include "MBridge.h"
 #include "MOVE.h"
 
@@ -55,20 +54,15 @@ void GamePanelManager::clickLast() {
 // ---- the move counter -------------------------------------------------------------------------------
 
 void GamePanelManager::initKifuStepWnd() {
-    KifuStepWnd->SetActive(true);
-    updateKifuStepWnd();
+    m_moveCounter.Show(m_model.Snapshot());
 }
 
 void GamePanelManager::updateKifuStepWnd() {
-    const game::GameSnapshot& game = m_model.Snapshot();
-    KifuStepLB->text = std::to_string(game.currentNum);
-    KifuStepTotalLB->text = std::to_string(game.kifuSize);
+    m_moveCounter.Update(m_model.Snapshot());
 }
 
 void GamePanelManager::DisableKifuStepWnd() {
-    KifuStepWnd->SetActive(false);
-    KifuStepLB->text.clear();
-    KifuStepTotalLB->text.clear();
+    m_moveCounter.Hide();
 }
 
 // ---- continuing play ----------------------------------------------------------------------------------

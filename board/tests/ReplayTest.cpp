@@ -51,19 +51,19 @@ TEST_F(ReplayTest, ButtonsFollowThePositionAtTheStartInTheMiddleAndAtTheEnd) {
     TapButton(board->itemFirst);
     EXPECT_EQ(CurrentNum(), 0);
     EXPECT_EQ(Enabled(), (Buttons{false, false, true, true}));
-    EXPECT_EQ(board->KifuStepLB->text, "0");
-    EXPECT_EQ(board->KifuStepTotalLB->text, "9");
+    EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "0");
+    EXPECT_EQ(board->MoveCounter().KifuStepTotalLB()->text, "9");
 
     TapButton(board->itemNext);
     TapButton(board->itemNext);
     EXPECT_EQ(CurrentNum(), 2);
     EXPECT_EQ(Enabled(), (Buttons{true, true, true, true}));
-    EXPECT_EQ(board->KifuStepLB->text, "2");
+    EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "2");
 
     TapButton(board->itemLast);
     EXPECT_EQ(CurrentNum(), 9);
     EXPECT_EQ(Enabled(), (Buttons{true, true, false, false}));
-    EXPECT_EQ(board->KifuStepLB->text, "9");
+    EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "9");
 }
 
 TEST_F(ReplayTest, DisabledButtonsDoNothing) {
@@ -98,8 +98,8 @@ TEST_F(ReplayTest, ContinuingFromTheMiddleDiscardsTheLaterMoves) {
     EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
     EXPECT_EQ(KifuSize(), 4);
     EXPECT_EQ(Engine::DoSS_GetTurn(), HCommon::SS_BLACK);
-    EXPECT_FALSE(board->KifuStepWnd->ActiveSelf());
-    EXPECT_EQ(board->KifuStepLB->text, "");
+    EXPECT_FALSE(board->MoveCounter().KifuStepWnd()->ActiveSelf());
+    EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "");
     EXPECT_TRUE(board->itemPass->GetNode()->ActiveSelf());
     EXPECT_FALSE(board->itemFirst->GetNode()->ActiveSelf());
 
@@ -155,8 +155,8 @@ TEST_F(ReplayTest, ContinuingWithTheComputerToMoveStartsItsSearch) {
 TEST_F(ReplayTest, EmptyRecordDisablesAllFour) {
     OpenRecord(MBridge::SS_MAN, {});
     EXPECT_EQ(Enabled(), (Buttons{false, false, false, false}));
-    EXPECT_TRUE(board->KifuStepWnd->ActiveSelf());
-    EXPECT_EQ(board->KifuStepTotalLB->text, "0");
+    EXPECT_TRUE(board->MoveCounter().KifuStepWnd()->ActiveSelf());
+    EXPECT_EQ(board->MoveCounter().KifuStepTotalLB()->text, "0");
 }
 
 }  // namespace

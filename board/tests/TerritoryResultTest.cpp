@@ -126,9 +126,9 @@ TEST_F(TerritoryResultTest, ResultEndButtonGoesToReplayWithoutMarks) {
     EXPECT_EQ(MarkCount(), 0);
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(board->GalInfoObj->ActiveSelf());
-    EXPECT_TRUE(board->KifuStepWnd->ActiveSelf());
-    EXPECT_EQ(board->KifuStepLB->text, "20");
-    EXPECT_EQ(board->KifuStepTotalLB->text, "20");
+    EXPECT_TRUE(board->MoveCounter().KifuStepWnd()->ActiveSelf());
+    EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "20");
+    EXPECT_EQ(board->MoveCounter().KifuStepTotalLB()->text, "20");
     EXPECT_TRUE(board->itemFirst->GetNode()->ActiveSelf());
 }
 

@@ -156,14 +156,15 @@ void AddPlayerRows(Lumo::Node* scaleObj) {
 }
 
 // In replay the turn indicators are hidden and the counter takes the top one's place.
-void AddMoveCounter(Lumo::Node* scaleObj) {
+void AddMoveCounter(Lumo::Node* scaleObj, BoardMoveCounterNodes& nodes) {
     Lumo::Node* window = AddImage(scaleObj, "KifuStepWnd", "", {kIndicatorX - 2, kTopRowY}, {176, 112});
     window->GetComponent<Lumo::Image>()->SetTexture(RoundedPanel(176, 112, Palette::kCream, Palette::kWood));
     AddLabel(window, "Caption", "手数", 24, {0, 30});
-    AddLabel(window, "KifuStepLB", "", 40, {-30, -14}, Palette::kAccent);
+    Lumo::Node* current = AddLabel(window, "KifuStepLB", "", 40, {-30, -14}, Palette::kAccent);
     AddLabel(window, "Slash", "/", 30, {12, -16});
-    AddLabel(window, "KifuStepTotalLB", "", 30, {48, -16});
+    Lumo::Node* total = AddLabel(window, "KifuStepTotalLB", "", 30, {48, -16});
     window->SetActive(false);
+    nodes = {window, current->GetComponent<Lumo::Label>(), total->GetComponent<Lumo::Label>()};
 }
 
 void AddGalleryInfo(Lumo::Node* scaleObj) {
@@ -244,7 +245,7 @@ Lumo::Node* BuildGamePanel(Lumo::Node* parent) {
     Lumo::Node* scaleObj = panel->AddChild("ScaleObj");
     AddBoards(scaleObj);
     AddPlayerRows(scaleObj);
-    AddMoveCounter(scaleObj);
+    AddMoveCounter(scaleObj, nodes->moveCounter);
     AddGalleryInfo(scaleObj);
     AddToolbar(scaleObj);
     AddBoardPictures(scaleObj);

@@ -44,11 +44,19 @@ struct BoardMenuNodes {
     ReplayMenu replay;
 };
 
+// "KifuStepWnd", the move counter of a replay: the shown move and the record's length.
+struct BoardMoveCounterNodes {
+    Lumo::Node* window = nullptr;
+    Lumo::Label* current = nullptr;
+    Lumo::Label* total = nullptr;
+};
+
 // Carried by the board screen's panel.
 class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
   public:
     BoardAlertNodes alert;
     BoardMenuNodes menus;
+    BoardMoveCounterNodes moveCounter;
 };
 
 }  // namespace Scenes
