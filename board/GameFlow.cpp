@@ -246,7 +246,7 @@ void GamePanelManager::startEngine() {
 
 void GamePanelManager::lockView() {
     LockViewObj->SetActive(true);
-    lockViewRoutine = LockViewObj->StartRoutine(lockViewAction());
+    lockViewRoutine = LockViewObj->StartAnimation(lockViewAction());
 }
 
 Lumo::Routine GamePanelManager::lockViewAction() {

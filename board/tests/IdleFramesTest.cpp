@@ -1,6 +1,7 @@
 // The board under a frame loop that draws only changed pictures and sleeps in between: the busy
-// overlay still steps on its 0.05 s grid, the computer's reply is drawn on the step that takes it,
-// the hint blinks at the display's pace, and a board waiting for the player draws nothing.
+// overlay keeps the display's pace and still steps on its 0.05 s grid, the computer's reply is
+// drawn on the step that takes it, the hint blinks at the display's pace, and a board waiting for
+// the player draws nothing.
 
 #include <chrono>
 #include <cmath>
@@ -94,6 +95,9 @@ TEST_F(IdleFramesTest, TheBusyOverlayStepsOnItsGridAndTheReplyIsDrawnOnTheStepTh
     ASSERT_FALSE(board->LockViewObj->ActiveSelf()) << "the reply was never taken";
     EXPECT_EQ(KifuSize(), movesBefore + 1);
     ASSERT_GE(wakes.size(), 10u);
+    for (std::size_t i = 1; i < wakes.size(); ++i)
+        EXPECT_NEAR(wakes[i].since - wakes[i - 1].since, Lumo::ManualClock::kFrame, 1e-6)
+            << "a frame at the display's pace while the overlay shows; " << wakes[i].since;
     double lastStep = 0;
     for (const Wake& wake : wakes) {
         if (!OnGrid(wake.since)) {

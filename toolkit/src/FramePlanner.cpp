@@ -19,11 +19,21 @@ FramePlan FramePlanner::AfterFrame(bool hadInput) {
     // A changed picture or input often has a consequence one frame later (a component woken, a
     // layout placed), so one more frame follows it.
     plan.wakeAt = NextWake(plan.draw || hadInput || m_scene.NeedsNextFrame());
+    m_plannedWake = plan.wakeAt;
     return plan;
 }
 
+double FramePlanner::PacedWake() const {
+    const double now = m_scene.FrameClockTime();
+    // A frame that came on time, or a little late (a sleep lasts whole milliseconds and the system
+    // takes its time to wake us), keeps the grid: the delays do not add up to a slower pace.
+    if (m_plannedWake && now >= *m_plannedWake && now < *m_plannedWake + kFrameSeconds)
+        return *m_plannedWake + kFrameSeconds;
+    return now + kFrameSeconds;
+}
+
 std::optional<double> FramePlanner::NextWake(bool moving) const {
-    const double paced = m_scene.FrameClockTime() + kFrameSeconds;
+    const double paced = PacedWake();
     std::optional<double> wake = m_scene.NextRoutineWake();
     if (moving) wake = wake ? std::min(*wake, paced) : paced;
     // Never faster than the pace: a wait that is over already goes on in the next frame.

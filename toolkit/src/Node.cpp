@@ -190,10 +190,22 @@ void Node::RefreshHierarchyState() {
     }
 }
 
+namespace {
+Scheduler& RoutinesOf(const Node& node, std::string_view starting) {
+    Scene* scene = node.GetScene();
+    if (!scene)
+        throw std::logic_error(std::string(starting) + " on node \"" + node.Name() +
+                               "\", which is in no scene");
+    return scene->Routines();
+}
+}  // namespace
+
 RoutineHandle Node::StartRoutine(Routine routine) {
-    Scene* scene = GetScene();
-    if (!scene) throw std::logic_error("StartRoutine on node \"" + m_name + "\", which is in no scene");
-    return scene->Routines().Start(std::move(routine), this);
+    return RoutinesOf(*this, "StartRoutine").Start(std::move(routine), this);
+}
+
+RoutineHandle Node::StartAnimation(Routine routine) {
+    return RoutinesOf(*this, "StartAnimation").Start(std::move(routine), this, Scheduler::Pace::EveryFrame);
 }
 
 void Node::StopAllRoutines() {

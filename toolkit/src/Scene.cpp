@@ -62,7 +62,7 @@ void Scene::RunPostedWork() {
 
 bool Scene::NeedsNextFrame() {
     if (m_frameRequested || m_ranPostedWork || m_changes != m_changesAtFrameStart ||
-        m_scheduler.WaitsForFrames())
+        m_scheduler.WaitsForFrames() || m_scheduler.Animating())
         return true;
     std::lock_guard lock(m_postedMutex);
     return !m_posted.empty();

@@ -20,13 +20,14 @@ Scheduler::~Scheduler() {
     m_tasks.clear();
 }
 
-RoutineHandle Scheduler::Start(Routine routine, Node* owner) {
+RoutineHandle Scheduler::Start(Routine routine, Node* owner, Pace pace) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
     auto task = std::make_shared<detail::RoutineTask>();
     task->scheduler = this;
     task->root = handle;
     task->current = handle;
+    task->animation = pace == Pace::EveryFrame;
     handle.promise().task = task.get();
     if (owner) {
         task->hasOwner = true;
@@ -131,6 +132,11 @@ std::optional<double> Scheduler::NextTimedWake() const {
 bool Scheduler::WaitsForFrames() const {
     return std::any_of(m_tasks.begin(), m_tasks.end(),
                        [](const auto& task) { return !task->Over() && task->waitKind == WaitKind::Frames; });
+}
+
+bool Scheduler::Animating() const {
+    return std::any_of(m_tasks.begin(), m_tasks.end(),
+                       [](const auto& task) { return !task->Over() && task->animation; });
 }
 
 std::size_t Scheduler::RunningCount() const {

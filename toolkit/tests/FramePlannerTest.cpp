@@ -59,9 +59,14 @@ class FramePlannerTest : public SceneFixture {
     }
     double Later(double seconds) const { return clock.Now() + seconds; }
     // Starts `routine` inside the next frame, as handlers and routines start them.
-    void StartInFrame(Routine routine) {
+    void StartInFrame(Routine routine, Scheduler::Pace pace = Scheduler::Pace::OnWaits) {
         auto started = std::make_shared<Routine>(std::move(routine));
-        scene.RunOnMainThread([this, started] { picture->StartRoutine(std::move(*started)); });
+        scene.RunOnMainThread([this, started, pace] {
+            if (pace == Scheduler::Pace::EveryFrame)
+                picture->StartAnimation(std::move(*started));
+            else
+                picture->StartRoutine(std::move(*started));
+        });
         FrameAt(Later(ManualClock::kFrame));
     }
 };
@@ -205,6 +210,50 @@ TEST_F(FramePlannerTest, APollingRoutineWakesTheLoopOnItsExactGridAndAHandOverIs
     EXPECT_EQ(label->text, "answer");
     EXPECT_EQ(RunUntilIdle(), 0);
     EXPECT_FALSE(plan.wakeAt);
+}
+
+TEST_F(FramePlannerTest, AnAnimationKeepsTheDisplaysPaceUntilItEndsAndItsStepsStayOnTheirGrid) {
+    std::atomic<bool> handedOver = false;
+    std::vector<double> steps;
+    StartInFrame(Poll(scene, handedOver, label, steps), Scheduler::Pace::EveryFrame);
+    for (int frame = 0; frame < 30; ++frame) {  // half a second
+        ASSERT_TRUE(plan.wakeAt);
+        EXPECT_NEAR(*plan.wakeAt - clock.Now(), ManualClock::kFrame, 1e-9) << "frame " << frame;
+        EXPECT_FALSE(FrameAt(*plan.wakeAt).draw) << "an unchanged picture is not drawn again";
+    }
+    ASSERT_EQ(steps.size(), 10u);
+    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], 0.05 * (i + 1), 1e-6);
+
+    handedOver.store(true);
+    RunUntilIdle();
+    EXPECT_EQ(label->text, "answer");
+    EXPECT_FALSE(plan.wakeAt) << "the loop sleeps once the animation ended";
+
+    steps.clear();
+    handedOver.store(false);
+    StartInFrame(Poll(scene, handedOver, label, steps), Scheduler::Pace::EveryFrame);
+    ASSERT_TRUE(plan.wakeAt);
+    EXPECT_NEAR(*plan.wakeAt - clock.Now(), ManualClock::kFrame, 1e-9);
+    picture->SetActive(false);
+    RunUntilIdle();
+    EXPECT_FALSE(plan.wakeAt) << "the loop sleeps once the animation's node is hidden";
+}
+
+TEST_F(FramePlannerTest, FramesThatWakeAFewMillisecondsLateStayOnTheDisplaysGrid) {
+    std::atomic<bool> handedOver = false;
+    std::vector<double> steps;
+    StartInFrame(Poll(scene, handedOver, label, steps), Scheduler::Pace::EveryFrame);
+    ASSERT_TRUE(plan.wakeAt);
+    const double first = *plan.wakeAt;
+    for (int frame = 1; frame <= 60; ++frame) {
+        FrameAt(*plan.wakeAt + 0.0015);
+        ASSERT_TRUE(plan.wakeAt);
+        EXPECT_NEAR(*plan.wakeAt, first + frame * ManualClock::kFrame, 1e-9) << "frame " << frame;
+    }
+    FrameAt(*plan.wakeAt + 0.03);
+    EXPECT_NEAR(*plan.wakeAt - clock.Now(), ManualClock::kFrame, 1e-9)
+        << "a frame late by more than a frame starts a new grid";
+    EXPECT_EQ(steps.size(), 20u) << "a second of steps";
 }
 
 TEST_F(FramePlannerTest, WaitsInRealAndGameTimeAndForFramesWakeTheLoop) {

@@ -16,8 +16,8 @@ struct FramePlan {
 
 // Lets a frame loop sleep while nothing happens. After each frame it compares the picture with
 // the one last drawn (PictureSignature) and finds when the next frame is due: at the normal pace
-// while anything moves (a changed picture, input, running tweens, posted work, a changed tree), at
-// the exact time the first routine's wait is over, or only at the next event.
+// while anything moves (a changed picture, input, running tweens or animations, posted work, a
+// changed tree), at the exact time the first routine's wait is over, or only at the next event.
 class FramePlanner {
   public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -32,11 +32,13 @@ class FramePlanner {
 
   private:
     std::optional<double> NextWake(bool moving) const;
+    double PacedWake() const;
 
     Scene& m_scene;
     const SpriteRegistry& m_sprites;
     std::uint64_t m_drawnSignature = 0;
     bool m_bInvalid = true;
+    std::optional<double> m_plannedWake;  // the wakeAt of the last plan
 };
 
 }  // namespace Lumo

@@ -99,6 +99,10 @@ class Node : public std::enable_shared_from_this<Node> {
     // the node leaves the active hierarchy or is destroyed. On an inactive node nothing runs and
     // the handle is already finished. Needs the node to be in a Scene.
     RoutineHandle StartRoutine(Routine routine);
+    // The same for a routine that animates on a timer (a busy indicator stepping every 0.05 s):
+    // while it runs the scene asks for every frame, so the loop keeps the display's pace instead
+    // of sleeping between its steps.
+    RoutineHandle StartAnimation(Routine routine);
     void StopAllRoutines();
 
     // The scene whose tree holds this node, or nullptr.

@@ -67,7 +67,8 @@ class Scene {
     // or destroyed, a component added, enabled or disabled (new components wake in the next frame).
     void MarkChanged() { ++m_changes; }
     // After a frame: whether the next one should follow at the normal pace (frames were asked
-    // for, the tree changed, posted work ran or waits, or a routine waits for frames).
+    // for, the tree changed, posted work ran or waits, a routine waits for frames or an animation
+    // runs: Node::StartAnimation).
     bool NeedsNextFrame();
     // The clock time at which the first routine waiting on time goes on; none when none waits.
     std::optional<double> NextRoutineWake() const;

@@ -24,6 +24,7 @@ struct RoutineTask {
     double wakeAt = 0;             // time (game or real) to reach, or the frame number
     std::uint64_t armedFrame = 0;  // the frame the wait began in (waits last at least one frame)
     bool finished = false;
+    bool animation = false;  // keeps the display's pace while it runs (Scheduler::Animating)
 
     // The owner is destroyed or has left the active hierarchy since the start.
     bool Orphaned() const;
@@ -37,13 +38,17 @@ struct RoutineTask {
 // again, once the owner is destroyed or has left the active hierarchy since the start.
 class Scheduler {
   public:
+    // How a routine wants frames: only when its waits are over, or every frame while it runs
+    // (an animation whose steps must land on the display's frames).
+    enum class Pace : std::uint8_t { OnWaits, EveryFrame };
+
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
 
     // `owner` may be null (the routine then lives until it ends or is stopped).
-    RoutineHandle Start(Routine routine, Node* owner);
+    RoutineHandle Start(Routine routine, Node* owner, Pace pace = Pace::OnWaits);
     // The frame now running (the scene sets it at the start of each frame).
     void SetTime(const FrameTime& time) { m_time = time; }
     // Goes on with the routines whose waits are over; drops finished and orphaned ones.
@@ -57,6 +62,8 @@ class Scheduler {
     // no routine waits on time (or game time stands still); and whether one waits for frames.
     std::optional<double> NextTimedWake() const;
     bool WaitsForFrames() const;
+    // Whether a routine started with Pace::EveryFrame runs.
+    bool Animating() const;
 
     const FrameTime& Time() const { return m_time; }
 
