@@ -112,24 +112,6 @@ void BindPlayerRows(const Controls& c) {
     c.Button("ScaleObj/GalInfoObj/BackBtn", &GamePanelManager::onClickGalleryBack);
 }
 
-void BindToolbar(const Controls& c) {
-    GamePanelManager& b = c.board;
-    b.PlayToolbar = c.Node("ScaleObj/PlayToolbar");
-    const std::string bar = "ScaleObj/PlayToolbar/";
-    b.itemMenu = c.Button(bar + "itemMenu", &GamePanelManager::onClickMenuBtn);
-    b.itemPass = c.Button(bar + "itemPass", &GamePanelManager::onClickPassBtn);
-    b.itemResign = c.Button(bar + "itemResign", &GamePanelManager::onClickGiveupBtn);
-    b.itemMata = c.Button(bar + "itemMata", &GamePanelManager::onClickRetractBtn);
-    b.itemHint = c.Button(bar + "itemHint", &GamePanelManager::onClickHintBtn);
-    b.itemArea = c.Button(bar + "itemArea", &GamePanelManager::onClickAreaBtn);
-    b.itemFirst = c.Button(bar + "itemFirst", &GamePanelManager::clickFirst);
-    b.itemPrev = c.Button(bar + "itemPrev", &GamePanelManager::clickPrev);
-    b.itemNext = c.Button(bar + "itemNext", &GamePanelManager::clickNext);
-    b.itemLast = c.Button(bar + "itemLast", &GamePanelManager::clickLast);
-    b.itemResultArea = c.Button(bar + "itemResultArea", &GamePanelManager::onClickResultAreaBtn);
-    b.itemResultAreaEnd = c.Button(bar + "itemResultAreaEnd", &GamePanelManager::onClickResultAreaEndBtn);
-}
-
 void BindResultWindows(const Controls& c) {
     GamePanelManager& b = c.board;
     b.LockViewObj = c.Node("ScaleObj/LockViewObj");
@@ -155,11 +137,27 @@ void GamePanelManager::BindControls() {
     BindCursor(controls, 19, LineTouchArea19, HLine19, VLine19, HLine19Pos, VLine19Pos);
     BindMarkerTemplates(controls);
     BindPlayerRows(controls);
-    BindToolbar(controls);
     BindResultWindows(controls);
     const auto& nodes = *GetNode()->GetComponent<Scenes::BoardScreenNodes>();
     bindAlertsMenus(nodes);
     m_moveCounter.Bind(nodes.moveCounter);
+    bindToolbar(nodes.toolbar);
+}
+
+void GamePanelManager::bindToolbar(const Scenes::BoardToolbarNodes& bar) {
+    m_toolbar.Bind(bar);
+    OnClick(bar.itemMenu, *this, &GamePanelManager::onClickMenuBtn);
+    OnClick(bar.itemPass, *this, &GamePanelManager::onClickPassBtn);
+    OnClick(bar.itemResign, *this, &GamePanelManager::onClickGiveupBtn);
+    OnClick(bar.itemMata, *this, &GamePanelManager::onClickRetractBtn);
+    OnClick(bar.itemHint, *this, &GamePanelManager::onClickHintBtn);
+    OnClick(bar.itemArea, *this, &GamePanelManager::onClickAreaBtn);
+    OnClick(bar.itemFirst, *this, &GamePanelManager::clickFirst);
+    OnClick(bar.itemPrev, *this, &GamePanelManager::clickPrev);
+    OnClick(bar.itemNext, *this, &GamePanelManager::clickNext);
+    OnClick(bar.itemLast, *this, &GamePanelManager::clickLast);
+    OnClick(bar.itemResultArea, *this, &GamePanelManager::onClickResultAreaBtn);
+    OnClick(bar.itemResultAreaEnd, *this, &GamePanelManager::onClickResultAreaEndBtn);
 }
 
 void GamePanelManager::bindAlertsMenus(const Scenes::BoardScreenNodes& nodes) {

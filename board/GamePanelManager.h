@@ -36,6 +36,7 @@
 #include "MOVE.h"
 #include "MoveCounterView.h"
 #include "PLAY_SETTING.h"
+#include "ToolbarView.h"
 #include "WndPanelManager.h"
 #include "platform/DeviceServices.h"
 
@@ -116,20 +117,7 @@ struct GameBoardState {
     Lumo::Label* GameJiaiWLb = nullptr;
     Lumo::Node* GalInfoObj = nullptr;  // children "name" (image), "PercentageNum" (label)
 
-    // ---- toolbars and player panels ------------------------------------------------------------
-    Lumo::Node* PlayToolbar = nullptr;  // its CanvasGroup alpha shows a disabled toolbar
-    Lumo::Button* itemMenu = nullptr;
-    Lumo::Button* itemPass = nullptr;
-    Lumo::Button* itemResign = nullptr;
-    Lumo::Button* itemMata = nullptr;
-    Lumo::Button* itemHint = nullptr;
-    Lumo::Button* itemArea = nullptr;
-    Lumo::Button* itemFirst = nullptr;
-    Lumo::Button* itemPrev = nullptr;
-    Lumo::Button* itemNext = nullptr;
-    Lumo::Button* itemLast = nullptr;
-    Lumo::Button* itemResultArea = nullptr;
-    Lumo::Button* itemResultAreaEnd = nullptr;
+    // ---- player panels ---------------------------------------------------------------------------------
     Lumo::Image* OrderTopItem = nullptr;
     Lumo::Image* OrderBottomItem = nullptr;
     Lumo::Node* PocketTopItem1 = nullptr;  // children "DeadLb", "1p2p", "ComLv"
@@ -175,6 +163,8 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     const AlertsMenusView& AlertsMenus() const { return m_alertsMenus; }
     // The replay's move counter (KifuStepWnd, KifuStepLB, KifuStepTotalLB).
     const MoveCounterView& MoveCounter() const { return m_moveCounter; }
+    // The toolbar (PlayToolbar, itemMenu, itemPass, ...).
+    const ToolbarView& Toolbar() const { return m_toolbar; }
 
     // ---- game flow -------------------------------------------------------------------------------
     void showWindow(IgoGame::WND_LIST prevWndID, bool isBackReq) override;
@@ -338,7 +328,7 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     Lumo::Node* lineTouchAreaFor(int lines) const;
     // Top and bottom owners' colours of the indicators and panels; false when the game type has none.
     bool panelColours(int& top, int& bottom);
-    void showToolbarItems(std::initializer_list<Lumo::Button*> visible);
+    void bindToolbar(const Scenes::BoardToolbarNodes& nodes);
     void bindAlertsMenus(const Scenes::BoardScreenNodes& nodes);
 
     platform::DeviceServices& m_device;
@@ -346,6 +336,7 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     game::GameModel m_model;
     AlertsMenusView m_alertsMenus;
     MoveCounterView m_moveCounter;
+    ToolbarView m_toolbar;
 };
 
 }  // namespace board

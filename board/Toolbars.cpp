@@ -1,12 +1,10 @@
-// The toolbar's layouts and enabled states, the turn indicators and the two player panels.
+// The toolbar's modes (ToolbarView), the turn indicators and the two player panels.
 
 #include <string>
 
 #include "GamePanelManager.h"
 #include "Global.h"
 #include "HCommon.h"
-#include "Lumo/Button.h"
-#include "Lumo/CanvasGroup.h"
 #include "Lumo/Image.h"
 #include "Lumo/Label.h"
 #include "Lumo/TransformUtils.h"
@@ -18,12 +16,6 @@ namespace board {
 using IgoGame::GAME_TYPE;
 
 namespace {
-
-constexpr float kDisabledOpacity = 0.5f;
-
-void EnableItems(std::initializer_list<Lumo::Button*> items, bool enabled) {
-    for (Lumo::Button* item : items) item->isEnabled = enabled;
-}
 
 void ShowPicture(Lumo::Image* image, const BoardPicture& picture) {
     if (picture.texture)
@@ -61,74 +53,28 @@ void ShowPlateMarks(Lumo::Node* panel, int colour, bool yourName) {
 
 }  // namespace
 
-// ---- layouts ----------------------------------------------------------------------------------
+// ---- layouts and enabled states ----------------------------------------------------------------
 
 void GamePanelManager::setPlayToolbarItems() {
-    showToolbarItems({itemMenu, itemPass, itemResign, itemMata, itemHint, itemArea});
+    m_toolbar.ShowPlayItems();
     updateToolbar();
 }
 
 void GamePanelManager::setReplayToolbar() {
-    showToolbarItems({itemMenu, itemFirst, itemPrev, itemNext, itemLast});
+    m_toolbar.ShowReplayItems();
     updateToolbar();
 }
 
 void GamePanelManager::setResultAreaToolBar() {
-    showToolbarItems({itemMenu, itemResultArea, itemResultAreaEnd});
+    m_toolbar.ShowResultItems();
 }
-
-void GamePanelManager::showToolbarItems(std::initializer_list<Lumo::Button*> visible) {
-    for (Lumo::Button* item : {itemMenu, itemPass, itemResign, itemMata, itemHint, itemArea, itemFirst,
-                               itemPrev, itemNext, itemLast, itemResultArea, itemResultAreaEnd})
-        item->GetNode()->SetActive(false);
-    for (Lumo::Button* item : visible) item->GetNode()->SetActive(true);
-}
-
-// ---- enabled states ---------------------------------------------------------------------------
 
 void GamePanelManager::updateToolbar() {
-    auto* background = PlayToolbar->GetComponent<Lumo::CanvasGroup>();
-    background->alpha = 1;
-    const game::GameSnapshot& game = m_model.Snapshot();
-    const int status = game.status;
-    switch (status) {
-        case MBridge::SS_ST_PLAY:
-            itemMata->isEnabled = game.currentNum > 0;
-            EnableItems({itemPass, itemResign, itemMenu, itemHint, itemArea}, true);
-            break;
-        case MBridge::SS_ST_REPLAY: {
-            itemMenu->isEnabled = true;
-            const int length = game.kifuSize;
-            const int current = game.currentNum;
-            if (length <= 0) {
-                EnableItems({itemFirst, itemPrev, itemNext, itemLast}, false);
-            } else if (current <= 0) {
-                EnableItems({itemFirst, itemPrev}, false);
-                EnableItems({itemNext, itemLast}, true);
-            } else {
-                EnableItems({itemFirst, itemPrev}, true);
-                EnableItems({itemNext, itemLast}, length >= current + 1);
-            }
-            break;
-        }
-        case MBridge::SS_ST_GAMEOVER:
-        case MBridge::SS_ST_EDIT_TERR:
-            itemMenu->isEnabled = true;
-            EnableItems({itemPass, itemResign, itemMata, itemHint, itemArea}, false);
-            break;
-        default:
-            break;
-    }
-    background->alpha = status == MBridge::SS_ST_EDIT_TERR ? kDisabledOpacity : 1;
+    m_toolbar.Update(m_model.Snapshot());
 }
 
 void GamePanelManager::disableToolbar() {
-    itemMenu->isEnabled = false;
-    if (m_model.Snapshot().status == MBridge::SS_ST_REPLAY)
-        EnableItems({itemFirst, itemPrev, itemNext, itemLast}, false);
-    else
-        EnableItems({itemMata, itemResign, itemArea, itemPass, itemHint}, false);
-    PlayToolbar->GetComponent<Lumo::CanvasGroup>()->alpha = kDisabledOpacity;
+    m_toolbar.Disable(m_model.Snapshot().status);
 }
 
 // ---- turn indicators and player panels ----------------------------------------------------------

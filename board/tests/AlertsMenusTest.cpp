@@ -14,8 +14,8 @@ class AlertsMenus : public ::testing::Test, public BoardFixture {
         Start({.black = MBridge::SS_MAN, .white = MBridge::SS_MAN, .type = GAME_TYPE::MAN_MAN});
     }
     void EndTheGame() {
-        TapButton(board->itemPass);
-        TapButton(board->itemPass);
+        TapButton(board->Toolbar().itemPass());
+        TapButton(board->Toolbar().itemPass());
         ASSERT_EQ(Status(), MBridge::SS_ST_GAMEOVER);
         TapPath("ScaleObj/GameResultWnd/Window/CloseBtn");
     }
@@ -26,7 +26,7 @@ class AlertsMenus : public ::testing::Test, public BoardFixture {
         harness.Frame();
     }
     void Choose(const std::string& menu, const std::string& button) {
-        TapButton(board->itemMenu);
+        TapButton(board->Toolbar().itemMenu());
         ASSERT_TRUE(board->GetNode()->Find("ScaleObj/" + menu)->ActiveSelf());
         TapPath("ScaleObj/" + menu + "/Window/" + button);
     }
@@ -56,8 +56,8 @@ TEST_F(AlertsMenus, BackKeyOpensTheMenuButNotOverTheResult) {
     harness.BackKey();
     EXPECT_TRUE(board->AlertsMenus().PlayMenuObj()->ActiveSelf());
     TapPath("ScaleObj/PlayMenuObj/Window/CancelBtn");
-    TapButton(board->itemPass);
-    TapButton(board->itemPass);
+    TapButton(board->Toolbar().itemPass());
+    TapButton(board->Toolbar().itemPass());
     ASSERT_TRUE(board->GameResultWnd->ActiveSelf());
     harness.BackKey();
     EXPECT_FALSE(board->AlertsMenus().RePlayMenuObj()->ActiveSelf());
@@ -177,8 +177,8 @@ TEST_F(AlertsMenus, ContinuingFromTheFinishedGameShowsTheAdAndPlaysOn) {
     Choose("RePlayMenuObj", "ReplayBtn");
     EXPECT_EQ(adsShown, 1);
     EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
-    EXPECT_TRUE(board->itemPass->GetNode()->ActiveSelf());
-    EXPECT_TRUE(board->itemPass->isEnabled);
+    EXPECT_TRUE(board->Toolbar().itemPass()->GetNode()->ActiveSelf());
+    EXPECT_TRUE(board->Toolbar().itemPass()->isEnabled);
 }
 
 TEST_F(AlertsMenus, MenuOverTheGalleryOverlayBringsThePlayerPanelsBack) {

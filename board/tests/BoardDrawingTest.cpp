@@ -12,9 +12,12 @@ constexpr int kB = HCommon::SS_BLACK;
 constexpr int kW = HCommon::SS_WHITE;
 
 class BoardDrawing : public ::testing::Test, public BoardFixture {
-protected:
+  protected:
     void StartTwoPlayerGame(int lines = 9, std::vector<Stone> start = {}) {
-        Start({.lines = lines, .black = MBridge::SS_MAN, .white = MBridge::SS_MAN, .type = GAME_TYPE::MAN_MAN,
+        Start({.lines = lines,
+               .black = MBridge::SS_MAN,
+               .white = MBridge::SS_MAN,
+               .type = GAME_TYPE::MAN_MAN,
                .start = std::move(start)});
     }
     // Point views carrying a copy of that name, as (x, y).
@@ -59,7 +62,7 @@ TEST_F(BoardDrawing, LastMoveSquareSitsOnTheLastStoneOnly) {
     TapPoint(2, 2);
     TapPoint(6, 6);
     EXPECT_EQ(Marked("LastRect9(Clone)"), (std::vector<std::pair<int, int>>{{6, 6}}));
-    TapButton(board->itemPass);
+    TapButton(board->Toolbar().itemPass());
     EXPECT_TRUE(Marked("LastRect9(Clone)").empty());  // the last move is a pass
 }
 

@@ -127,7 +127,9 @@ class BoardFixture : public app::testing::ShellFixture {
     int KifuSize() const { return Engine::DoSS_GetKifuSize(); }
     bool StoneShown(int x, int y) const { return board->StoneImage(x, y)->GetNode()->ActiveSelf(); }
     std::string StoneSprite(int x, int y) const { return board->StoneImage(x, y)->spriteName; }
-    float ToolbarAlpha() const { return board->PlayToolbar->GetComponent<Lumo::CanvasGroup>()->alpha; }
+    float ToolbarAlpha() const {
+        return board->Toolbar().PlayToolbar()->GetComponent<Lumo::CanvasGroup>()->alpha;
+    }
     std::string AlertText() const { return board->AlertsMenus().AlertMsgLb()->text; }
     bool AlertShown() const { return board->AlertsMenus().AlertWndObj()->ActiveSelf(); }
 

@@ -111,7 +111,7 @@ TEST_F(GalleryProgressTest, PreviewShowsOnlyThisPositionAndLeavesTheRecordAlone)
     Seed(13, Columns(13, 0, 12));
     const auto before = slot_test::ReadFile(slot_test::SlotPath(slot));
     StartWalls(9);
-    TapButton(board->itemArea);
+    TapButton(board->Toolbar().itemArea());
     EXPECT_EQ(Percentage(), "44%");  // black's four columns of 9, not the saved 100 %
     EXPECT_EQ(Layer("GalleryCha02")->texture, pack.picture());
     EXPECT_EQ(slot_test::ReadFile(slot_test::SlotPath(slot)), before);
@@ -140,7 +140,7 @@ TEST(GalleryProgressComputerGame, HumanWhiteUncoversWhitesSide) {
     BoardFixture::LoadRecord({BoardFixture::Move(1, kB, -1, -1)});
     Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
     f.Enter();
-    f.TapButton(f.board->itemPass);
+    f.TapButton(f.board->Toolbar().itemPass());
     ASSERT_EQ(f.Status(), MBridge::SS_ST_GAMEOVER);
     GameGalleryData record;
     ASSERT_TRUE(gallery::LoadGalleryData(gallery::kFirstGallerySlot, record));

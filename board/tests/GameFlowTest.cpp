@@ -56,8 +56,9 @@ TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     EXPECT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_START);
     EXPECT_TRUE(f.board->LockViewObj->ActiveSelf());
     EXPECT_FLOAT_EQ(f.ToolbarAlpha(), 0.5f);
-    for (Lumo::Button* item : {f.board->itemMenu, f.board->itemPass, f.board->itemResign, f.board->itemMata,
-                               f.board->itemHint, f.board->itemArea})
+    for (Lumo::Button* item :
+         {f.board->Toolbar().itemMenu(), f.board->Toolbar().itemPass(), f.board->Toolbar().itemResign(),
+          f.board->Toolbar().itemMata(), f.board->Toolbar().itemHint(), f.board->Toolbar().itemArea()})
         EXPECT_FALSE(item->isEnabled);
 
     // While the search runs nothing reaches the game: the overlay takes the taps, the handlers refuse.
@@ -83,7 +84,7 @@ TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     EXPECT_EQ(f.KifuSize(), 2);
     EXPECT_FALSE(f.board->LockViewObj->ActiveSelf());
     EXPECT_FLOAT_EQ(f.ToolbarAlpha(), 1.0f);
-    EXPECT_TRUE(f.board->itemMata->isEnabled);
+    EXPECT_TRUE(f.board->Toolbar().itemMata()->isEnabled);
     MOVE reply;
     Engine::DoSS_GetKifuMove(2, reply);
     if (reply.x >= 0) {
@@ -137,7 +138,7 @@ TEST(GameFlow, HumanPassAfterComputerPassEndsTheGameAtOnce) {
     BoardFixture::LoadRecord({BoardFixture::Move(1, kB, 1, 1), BoardFixture::Move(2, kW, -1, -1)});
     f.Enter();
     ASSERT_EQ(Engine::DoSS_GetPassCount(), 1);
-    f.TapButton(f.board->itemPass);
+    f.TapButton(f.board->Toolbar().itemPass());
     EXPECT_EQ(f.Status(), MBridge::SS_ST_GAMEOVER);
     EXPECT_EQ(f.KifuSize(), 3);
     EXPECT_FALSE(f.AlertShown());
@@ -148,7 +149,7 @@ TEST(GameFlow, HumanPassAfterComputerPassEndsTheGameAtOnce) {
 TEST(GameFlow, ComputerPassAfterHumanPassWaitsForOk) {
     BoardFixture f;
     f.Start({.start = SettledNineByNine(kW)});
-    f.TapButton(f.board->itemPass);
+    f.TapButton(f.board->Toolbar().itemPass());
     f.WaitForComputer();
     ASSERT_EQ(Engine::DoSS_GetPassCount(), 2);
     EXPECT_TRUE(f.AlertShown());
@@ -161,7 +162,7 @@ TEST(GameFlow, ComputerPassAfterHumanPassWaitsForOk) {
 TEST(GameFlow, PassWithTwoPassesCountedEndsWithoutAThirdPass) {
     BoardFixture f;
     f.Start({.start = SettledNineByNine(kW)});
-    f.TapButton(f.board->itemPass);
+    f.TapButton(f.board->Toolbar().itemPass());
     f.WaitForComputer();
     ASSERT_EQ(Engine::DoSS_GetPassCount(), 2);
     f.board->onClickPassBtn();  // the pass notice still open
@@ -188,7 +189,7 @@ TEST(GameFlow, MoveFourHundredAndOneIsRefusedButAPassIsTaken) {
     f.TapPoint(10, 15);
     EXPECT_EQ(f.KifuSize(), 400);
     EXPECT_FALSE(f.StoneShown(10, 15));
-    f.TapButton(f.board->itemPass);
+    f.TapButton(f.board->Toolbar().itemPass());
     EXPECT_EQ(f.KifuSize(), 401);
     MOVE pass;
     Engine::DoSS_GetKifuMove(401, pass);
@@ -210,7 +211,7 @@ TEST(GameFlow, TakeBackAgainstTheComputerRemovesTheMoveAndTheReplyAndTheirCaptur
     ASSERT_EQ(f.KifuSize(), 2);
     EXPECT_EQ(Global::m_nBlackDeadCount, Engine::DoSS_GetDeadToNum(-1, kB));
 
-    f.TapButton(f.board->itemMata);
+    f.TapButton(f.board->Toolbar().itemMata());
     EXPECT_EQ(f.KifuSize(), 0);
     EXPECT_EQ(Global::m_nWhiteDeadCount, 0);
     EXPECT_EQ(Global::m_nBlackDeadCount, 0);
@@ -258,7 +259,7 @@ TEST(GameFlow, StoneSoundFollowsTheEffectOptionAndPassesAreSilent) {
     Global::m_bEffect = false;
     f.Start({.black = MBridge::SS_MAN, .white = MBridge::SS_MAN, .type = GAME_TYPE::MAN_MAN});
     f.TapPoint(2, 2);
-    f.TapButton(f.board->itemPass);
+    f.TapButton(f.board->Toolbar().itemPass());
     EXPECT_EQ(f.sound.volumes, std::vector<float>{0.0f});
     Global::m_bEffect = true;
     f.Enter();
@@ -277,12 +278,12 @@ TEST(GameFlow, EnteringAReplayStartsNoSearch) {
 TEST(GameFlow, ResignationIsAskedAndYesEndsTheGameForTheSideToMove) {
     BoardFixture f;
     f.Start({.black = MBridge::SS_MAN, .white = MBridge::SS_MAN, .type = GAME_TYPE::MAN_MAN});
-    f.TapButton(f.board->itemResign);
+    f.TapButton(f.board->Toolbar().itemResign());
     ASSERT_TRUE(f.AlertShown());
     EXPECT_EQ(f.AlertText(), "投了しますか?");
     f.TapPath("ScaleObj/AlertWndObj/Window/NoBtn");
     EXPECT_EQ(f.Status(), MBridge::SS_ST_PLAY);
-    f.TapButton(f.board->itemResign);
+    f.TapButton(f.board->Toolbar().itemResign());
     f.TapPath("ScaleObj/AlertWndObj/Window/YesBtn");
     EXPECT_EQ(f.Status(), MBridge::SS_ST_GAMEOVER);
     EXPECT_EQ(Engine::DoSS_IsToryo(), 1);

@@ -74,10 +74,10 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     }
     const PLAY_SETTING game = EngineSettings();
 
-    TapButton(board->itemHint);
+    TapButton(board->Toolbar().itemHint());
     EXPECT_TRUE(HintPending(*this));
     EXPECT_TRUE(board->LockViewObj->ActiveSelf());
-    EXPECT_FALSE(board->itemPass->isEnabled);
+    EXPECT_FALSE(board->Toolbar().itemPass()->isEnabled);
     WaitForHint(*this);
 
     ASSERT_TRUE(board->m_bDisplayHint);
@@ -88,7 +88,7 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     EXPECT_EQ(KifuSize(), c.whiteToMove ? 1 : 0);
     EXPECT_EQ(EngineBoard()[static_cast<std::size_t>(board->m_nHintY * kBoardStride + board->m_nHintX)],
               HCommon::SS_EMPTY);
-    EXPECT_TRUE(board->itemPass->isEnabled);
+    EXPECT_TRUE(board->Toolbar().itemPass()->isEnabled);
     EXPECT_TRUE(HintStone()->GetNode()->ActiveSelf());
     EXPECT_EQ(HintStone()->spriteName, c.sprite);
 
@@ -147,9 +147,9 @@ std::vector<Stone> WalledNineByNine() {
 
 TEST_F(HintTest, HintThatPassesShowsTheNoticeAndNoStoneAndCanBeAskedAgain) {
     StartGame(9, MBridge::SS_MAN, WalledNineByNine());
-    TapButton(board->itemPass);  // White, ahead, is asked after Black's pass
+    TapButton(board->Toolbar().itemPass());  // White, ahead, is asked after Black's pass
     const PLAY_SETTING game = EngineSettings();
-    TapButton(board->itemHint);
+    TapButton(board->Toolbar().itemHint());
     WaitForHint(*this);
     ASSERT_EQ(Engine::DoSS_GetThinkedMove(), -1);  // the engine found nothing to play
 
@@ -165,7 +165,7 @@ TEST_F(HintTest, HintThatPassesShowsTheNoticeAndNoStoneAndCanBeAskedAgain) {
     EXPECT_EQ(shown, 18);
 
     TapPath("ScaleObj/AlertWndObj/Window/OkBtn");
-    EXPECT_TRUE(board->itemHint->isEnabled);
+    EXPECT_TRUE(board->Toolbar().itemHint()->isEnabled);
     board->onClickHintBtn();
     EXPECT_TRUE(HintPending(*this));
     EXPECT_TRUE(board->LockViewObj->ActiveSelf());
@@ -212,7 +212,7 @@ TEST_F(HintTest, HintWithdrawnWhileSearchingStopsTheSearchRestoresTheSettingsAnd
     Engine::DoSS_SetPlayInfo(strongest, false);
     const PLAY_SETTING game = EngineSettings();
 
-    TapButton(board->itemHint);
+    TapButton(board->Toolbar().itemHint());
     ASSERT_TRUE(harness.FramesUntil([] { return Engine::DoSS_StartThink() == 1; }));
     ASSERT_TRUE(board->Model().Search().m_bThinkEngine.load());
     EXPECT_NE(EngineSettings(), game);  // the engine plays the side to move for the search
@@ -228,7 +228,7 @@ TEST_F(HintTest, HintWithdrawnWhileSearchingStopsTheSearchRestoresTheSettingsAnd
     EXPECT_FALSE(AlertShown());
     EXPECT_EQ(EngineSettings(), game);
     EXPECT_EQ(EngineBoard(), BoardArray{});
-    EXPECT_TRUE(board->itemHint->isEnabled);
+    EXPECT_TRUE(board->Toolbar().itemHint()->isEnabled);
 }
 
 // ---- joseki marks ----------------------------------------------------------------------------------
@@ -308,7 +308,7 @@ TEST_F(JosekiTest, MarksTheBookListForTheColourToMoveAfterEveryMove) {
 
 TEST_F(JosekiTest, EngineCandidatesOutsideTheBookGetNoMark) {
     StartGame(19, MBridge::SS_MAN);
-    TapButton(board->itemHint);
+    TapButton(board->Toolbar().itemHint());
     WaitForHint(*this);
     const Lists lists = EngineLists();
     std::set<int> onlyCandidates;
@@ -329,7 +329,7 @@ TEST_F(JosekiTest, NoMarksWithTheOptionOff) {
 TEST_F(JosekiTest, NoMarksDuringTheTerritoryPreviewAndBackOnReturningToPlay) {
     StartGame(19, MBridge::SS_MAN);
     ASSERT_FALSE(Marks().empty());
-    TapButton(board->itemArea);
+    TapButton(board->Toolbar().itemArea());
     ASSERT_EQ(Status(), MBridge::SS_ST_EDIT_TERR);
     EXPECT_TRUE(Marks().empty());
     TapPoint(0, 0);  // the tap on the overlay returns to play

@@ -126,7 +126,7 @@ TEST_F(IdleFramesTest, TheHintBlinksAtTheDisplaysPaceAndStopsWakingTheLoopWhenPl
            .type = IgoGame::GAME_TYPE::MAN_MAN});
     FrameAfter(Lumo::ManualClock::kFrame);
     UntilIdle();
-    Tap(*board->itemHint->GetNode());
+    Tap(*board->Toolbar().itemHint()->GetNode());
     WhileBusy(harness.Scene().FrameClockTime());
     ASSERT_TRUE(board->m_bDisplayHint);
 

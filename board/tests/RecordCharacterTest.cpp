@@ -92,8 +92,8 @@ class RecordCharacterTest : public ::testing::TestWithParam<CharacterCase>, publ
         harness.Step(app::WndPanelManager::kFadeSeconds);
         ASSERT_TRUE(board->GetNode()->ActiveSelf());
         ASSERT_EQ(Status(), MBridge::SS_ST_PLAY);
-        TapButton(board->itemPass);
-        TapButton(board->itemPass);
+        TapButton(board->Toolbar().itemPass());
+        TapButton(board->Toolbar().itemPass());
         ASSERT_EQ(Status(), MBridge::SS_ST_GAMEOVER);
         TapPath("ScaleObj/GameResultWnd/Window/CloseBtn");
     }

@@ -15,7 +15,7 @@ class ReplayTest : public TwoPlayerBoardTest {
         StartTwoPlayerGame();
         Play({{0, 0}, {1, 0}, {2, 0}, {8, 8}, {6, 6}, {7, 7}, {1, 1}, kPass, kPass});
         CloseResult();
-        TapButton(board->itemResultAreaEnd);
+        TapButton(board->Toolbar().itemResultAreaEnd());
         ASSERT_EQ(Status(), MBridge::SS_ST_REPLAY);
     }
     struct Buttons {
@@ -23,8 +23,8 @@ class ReplayTest : public TwoPlayerBoardTest {
         bool operator==(const Buttons&) const = default;
     };
     Buttons Enabled() const {
-        return {board->itemFirst->isEnabled, board->itemPrev->isEnabled, board->itemNext->isEnabled,
-                board->itemLast->isEnabled};
+        return {board->Toolbar().itemFirst()->isEnabled, board->Toolbar().itemPrev()->isEnabled,
+                board->Toolbar().itemNext()->isEnabled, board->Toolbar().itemLast()->isEnabled};
     }
     // A stored 9 x 9 game with Black human, entered in replay at its last move.
     void OpenRecord(int white, const std::vector<MOVE>& moves) {
@@ -38,7 +38,7 @@ class ReplayTest : public TwoPlayerBoardTest {
         return move;
     }
     void ContinueFromHere() {
-        TapButton(board->itemMenu);
+        TapButton(board->Toolbar().itemMenu());
         TapPath("ScaleObj/RePlayMenuObj/Window/ReplayBtn");
     }
 };
@@ -48,19 +48,19 @@ TEST_F(ReplayTest, ButtonsFollowThePositionAtTheStartInTheMiddleAndAtTheEnd) {
     EXPECT_EQ(CurrentNum(), 9);
     EXPECT_EQ(Enabled(), (Buttons{true, true, false, false}));
 
-    TapButton(board->itemFirst);
+    TapButton(board->Toolbar().itemFirst());
     EXPECT_EQ(CurrentNum(), 0);
     EXPECT_EQ(Enabled(), (Buttons{false, false, true, true}));
     EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "0");
     EXPECT_EQ(board->MoveCounter().KifuStepTotalLB()->text, "9");
 
-    TapButton(board->itemNext);
-    TapButton(board->itemNext);
+    TapButton(board->Toolbar().itemNext());
+    TapButton(board->Toolbar().itemNext());
     EXPECT_EQ(CurrentNum(), 2);
     EXPECT_EQ(Enabled(), (Buttons{true, true, true, true}));
     EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "2");
 
-    TapButton(board->itemLast);
+    TapButton(board->Toolbar().itemLast());
     EXPECT_EQ(CurrentNum(), 9);
     EXPECT_EQ(Enabled(), (Buttons{true, true, false, false}));
     EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "9");
@@ -68,10 +68,10 @@ TEST_F(ReplayTest, ButtonsFollowThePositionAtTheStartInTheMiddleAndAtTheEnd) {
 
 TEST_F(ReplayTest, DisabledButtonsDoNothing) {
     FinishCaptureGame();
-    TapButton(board->itemNext);
+    TapButton(board->Toolbar().itemNext());
     EXPECT_EQ(CurrentNum(), 9);
-    TapButton(board->itemFirst);
-    TapButton(board->itemPrev);
+    TapButton(board->Toolbar().itemFirst());
+    TapButton(board->Toolbar().itemPrev());
     EXPECT_EQ(CurrentNum(), 0);
 }
 
@@ -82,7 +82,7 @@ TEST_F(ReplayTest, SteppingBackOverACaptureRestoresTheStoneAndTheCounter) {
     EXPECT_EQ(board->PocketBottomItem1->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text, "0");
     EXPECT_EQ(board->PocketTopItem1->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text, "1");
 
-    for (int i = 0; i < 3; ++i) TapButton(board->itemPrev);  // before the capturing move 7
+    for (int i = 0; i < 3; ++i) TapButton(board->Toolbar().itemPrev());  // before the capturing move 7
     EXPECT_EQ(CurrentNum(), 6);
     EXPECT_TRUE(StoneShown(1, 0));
     EXPECT_FALSE(StoneShown(1, 1));
@@ -92,16 +92,16 @@ TEST_F(ReplayTest, SteppingBackOverACaptureRestoresTheStoneAndTheCounter) {
 
 TEST_F(ReplayTest, ContinuingFromTheMiddleDiscardsTheLaterMoves) {
     FinishCaptureGame();
-    TapButton(board->itemFirst);
-    for (int i = 0; i < 4; ++i) TapButton(board->itemNext);
+    TapButton(board->Toolbar().itemFirst());
+    for (int i = 0; i < 4; ++i) TapButton(board->Toolbar().itemNext());
     ContinueFromHere();
     EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
     EXPECT_EQ(KifuSize(), 4);
     EXPECT_EQ(Engine::DoSS_GetTurn(), HCommon::SS_BLACK);
     EXPECT_FALSE(board->MoveCounter().KifuStepWnd()->ActiveSelf());
     EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "");
-    EXPECT_TRUE(board->itemPass->GetNode()->ActiveSelf());
-    EXPECT_FALSE(board->itemFirst->GetNode()->ActiveSelf());
+    EXPECT_TRUE(board->Toolbar().itemPass()->GetNode()->ActiveSelf());
+    EXPECT_FALSE(board->Toolbar().itemFirst()->GetNode()->ActiveSelf());
 
     Play({{4, 4}});
     EXPECT_EQ(KifuSize(), 5);
@@ -111,7 +111,7 @@ TEST_F(ReplayTest, ContinuingFromTheMiddleDiscardsTheLaterMoves) {
 
 TEST_F(ReplayTest, ContinuingAfterAPassRemovesItAndThePasserMovesAgain) {
     FinishCaptureGame();
-    TapButton(board->itemPrev);  // move 8: White's pass
+    TapButton(board->Toolbar().itemPrev());  // move 8: White's pass
     ASSERT_EQ(CurrentNum(), 8);
     ContinueFromHere();
     EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
@@ -128,7 +128,7 @@ TEST_F(ReplayTest, ContinuingAfterAPassRemovesItAndThePasserMovesAgain) {
 TEST_F(ReplayTest, ContinuingAfterAResignationClearsIt) {
     StartTwoPlayerGame();
     Play({{2, 2}});
-    TapButton(board->itemResign);
+    TapButton(board->Toolbar().itemResign());
     TapPath("ScaleObj/AlertWndObj/Window/YesBtn");
     CloseResult();
     ASSERT_EQ(Status(), MBridge::SS_ST_REPLAY);
@@ -143,8 +143,8 @@ TEST_F(ReplayTest, ContinuingAfterAResignationClearsIt) {
 TEST_F(ReplayTest, ContinuingWithTheComputerToMoveStartsItsSearch) {
     OpenRecord(MBridge::SS_COM, {Move(1, HCommon::SS_BLACK, 2, 2), Move(2, HCommon::SS_WHITE, 6, 6),
                                  Move(3, HCommon::SS_BLACK, 2, 6)});
-    TapButton(board->itemPrev);
-    TapButton(board->itemPrev);  // after Black's first move: White, the computer, is to move
+    TapButton(board->Toolbar().itemPrev());
+    TapButton(board->Toolbar().itemPrev());  // after Black's first move: White, the computer, is to move
     ContinueFromHere();
     EXPECT_EQ(KifuSize(), 1);
     // Searching, or done and waiting for the busy overlay to take the move (never before 0.5 s).

@@ -71,9 +71,9 @@ TEST_F(TerritoryResultTest, ClosingTheResultShowsTheOverlayAndTheResultToolbar) 
     EXPECT_TRUE(board->GalInfoObj->ActiveSelf());
     EXPECT_FALSE(board->PocketTopItem1->ActiveSelf());
     EXPECT_FALSE(board->PocketBottomItem1->ActiveSelf());
-    EXPECT_TRUE(board->itemResultArea->GetNode()->ActiveSelf());
-    EXPECT_TRUE(board->itemResultAreaEnd->GetNode()->ActiveSelf());
-    EXPECT_FALSE(board->itemPass->GetNode()->ActiveSelf());
+    EXPECT_TRUE(board->Toolbar().itemResultArea()->GetNode()->ActiveSelf());
+    EXPECT_TRUE(board->Toolbar().itemResultAreaEnd()->GetNode()->ActiveSelf());
+    EXPECT_FALSE(board->Toolbar().itemPass()->GetNode()->ActiveSelf());
     EXPECT_EQ(Status(), MBridge::SS_ST_GAMEOVER);
 }
 
@@ -88,7 +88,7 @@ TEST_F(TerritoryResultTest, DeadWhiteGroupCountsOnlyAfterTheResultButton) {
     std::int32_t black = 0, white = 0;
     EXPECT_EQ(Engine::DoSS_CalcResult(black, white), 65);
 
-    TapButton(board->itemResultArea);
+    TapButton(board->Toolbar().itemResultArea());
     EXPECT_TRUE(board->GameResultWnd->ActiveSelf());
     EXPECT_FALSE(OverlayShown());
     EXPECT_TRUE(board->PocketTopItem1->ActiveSelf());
@@ -121,7 +121,7 @@ TEST_F(TerritoryResultTest, CorrectionCyclesAnEmptyPointAndTogglesAStone) {
 TEST_F(TerritoryResultTest, ResultEndButtonGoesToReplayWithoutMarks) {
     FinishWalls();
     CloseResult();
-    TapButton(board->itemResultAreaEnd);
+    TapButton(board->Toolbar().itemResultAreaEnd());
     EXPECT_EQ(Status(), MBridge::SS_ST_REPLAY);
     EXPECT_EQ(MarkCount(), 0);
     EXPECT_FALSE(OverlayShown());
@@ -129,7 +129,7 @@ TEST_F(TerritoryResultTest, ResultEndButtonGoesToReplayWithoutMarks) {
     EXPECT_TRUE(board->MoveCounter().KifuStepWnd()->ActiveSelf());
     EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "20");
     EXPECT_EQ(board->MoveCounter().KifuStepTotalLB()->text, "20");
-    EXPECT_TRUE(board->itemFirst->GetNode()->ActiveSelf());
+    EXPECT_TRUE(board->Toolbar().itemFirst()->GetNode()->ActiveSelf());
 }
 
 TEST_F(TerritoryResultTest, TapWhileTheOverlayShowsEndsTheResultView) {
@@ -142,26 +142,26 @@ TEST_F(TerritoryResultTest, TapWhileTheOverlayShowsEndsTheResultView) {
 
 TEST_F(TerritoryResultTest, PreviewDuringPlayLeavesNoMarksOnceClosed) {
     PlayWalls();
-    TapButton(board->itemArea);
+    TapButton(board->Toolbar().itemArea());
     EXPECT_EQ(Status(), MBridge::SS_ST_EDIT_TERR);
     EXPECT_EQ(MarkCount(), 54);
     EXPECT_TRUE(OverlayShown());
     EXPECT_FALSE(board->GalInfoObj->ActiveSelf());  // the info panel stays as it was
-    EXPECT_FLOAT_EQ(board->PlayToolbar->GetComponent<Lumo::CanvasGroup>()->alpha, 0.5f);
-    EXPECT_FALSE(board->itemMenu->isEnabled);
-    EXPECT_FALSE(board->itemPass->isEnabled);
+    EXPECT_FLOAT_EQ(board->Toolbar().PlayToolbar()->GetComponent<Lumo::CanvasGroup>()->alpha, 0.5f);
+    EXPECT_FALSE(board->Toolbar().itemMenu()->isEnabled);
+    EXPECT_FALSE(board->Toolbar().itemPass()->isEnabled);
 
     TapPoint(4, 4);
     EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
     EXPECT_EQ(MarkCount(), 0);
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(CurrentNum(), 18);  // the tap placed nothing
-    EXPECT_TRUE(board->itemPass->isEnabled);
+    EXPECT_TRUE(board->Toolbar().itemPass()->isEnabled);
 }
 
 TEST_F(TerritoryResultTest, PreviewSavesNoProgress) {
     PlayWalls();
-    TapButton(board->itemArea);
+    TapButton(board->Toolbar().itemArea());
     EXPECT_FALSE(gallery::IsExistGalleryData(gallery::kFirstGallerySlot));
     EXPECT_EQ(LabelText(board->GalInfoObj, "PercentageNum"), "44%");
 }
@@ -190,7 +190,7 @@ class ResignationTest : public TerritoryResultTest, public ::testing::WithParamI
 TEST_P(ResignationTest, WordsTheResignationDrawsNothingAndGoesStraightToReplay) {
     StartTwoPlayerGame();
     for (int i = 0; i < GetParam().blackMovesFirst; ++i) Play({{i, 0}});
-    TapButton(board->itemResign);
+    TapButton(board->Toolbar().itemResign());
     TapPath("ScaleObj/AlertWndObj/Window/YesBtn");
     EXPECT_EQ(Status(), MBridge::SS_ST_GAMEOVER);
     EXPECT_EQ(board->GameResultLb1->text, GetParam().sentence);

@@ -12,31 +12,38 @@ constexpr int kB = HCommon::SS_BLACK;
 constexpr int kW = HCommon::SS_WHITE;
 
 class Toolbars : public ::testing::Test, public BoardFixture {
-protected:
+  protected:
     std::vector<std::string> VisibleItems() const {
         std::vector<std::string> names;
-        for (std::size_t i = 0; i < board->PlayToolbar->ChildCount(); ++i) {
-            Lumo::Node* item = board->PlayToolbar->GetChild(i);
+        for (std::size_t i = 0; i < board->Toolbar().PlayToolbar()->ChildCount(); ++i) {
+            Lumo::Node* item = board->Toolbar().PlayToolbar()->GetChild(i);
             if (item->ActiveSelf()) names.push_back(item->Name());
         }
         return names;
     }
     void StartTwoPlayerGame(int status = MBridge::SS_ST_PLAY) {
-        Start({.black = MBridge::SS_MAN, .white = MBridge::SS_MAN, .type = GAME_TYPE::MAN_MAN, .status = status});
+        Start({.black = MBridge::SS_MAN,
+               .white = MBridge::SS_MAN,
+               .type = GAME_TYPE::MAN_MAN,
+               .status = status});
     }
-    Lumo::Label* DeadLabel(Lumo::Node* panel) const { return panel->FindChild("DeadLb")->GetComponent<Lumo::Label>(); }
+    Lumo::Label* DeadLabel(Lumo::Node* panel) const {
+        return panel->FindChild("DeadLb")->GetComponent<Lumo::Label>();
+    }
     Lumo::Node* Child(Lumo::Node* panel, const char* name) const { return panel->FindChild(name); }
 };
 
 TEST_F(Toolbars, PlayToolbarHasTakeBackDisabledUntilTheFirstMove) {
     StartTwoPlayerGame();
-    EXPECT_EQ(VisibleItems(),
-              (std::vector<std::string>{"itemMenu", "itemPass", "itemResign", "itemMata", "itemHint", "itemArea"}));
-    EXPECT_FALSE(board->itemMata->isEnabled);
-    for (Lumo::Button* item : {board->itemMenu, board->itemPass, board->itemResign, board->itemHint, board->itemArea})
+    EXPECT_EQ(VisibleItems(), (std::vector<std::string>{"itemMenu", "itemPass", "itemResign", "itemMata",
+                                                        "itemHint", "itemArea"}));
+    EXPECT_FALSE(board->Toolbar().itemMata()->isEnabled);
+    for (Lumo::Button* item :
+         {board->Toolbar().itemMenu(), board->Toolbar().itemPass(), board->Toolbar().itemResign(),
+          board->Toolbar().itemHint(), board->Toolbar().itemArea()})
         EXPECT_TRUE(item->isEnabled);
     TapPoint(4, 4);
-    EXPECT_TRUE(board->itemMata->isEnabled);
+    EXPECT_TRUE(board->Toolbar().itemMata()->isEnabled);
     EXPECT_FLOAT_EQ(ToolbarAlpha(), 1.0f);
 }
 
@@ -58,12 +65,13 @@ TEST_P(ReplayToolbar, EnablesTheStepsThatLeadSomewhere) {
     LoadRecord(moves);
     Engine::DoSS_Replay(c.shownMove);
     Enter();
-    EXPECT_EQ(VisibleItems(), (std::vector<std::string>{"itemMenu", "itemFirst", "itemPrev", "itemNext", "itemLast"}));
-    EXPECT_TRUE(board->itemMenu->isEnabled);
-    EXPECT_EQ(board->itemFirst->isEnabled, c.firstAndBack);
-    EXPECT_EQ(board->itemPrev->isEnabled, c.firstAndBack);
-    EXPECT_EQ(board->itemNext->isEnabled, c.forwardAndLast);
-    EXPECT_EQ(board->itemLast->isEnabled, c.forwardAndLast);
+    EXPECT_EQ(VisibleItems(),
+              (std::vector<std::string>{"itemMenu", "itemFirst", "itemPrev", "itemNext", "itemLast"}));
+    EXPECT_TRUE(board->Toolbar().itemMenu()->isEnabled);
+    EXPECT_EQ(board->Toolbar().itemFirst()->isEnabled, c.firstAndBack);
+    EXPECT_EQ(board->Toolbar().itemPrev()->isEnabled, c.firstAndBack);
+    EXPECT_EQ(board->Toolbar().itemNext()->isEnabled, c.forwardAndLast);
+    EXPECT_EQ(board->Toolbar().itemLast()->isEnabled, c.forwardAndLast);
     EXPECT_FALSE(board->OrderTopItem->GetNode()->ActiveSelf());
     EXPECT_FALSE(board->OrderBottomItem->GetNode()->ActiveSelf());
 }
@@ -78,12 +86,14 @@ INSTANTIATE_TEST_SUITE_P(Positions, ReplayToolbar,
 TEST_F(Toolbars, GameOverLeavesOnlyTheMenuEnabled) {
     StartTwoPlayerGame();
     TapPoint(4, 4);
-    TapButton(board->itemPass);
-    TapButton(board->itemPass);
+    TapButton(board->Toolbar().itemPass());
+    TapButton(board->Toolbar().itemPass());
     ASSERT_EQ(Status(), MBridge::SS_ST_GAMEOVER);
     board->updateToolbar();
-    EXPECT_TRUE(board->itemMenu->isEnabled);
-    for (Lumo::Button* item : {board->itemPass, board->itemResign, board->itemMata, board->itemHint, board->itemArea})
+    EXPECT_TRUE(board->Toolbar().itemMenu()->isEnabled);
+    for (Lumo::Button* item :
+         {board->Toolbar().itemPass(), board->Toolbar().itemResign(), board->Toolbar().itemMata(),
+          board->Toolbar().itemHint(), board->Toolbar().itemArea()})
         EXPECT_FALSE(item->isEnabled);
     EXPECT_FLOAT_EQ(ToolbarAlpha(), 1.0f);
 }
@@ -94,7 +104,9 @@ TEST_F(Toolbars, DisabledToolbarInReplayDisablesTheSteps) {
     Engine::DoSS_Replay(1);
     Enter();
     board->disableToolbar();
-    for (Lumo::Button* item : {board->itemMenu, board->itemFirst, board->itemPrev, board->itemNext, board->itemLast})
+    for (Lumo::Button* item :
+         {board->Toolbar().itemMenu(), board->Toolbar().itemFirst(), board->Toolbar().itemPrev(),
+          board->Toolbar().itemNext(), board->Toolbar().itemLast()})
         EXPECT_FALSE(item->isEnabled);
     EXPECT_FLOAT_EQ(ToolbarAlpha(), 0.5f);
 }
@@ -145,7 +157,8 @@ TEST_P(PlayerPanels, TopAndBottomBelongToTheRightSide) {
     }
     const Lumo::TexturePtr human = board->PocketBg[0].texture;
     EXPECT_EQ(board->PocketBottomItem1->GetComponent<Lumo::Image>()->texture, human);
-    EXPECT_EQ(board->PocketTopItem1->GetComponent<Lumo::Image>()->texture == human, c.type == GAME_TYPE::MAN_MAN);
+    EXPECT_EQ(board->PocketTopItem1->GetComponent<Lumo::Image>()->texture == human,
+              c.type == GAME_TYPE::MAN_MAN);
 
     // A human's plate carries that player's stone; "あなた" names the only human.
     const auto stoneOf = [](int colour) { return std::string(Scenes::StoneSprite(9, colour == kB)); };
@@ -163,12 +176,14 @@ TEST_P(PlayerPanels, TopAndBottomBelongToTheRightSide) {
     EXPECT_EQ(name->GetComponent<Lumo::Label>()->text, "あなた");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameTypes, PlayerPanels,
-    ::testing::Values(PanelCase{"HumanBlack", GAME_TYPE::COM_MAN, MBridge::SS_MAN, MBridge::SS_COM, kW, true, nullptr},
-                      PanelCase{"HumanWhite", GAME_TYPE::COM_MAN, MBridge::SS_COM, MBridge::SS_MAN, kB, true, nullptr},
-                      PanelCase{"TwoPlayers", GAME_TYPE::MAN_MAN, MBridge::SS_MAN, MBridge::SS_MAN, kB, false, "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GameTypes, PlayerPanels,
+                         ::testing::Values(PanelCase{"HumanBlack", GAME_TYPE::COM_MAN, MBridge::SS_MAN,
+                                                     MBridge::SS_COM, kW, true, nullptr},
+                                           PanelCase{"HumanWhite", GAME_TYPE::COM_MAN, MBridge::SS_COM,
+                                                     MBridge::SS_MAN, kB, true, nullptr},
+                                           PanelCase{"TwoPlayers", GAME_TYPE::MAN_MAN, MBridge::SS_MAN,
+                                                     MBridge::SS_MAN, kB, false, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Toolbars, TurnIndicatorFollowsTheColourToMove) {
     StartTwoPlayerGame();

@@ -35,7 +35,7 @@ class TwoPlayerBoardTest : public ::testing::Test, public BoardFixture {
     void Play(std::initializer_list<Point> moves) {
         for (const Point& move : moves) {
             if (move.x < 0)
-                TapButton(board->itemPass);
+                TapButton(board->Toolbar().itemPass());
             else
                 TapPoint(move.x, move.y);
         }

@@ -25,8 +25,12 @@ class ZoomControlsTest : public ::testing::Test, public BoardFixture {
     void EnterWith(ZOOM_MODE zoom, CONTROL_MODE control, int lines = 19, int status = MBridge::SS_ST_PLAY) {
         Global::m_nZoomMode = zoom;
         Global::m_nControlMode = control;
-        Start({.lines = lines, .black = MBridge::SS_MAN, .white = MBridge::SS_MAN, .type = GAME_TYPE::MAN_MAN,
-               .start = {}, .status = status});
+        Start({.lines = lines,
+               .black = MBridge::SS_MAN,
+               .white = MBridge::SS_MAN,
+               .type = GAME_TYPE::MAN_MAN,
+               .start = {},
+               .status = status});
         harness.Step(0.4);
     }
 
@@ -48,7 +52,8 @@ class ZoomControlsTest : public ::testing::Test, public BoardFixture {
         harness.Frame({InputEvent::Finger(InputEventType::FingerDown, 1, at)});
         harness.Frame({InputEvent::Finger(InputEventType::FingerDown, 2, {at.x + start, at.y})});
         for (int i = 1; i <= 5; ++i)
-            harness.Frame({InputEvent::Finger(InputEventType::FingerMove, 2, {at.x + start + step * i, at.y})});
+            harness.Frame(
+                {InputEvent::Finger(InputEventType::FingerMove, 2, {at.x + start + step * i, at.y})});
         harness.Frame({InputEvent::Finger(InputEventType::FingerUp, 2, {at.x + start + step * 5, at.y}),
                        InputEvent::Finger(InputEventType::FingerUp, 1, at)});
     }
@@ -163,7 +168,7 @@ TEST_F(ZoomControlsTest, PassButtonRestoresFirstButReplayStepsKeepTheBoardEnlarg
     EnterWith(ZOOM_MODE::ZOOM_MANUAL, CONTROL_MODE::CONTROL_TOUCH);
     Pinch(5, 5, true);
     harness.Step(kPastZoom);
-    TapButton(board->itemPass);
+    TapButton(board->Toolbar().itemPass());
     EXPECT_EQ(KifuSize(), 1);
     EXPECT_FALSE(board->m_bZoom);
 
@@ -173,7 +178,7 @@ TEST_F(ZoomControlsTest, PassButtonRestoresFirstButReplayStepsKeepTheBoardEnlarg
     harness.Step(0.4);
     Pinch(2, 2, true);
     harness.Step(kPastZoom);
-    TapButton(board->itemPrev);
+    TapButton(board->Toolbar().itemPrev());
     EXPECT_EQ(Engine::DoSS_GetCurrentNum(), 1);
     EXPECT_TRUE(board->m_bZoom);
     EXPECT_EQ(Scale(), 2);
@@ -240,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CursorRowTest,
                                            CursorCase{19, 6, 1}, CursorCase{19, 19, 14}, CursorCase{9, 9, 6},
                                            CursorCase{9, 3, 0}, CursorCase{9, 4, 1}),
                          [](const auto& info) {
-                             return std::to_string(info.param.lines) + "LinesRow" + std::to_string(info.param.fingerRow);
+                             return std::to_string(info.param.lines) + "LinesRow" +
+                                    std::to_string(info.param.fingerRow);
                          });
 
 TEST_F(CursorTest, ThirteenLinesLiftTheCursorThreeRows) {
@@ -261,7 +267,7 @@ TEST_F(CursorTest, OnlyTheBoardSizesTouchAreaShows) {
 
 TEST_F(CursorTest, ReleaseDuringTheTerritoryPreviewReturnsToPlayAndKeepsTheOverlay) {
     EnterWith(ZOOM_MODE::ZOOM_NONE, CONTROL_MODE::CONTROL_CURSOR, 9);
-    TapButton(board->itemArea);
+    TapButton(board->Toolbar().itemArea());
     ASSERT_EQ(Status(), MBridge::SS_ST_EDIT_TERR);
     ASSERT_TRUE(board->IsGalleryOverlayShown());
     DragOver(4, 8);
@@ -345,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, ScreenSizeTest,
                                            DisplayCase{1200, 1920, 50}, DisplayCase{600, 960, 50},
                                            DisplayCase{1280, 800, 0}, DisplayCase{1080, 1920, 0}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace

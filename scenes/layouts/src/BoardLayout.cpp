@@ -185,48 +185,65 @@ constexpr float kToolbarMenuWidth = 128;
 constexpr float kToolbarStepWidth = 112;
 constexpr float kToolbarFontSize = 26;
 
-Lumo::Node* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const std::string& text, float x,
-                           float width) {
+Lumo::Button* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const std::string& text, float x,
+                             float width) {
     Lumo::Node* item = AddButton(toolbar, name, text, {x, 0}, {width, kToolbarItemHeight});
     item->FindChild("Text")->GetComponent<Lumo::Label>()->fontSize =
         FittedFontSize(text, kToolbarFontSize, width - 2 * kButtonTextInset);
-    return item;
+    return item->GetComponent<Lumo::Button>();
 }
 
 // One mode's buttons, left to right, centred in the room right of the menu button: as wide as
 // they can be, up to `maxWidth`.
-void AddToolbarItems(Lumo::Node* toolbar, const std::vector<std::pair<std::string, std::string>>& items,
-                     float maxWidth = Lumo::kCanvasWidth) {
+std::vector<Lumo::Button*> AddToolbarItems(Lumo::Node* toolbar,
+                                           const std::vector<std::pair<std::string, std::string>>& items,
+                                           float maxWidth = Lumo::kCanvasWidth) {
     const float left = -Lumo::kCanvasWidth / 2 + kToolbarEdge + kToolbarMenuWidth + kToolbarGap;
     const float right = Lumo::kCanvasWidth / 2 - kToolbarEdge;
     const float count = float(items.size());
     const float width = std::min(maxWidth, (right - left - kToolbarGap * (count - 1)) / count);
     const float span = width * count + kToolbarGap * (count - 1);
     float x = (left + right) / 2 - span / 2 + width / 2;
+    std::vector<Lumo::Button*> buttons;
     for (const auto& [name, text] : items) {
-        AddToolbarItem(toolbar, name, text, x, width);
+        buttons.push_back(AddToolbarItem(toolbar, name, text, x, width));
         x += width + kToolbarGap;
     }
+    return buttons;
 }
 
-void AddToolbar(Lumo::Node* scaleObj) {
+void AddToolbar(Lumo::Node* scaleObj, BoardToolbarNodes& nodes) {
     Lumo::Node* toolbar =
         AddImage(scaleObj, "PlayToolbar", "", {0, kToolbarY}, {Lumo::kCanvasWidth, kToolbarHeight});
     toolbar->GetComponent<Lumo::Image>()->SetTexture(
         VerticalGradient({0.45f, 0.29f, 0.16f, 1}, {0.30f, 0.18f, 0.09f, 1}));
     toolbar->AddComponent<Lumo::CanvasGroup>();
-    AddToolbarItem(toolbar, "itemMenu", "メニュー",
-                   -Lumo::kCanvasWidth / 2 + kToolbarEdge + kToolbarMenuWidth / 2, kToolbarMenuWidth);
-    AddToolbarItems(toolbar, {{"itemPass", "パス"},
-                              {"itemResign", "投了"},
-                              {"itemMata", "待った"},
-                              {"itemHint", "ヒント"},
-                              {"itemArea", "形勢"}});
+    nodes.bar = toolbar;
+    nodes.itemMenu =
+        AddToolbarItem(toolbar, "itemMenu", "メニュー",
+                       -Lumo::kCanvasWidth / 2 + kToolbarEdge + kToolbarMenuWidth / 2, kToolbarMenuWidth);
+    const std::vector<Lumo::Button*> play = AddToolbarItems(toolbar, {{"itemPass", "パス"},
+                                                                      {"itemResign", "投了"},
+                                                                      {"itemMata", "待った"},
+                                                                      {"itemHint", "ヒント"},
+                                                                      {"itemArea", "形勢"}});
+    nodes.itemPass = play[0];
+    nodes.itemResign = play[1];
+    nodes.itemMata = play[2];
+    nodes.itemHint = play[3];
+    nodes.itemArea = play[4];
     // The steps through a record stay key-sized rather than stretched.
-    AddToolbarItems(toolbar,
-                    {{"itemFirst", "最初"}, {"itemPrev", "戻る"}, {"itemNext", "進む"}, {"itemLast", "最後"}},
-                    kToolbarStepWidth);
-    AddToolbarItems(toolbar, {{"itemResultArea", "結果を見る"}, {"itemResultAreaEnd", "棋譜を見る"}});
+    const std::vector<Lumo::Button*> steps = AddToolbarItems(
+        toolbar, {{"itemFirst", "最初"}, {"itemPrev", "戻る"}, {"itemNext", "進む"}, {"itemLast", "最後"}},
+        kToolbarStepWidth);
+    nodes.itemFirst = steps[0];
+    nodes.itemPrev = steps[1];
+    nodes.itemNext = steps[2];
+    nodes.itemLast = steps[3];
+    const std::vector<Lumo::Button*> result =
+        AddToolbarItems(toolbar, {{"itemResultArea", "結果を見る"}, {"itemResultAreaEnd", "棋譜を見る"}});
+    nodes.itemResultArea = result[0];
+    nodes.itemResultAreaEnd = result[1];
 }
 
 void AddTouchMask(Lumo::Node* panel) {
@@ -247,7 +264,7 @@ Lumo::Node* BuildGamePanel(Lumo::Node* parent) {
     AddPlayerRows(scaleObj);
     AddMoveCounter(scaleObj, nodes->moveCounter);
     AddGalleryInfo(scaleObj);
-    AddToolbar(scaleObj);
+    AddToolbar(scaleObj, nodes->toolbar);
     AddBoardPictures(scaleObj);
     AddBoardWindows(scaleObj, *nodes);
     AddTouchMask(panel);

@@ -51,12 +51,30 @@ struct BoardMoveCounterNodes {
     Lumo::Label* total = nullptr;
 };
 
+// "PlayToolbar" (its CanvasGroup dims a disabled toolbar) and its twelve items.
+struct BoardToolbarNodes {
+    Lumo::Node* bar = nullptr;
+    Lumo::Button* itemMenu = nullptr;
+    Lumo::Button* itemPass = nullptr;
+    Lumo::Button* itemResign = nullptr;
+    Lumo::Button* itemMata = nullptr;
+    Lumo::Button* itemHint = nullptr;
+    Lumo::Button* itemArea = nullptr;
+    Lumo::Button* itemFirst = nullptr;
+    Lumo::Button* itemPrev = nullptr;
+    Lumo::Button* itemNext = nullptr;
+    Lumo::Button* itemLast = nullptr;
+    Lumo::Button* itemResultArea = nullptr;
+    Lumo::Button* itemResultAreaEnd = nullptr;
+};
+
 // Carried by the board screen's panel.
 class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
   public:
     BoardAlertNodes alert;
     BoardMenuNodes menus;
     BoardMoveCounterNodes moveCounter;
+    BoardToolbarNodes toolbar;
 };
 
 }  // namespace Scenes
