@@ -161,6 +161,25 @@ TEST(Searcher, CapturesAChainItsShortOfLibertiesGroupIsRacingInsteadOfPassing) {
     }
 }
 
+// White is far ahead and black, past the opening, may not take points for it: the moves'
+// margins join their win rates, so black still closes the gap at (2,4) in its wall, though
+// every move loses.
+TEST(Searcher, ALopsidedPositionIsSearchedForTheScore) {
+    const Board board = FromRows({"..XO..O..", "..XO..O..", "..XO..O..", ".OXO..O..", "...O..O..",
+                                  "..XO..O..", "..XO..O..", "..XO..O..", "..XO..O.."});
+    // One thread and no time limit to speak of, so that the seed alone decides the search.
+    SearchRequest request = RequestFor(board, kBlack, 3000);
+    request.config->millis9 = 600'000;
+    for (uint64_t seed : {5, 6, 7, 8}) {
+        request.seed = seed;
+        Searcher s;
+        const SearchResult r = s.FindMove(request);
+        EXPECT_EQ(r.move, Board::At(2, 4)) << "seed " << seed;
+        EXPECT_LE(r.playouts, 3000);
+        EXPECT_LT(r.winRate, 0.05);  // the game's komi: black took no points
+    }
+}
+
 TEST(Searcher, EveryMoveIsLegalInRandomGames) {
     Rng rng(11);
     Searcher s;

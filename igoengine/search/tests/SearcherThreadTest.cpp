@@ -74,26 +74,6 @@ TEST(SearcherThreads, StopEndsARunningSearchWithItsBestMoveSoFar) {
     EXPECT_FALSE(s.TopCandidates(5).empty());
 }
 
-// White is far ahead and black, past the opening, may not take points for it: the moves'
-// margins join their win rates, so black still closes the gap at (2,4) in its wall, though
-// every move loses.
-TEST(SearcherThreads, ALopsidedPositionIsSearchedForTheScore) {
-    SearchRequest request;
-    request.board = testing::FromRows({"..XO..O..", "..XO..O..", "..XO..O..", ".OXO..O..", "...O..O..",
-                                       "..XO..O..", "..XO..O..", "..XO..O..", "..XO..O.."});
-    request.toMove = kBlack;
-    request.komiTenths = 65;
-    request.config = Threaded(3000, 60'000, 4);
-    for (uint64_t seed : {5, 6, 7, 8}) {
-        request.seed = seed;
-        Searcher s;
-        const SearchResult r = s.FindMove(request);
-        EXPECT_EQ(r.move, Board::At(2, 4)) << "seed " << seed;
-        EXPECT_LE(r.playouts, 3000);
-        EXPECT_LT(r.winRate, 0.05);  // the game's komi: black took no points
-    }
-}
-
 TEST(SearcherThreads, AStopBeforeTheSearchDoesNotCutTheNextOneShort) {
     Searcher s;
     s.Stop();
