@@ -38,10 +38,6 @@ struct Controls {
     }
 };
 
-BoardPicture PictureOf(const Lumo::Image& image) {
-    return {image.spriteName, image.texture};
-}
-
 std::vector<Lumo::Node*> Anchors(Lumo::Node* holder) {
     std::vector<Lumo::Node*> anchors;
     for (std::size_t i = 0; i < holder->ChildCount(); ++i) anchors.push_back(holder->GetChild(i));
@@ -93,19 +89,11 @@ void BindMarkerTemplates(const Controls& c) {
     b.jongsok19 = c.Node("ScaleObj/Markers19/Jongsok19");
 }
 
-void BindPlayerRows(const Controls& c) {
+void BindBusyFramesAndGalleryInfo(const Controls& c) {
     GamePanelManager& b = c.board;
-    b.OrderTopItem = c.Get<Lumo::Image>("ScaleObj/OrderTopItem");
-    b.OrderBottomItem = c.Get<Lumo::Image>("ScaleObj/OrderBottomItem");
-    b.PocketTopItem1 = c.Node("ScaleObj/PocketTopItem1");
-    b.PocketBottomItem1 = c.Node("ScaleObj/PocketBottomItem1");
     const auto picture = [&c](const std::string& name) {
         return c.Get<Lumo::Image>("ScaleObj/Pictures/" + name);
     };
-    for (std::size_t i = 0; i < b.PocketBg.size(); ++i)
-        b.PocketBg[i] = PictureOf(*picture("PocketBg" + std::to_string(i)));
-    for (std::size_t i = 0; i < b.PocketLv.size(); ++i)
-        b.PocketLv[i] = PictureOf(*picture("PocketLv" + std::to_string(i)));
     for (std::size_t i = 0; i < b.texLockMarks.size(); ++i)
         b.texLockMarks[i] = picture("LockMark" + std::to_string(i))->spriteName;
     b.GalInfoObj = c.Node("ScaleObj/GalInfoObj");
@@ -136,12 +124,13 @@ void GamePanelManager::BindControls() {
     BindCursor(controls, 13, LineTouchArea13, HLine13, VLine13, HLine13Pos, VLine13Pos);
     BindCursor(controls, 19, LineTouchArea19, HLine19, VLine19, HLine19Pos, VLine19Pos);
     BindMarkerTemplates(controls);
-    BindPlayerRows(controls);
+    BindBusyFramesAndGalleryInfo(controls);
     BindResultWindows(controls);
     const auto& nodes = *GetNode()->GetComponent<Scenes::BoardScreenNodes>();
     bindAlertsMenus(nodes);
     m_moveCounter.Bind(nodes.moveCounter);
     bindToolbar(nodes.toolbar);
+    m_players.Bind(nodes.players);
 }
 
 void GamePanelManager::bindToolbar(const Scenes::BoardToolbarNodes& bar) {

@@ -124,7 +124,7 @@ void GamePanelManager::initWindow() {
 
 void GamePanelManager::loadCharacterPicture() {
     if (Lumo::TexturePtr picture = m_gallery.OpponentPicture())
-        PocketBg[1] = BoardPicture{{}, std::move(picture)};
+        m_players.SetOpponentPicture(std::move(picture));
 }
 
 Lumo::Node* GamePanelManager::lineTouchAreaFor(int lines) const {

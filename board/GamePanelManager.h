@@ -36,6 +36,7 @@
 #include "MOVE.h"
 #include "MoveCounterView.h"
 #include "PLAY_SETTING.h"
+#include "PlayerPanelsView.h"
 #include "ToolbarView.h"
 #include "WndPanelManager.h"
 #include "platform/DeviceServices.h"
@@ -51,12 +52,6 @@ namespace board {
 using game::BoardArray;
 using game::kBoardCells;
 using game::kBoardStride;
-
-// A picture an image can show: a sprite of the artwork by name, or a texture of its own.
-struct BoardPicture {
-    std::string sprite;
-    Lumo::TexturePtr texture;
-};
 
 // The effect sound source of the screen: the stone click at the screen's effect volume.
 struct EffectAudioSource {
@@ -117,14 +112,6 @@ struct GameBoardState {
     Lumo::Label* GameJiaiWLb = nullptr;
     Lumo::Node* GalInfoObj = nullptr;  // children "name" (image), "PercentageNum" (label)
 
-    // ---- player panels ---------------------------------------------------------------------------------
-    Lumo::Image* OrderTopItem = nullptr;
-    Lumo::Image* OrderBottomItem = nullptr;
-    Lumo::Node* PocketTopItem1 = nullptr;  // children "DeadLb", "1p2p", "ComLv"
-    Lumo::Node* PocketBottomItem1 = nullptr;
-    std::array<BoardPicture, 2> PocketBg;  // [0] the human's panel, [1] the computer's
-    std::array<BoardPicture, 8> PocketLv;  // one per computer level
-
     // ---- zoom and board controls ---------------------------------------------------------------
     Lumo::Node* LineTouchArea9 = nullptr;
     Lumo::Node* LineTouchArea13 = nullptr;
@@ -165,6 +152,8 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     const MoveCounterView& MoveCounter() const { return m_moveCounter; }
     // The toolbar (PlayToolbar, itemMenu, itemPass, ...).
     const ToolbarView& Toolbar() const { return m_toolbar; }
+    // The turn indicators and player panels (OrderTopItem, PocketTopItem1, PocketBg, PocketLv, ...).
+    PlayerPanelsView& PlayerPanels() { return m_players; }
 
     // ---- game flow -------------------------------------------------------------------------------
     void showWindow(IgoGame::WND_LIST prevWndID, bool isBackReq) override;
@@ -326,8 +315,6 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     void loadCharacterPicture();
     GalleryOverlay galleryOverlay() const;
     Lumo::Node* lineTouchAreaFor(int lines) const;
-    // Top and bottom owners' colours of the indicators and panels; false when the game type has none.
-    bool panelColours(int& top, int& bottom);
     void bindToolbar(const Scenes::BoardToolbarNodes& nodes);
     void bindAlertsMenus(const Scenes::BoardScreenNodes& nodes);
 
@@ -337,6 +324,7 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     AlertsMenusView m_alertsMenus;
     MoveCounterView m_moveCounter;
     ToolbarView m_toolbar;
+    PlayerPanelsView m_players;
 };
 
 }  // namespace board

@@ -203,7 +203,7 @@ int Run(const std::filesystem::path& dir, const std::filesystem::path& character
         std::unique_ptr<OneCharacterPack> pack;
         if (!character.empty()) {
             pack = std::make_unique<OneCharacterPack>(character, dataFolder.Path());
-            if (pack->BoardPlate()) board.PocketBg[1] = board::BoardPicture{{}, pack->BoardPlate()};
+            if (pack->BoardPlate()) board.PlayerPanels().SetOpponentPicture(pack->BoardPlate());
         }
         const auto shoot = [&](const std::string& name) { ok &= preview.Shoot(canvas, renderer, name); };
 

@@ -187,8 +187,8 @@ TEST_F(AlertsMenus, MenuOverTheGalleryOverlayBringsThePlayerPanelsBack) {
     Choose("PlayMenuObj", "CancelBtn");
     EXPECT_FALSE(board->IsGalleryOverlayShown());
     EXPECT_FALSE(board->GalInfoObj->ActiveSelf());
-    EXPECT_TRUE(board->PocketTopItem1->ActiveSelf());
-    EXPECT_TRUE(board->PocketBottomItem1->ActiveSelf());
+    EXPECT_TRUE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
+    EXPECT_TRUE(board->PlayerPanels().PocketBottomItem1()->ActiveSelf());
 }
 
 TEST_F(AlertsMenus, PassNoticeEndsTheGameOnlyWithTwoPasses) {

@@ -122,7 +122,7 @@ TEST_F(GalleryProgressTest, GalleryBackShowsTheResultAgain) {
     TapPath("ScaleObj/GalInfoObj/BackBtn");
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(board->GalInfoObj->ActiveSelf());
-    EXPECT_TRUE(board->PocketTopItem1->ActiveSelf());
+    EXPECT_TRUE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
     EXPECT_TRUE(board->GameResultWnd->ActiveSelf());
 }
 

@@ -272,7 +272,7 @@ TEST(GameFlow, EnteringAReplayStartsNoSearch) {
     f.Start({.black = MBridge::SS_COM, .white = MBridge::SS_MAN, .status = MBridge::SS_ST_REPLAY});
     EXPECT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_FALSE(f.board->LockViewObj->ActiveSelf());
-    EXPECT_FALSE(f.board->OrderTopItem->GetNode()->ActiveSelf());
+    EXPECT_FALSE(f.board->PlayerPanels().OrderTopItem()->GetNode()->ActiveSelf());
 }
 
 TEST(GameFlow, ResignationIsAskedAndYesEndsTheGameForTheSideToMove) {
@@ -290,7 +290,7 @@ TEST(GameFlow, ResignationIsAskedAndYesEndsTheGameForTheSideToMove) {
     EXPECT_EQ(Engine::DoSS_GetTurn(), kB);
     EXPECT_TRUE(f.board->GameResultWnd->ActiveSelf());
     EXPECT_EQ(f.board->GameResultLb1->text, "黒が投了して白が勝ちです。");
-    EXPECT_FALSE(f.board->OrderTopItem->GetNode()->ActiveSelf());
+    EXPECT_FALSE(f.board->PlayerPanels().OrderTopItem()->GetNode()->ActiveSelf());
 }
 
 TEST(GameFlow, ClosingTheSceneDuringASearchStopsTheSearchAndWaitsForTheWorker) {

@@ -79,15 +79,19 @@ TEST_F(ReplayTest, SteppingBackOverACaptureRestoresTheStoneAndTheCounter) {
     FinishCaptureGame();
     EXPECT_FALSE(StoneShown(1, 0));
     EXPECT_EQ(Global::m_nWhiteDeadCount, 1);
-    EXPECT_EQ(board->PocketBottomItem1->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text, "0");
-    EXPECT_EQ(board->PocketTopItem1->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text, "1");
+    EXPECT_EQ(
+        board->PlayerPanels().PocketBottomItem1()->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text,
+        "0");
+    EXPECT_EQ(board->PlayerPanels().PocketTopItem1()->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text,
+              "1");
 
     for (int i = 0; i < 3; ++i) TapButton(board->Toolbar().itemPrev());  // before the capturing move 7
     EXPECT_EQ(CurrentNum(), 6);
     EXPECT_TRUE(StoneShown(1, 0));
     EXPECT_FALSE(StoneShown(1, 1));
     EXPECT_EQ(Global::m_nWhiteDeadCount, 0);
-    EXPECT_EQ(board->PocketTopItem1->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text, "0");
+    EXPECT_EQ(board->PlayerPanels().PocketTopItem1()->FindChild("DeadLb")->GetComponent<Lumo::Label>()->text,
+              "0");
 }
 
 TEST_F(ReplayTest, ContinuingFromTheMiddleDiscardsTheLaterMoves) {

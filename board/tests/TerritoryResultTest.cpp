@@ -69,8 +69,8 @@ TEST_F(TerritoryResultTest, ClosingTheResultShowsTheOverlayAndTheResultToolbar) 
     EXPECT_FALSE(board->GameJiaiWnd->ActiveSelf());
     EXPECT_TRUE(OverlayShown());
     EXPECT_TRUE(board->GalInfoObj->ActiveSelf());
-    EXPECT_FALSE(board->PocketTopItem1->ActiveSelf());
-    EXPECT_FALSE(board->PocketBottomItem1->ActiveSelf());
+    EXPECT_FALSE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
+    EXPECT_FALSE(board->PlayerPanels().PocketBottomItem1()->ActiveSelf());
     EXPECT_TRUE(board->Toolbar().itemResultArea()->GetNode()->ActiveSelf());
     EXPECT_TRUE(board->Toolbar().itemResultAreaEnd()->GetNode()->ActiveSelf());
     EXPECT_FALSE(board->Toolbar().itemPass()->GetNode()->ActiveSelf());
@@ -91,7 +91,7 @@ TEST_F(TerritoryResultTest, DeadWhiteGroupCountsOnlyAfterTheResultButton) {
     TapButton(board->Toolbar().itemResultArea());
     EXPECT_TRUE(board->GameResultWnd->ActiveSelf());
     EXPECT_FALSE(OverlayShown());
-    EXPECT_TRUE(board->PocketTopItem1->ActiveSelf());
+    EXPECT_TRUE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
     EXPECT_EQ(Sentence().rfind("黒の", 0), 0u) << Sentence();
     EXPECT_GE(std::stoi(board->GameJiaiBLb->text), 27 + 9);
 }

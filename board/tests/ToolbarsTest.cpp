@@ -72,8 +72,8 @@ TEST_P(ReplayToolbar, EnablesTheStepsThatLeadSomewhere) {
     EXPECT_EQ(board->Toolbar().itemPrev()->isEnabled, c.firstAndBack);
     EXPECT_EQ(board->Toolbar().itemNext()->isEnabled, c.forwardAndLast);
     EXPECT_EQ(board->Toolbar().itemLast()->isEnabled, c.forwardAndLast);
-    EXPECT_FALSE(board->OrderTopItem->GetNode()->ActiveSelf());
-    EXPECT_FALSE(board->OrderBottomItem->GetNode()->ActiveSelf());
+    EXPECT_FALSE(board->PlayerPanels().OrderTopItem()->GetNode()->ActiveSelf());
+    EXPECT_FALSE(board->PlayerPanels().OrderBottomItem()->GetNode()->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ReplayToolbar,
@@ -137,41 +137,43 @@ TEST_P(PlayerPanels, TopAndBottomBelongToTheRightSide) {
     board->drawStones();
 
     const int turn = Engine::DoSS_GetTurn();
-    EXPECT_EQ(board->OrderTopItem->spriteName, sprite(c.topColour, turn == c.topColour));
-    EXPECT_EQ(board->OrderBottomItem->spriteName, sprite(bottomColour, turn == bottomColour));
+    EXPECT_EQ(board->PlayerPanels().OrderTopItem()->spriteName, sprite(c.topColour, turn == c.topColour));
+    EXPECT_EQ(board->PlayerPanels().OrderBottomItem()->spriteName,
+              sprite(bottomColour, turn == bottomColour));
     const auto capturedBy = [](int colour) { return colour == kB ? "3" : "5"; };
-    EXPECT_EQ(DeadLabel(board->PocketTopItem1)->text, capturedBy(c.topColour));
-    EXPECT_EQ(DeadLabel(board->PocketBottomItem1)->text, capturedBy(bottomColour));
+    EXPECT_EQ(DeadLabel(board->PlayerPanels().PocketTopItem1())->text, capturedBy(c.topColour));
+    EXPECT_EQ(DeadLabel(board->PlayerPanels().PocketBottomItem1())->text, capturedBy(bottomColour));
 
-    Lumo::Node* level = Child(board->PocketTopItem1, "ComLv");
+    Lumo::Node* level = Child(board->PlayerPanels().PocketTopItem1(), "ComLv");
     EXPECT_EQ(level->ActiveSelf(), c.topShowsLevel);
     if (c.topShowsLevel) {
-        EXPECT_EQ(level->GetComponent<Lumo::Image>()->texture, board->PocketLv[0].texture);
+        EXPECT_EQ(level->GetComponent<Lumo::Image>()->texture, board->PlayerPanels().PocketLv()[0].texture);
     }
-    EXPECT_FALSE(Child(board->PocketBottomItem1, "ComLv")->ActiveSelf());
-    Lumo::Node* number = Child(board->PocketTopItem1, "1p2p");
+    EXPECT_FALSE(Child(board->PlayerPanels().PocketBottomItem1(), "ComLv")->ActiveSelf());
+    Lumo::Node* number = Child(board->PlayerPanels().PocketTopItem1(), "1p2p");
     EXPECT_EQ(number->ActiveSelf(), c.topNumber != nullptr);
     if (c.topNumber) {
         EXPECT_EQ(number->GetComponent<Lumo::Label>()->text, c.topNumber);
-        EXPECT_EQ(Child(board->PocketBottomItem1, "1p2p")->GetComponent<Lumo::Label>()->text, "2");
+        EXPECT_EQ(Child(board->PlayerPanels().PocketBottomItem1(), "1p2p")->GetComponent<Lumo::Label>()->text,
+                  "2");
     }
-    const Lumo::TexturePtr human = board->PocketBg[0].texture;
-    EXPECT_EQ(board->PocketBottomItem1->GetComponent<Lumo::Image>()->texture, human);
-    EXPECT_EQ(board->PocketTopItem1->GetComponent<Lumo::Image>()->texture == human,
+    const Lumo::TexturePtr human = board->PlayerPanels().PocketBg()[0].texture;
+    EXPECT_EQ(board->PlayerPanels().PocketBottomItem1()->GetComponent<Lumo::Image>()->texture, human);
+    EXPECT_EQ(board->PlayerPanels().PocketTopItem1()->GetComponent<Lumo::Image>()->texture == human,
               c.type == GAME_TYPE::MAN_MAN);
 
     // A human's plate carries that player's stone; "あなた" names the only human.
     const auto stoneOf = [](int colour) { return std::string(Scenes::StoneSprite(9, colour == kB)); };
-    Lumo::Node* topStone = Child(board->PocketTopItem1, "PlayerStone");
+    Lumo::Node* topStone = Child(board->PlayerPanels().PocketTopItem1(), "PlayerStone");
     EXPECT_EQ(topStone->ActiveSelf(), c.type == GAME_TYPE::MAN_MAN);
     if (topStone->ActiveSelf()) {
         EXPECT_EQ(topStone->GetComponent<Lumo::Image>()->spriteName, stoneOf(c.topColour));
     }
-    Lumo::Node* bottomStone = Child(board->PocketBottomItem1, "PlayerStone");
+    Lumo::Node* bottomStone = Child(board->PlayerPanels().PocketBottomItem1(), "PlayerStone");
     EXPECT_TRUE(bottomStone->ActiveSelf());
     EXPECT_EQ(bottomStone->GetComponent<Lumo::Image>()->spriteName, stoneOf(bottomColour));
-    EXPECT_FALSE(Child(board->PocketTopItem1, "PlayerName")->ActiveSelf());
-    Lumo::Node* name = Child(board->PocketBottomItem1, "PlayerName");
+    EXPECT_FALSE(Child(board->PlayerPanels().PocketTopItem1(), "PlayerName")->ActiveSelf());
+    Lumo::Node* name = Child(board->PlayerPanels().PocketBottomItem1(), "PlayerName");
     EXPECT_EQ(name->ActiveSelf(), c.type == GAME_TYPE::COM_MAN);
     EXPECT_EQ(name->GetComponent<Lumo::Label>()->text, "あなた");
 }
@@ -187,11 +189,11 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, PlayerPanels,
 
 TEST_F(Toolbars, TurnIndicatorFollowsTheColourToMove) {
     StartTwoPlayerGame();
-    EXPECT_EQ(board->OrderTopItem->spriteName, "order_sel_b_01");
-    EXPECT_EQ(board->OrderBottomItem->spriteName, "order_sel_w_02");
+    EXPECT_EQ(board->PlayerPanels().OrderTopItem()->spriteName, "order_sel_b_01");
+    EXPECT_EQ(board->PlayerPanels().OrderBottomItem()->spriteName, "order_sel_w_02");
     TapPoint(4, 4);
-    EXPECT_EQ(board->OrderTopItem->spriteName, "order_sel_b_02");
-    EXPECT_EQ(board->OrderBottomItem->spriteName, "order_sel_w_01");
+    EXPECT_EQ(board->PlayerPanels().OrderTopItem()->spriteName, "order_sel_b_02");
+    EXPECT_EQ(board->PlayerPanels().OrderBottomItem()->spriteName, "order_sel_w_01");
 }
 
 }  // namespace

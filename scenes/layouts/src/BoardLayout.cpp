@@ -136,7 +136,12 @@ void AddCapturedCount(Lumo::Node* panel) {
     label->pivot = {0, 0.5f};
 }
 
-void AddPlayerPanel(Lumo::Node* scaleObj, const std::string& name, float y) {
+template <class T>
+T* PartOf(Lumo::Node* panel, const std::string& name) {
+    return panel->FindChild(name)->GetComponent<T>();
+}
+
+BoardPlayerPanelNodes AddPlayerPanel(Lumo::Node* scaleObj, const std::string& name, float y) {
     Lumo::Node* panel = AddImage(scaleObj, name, "", {kPlayerPanelX, y}, kPlayerPanelSize);
     AddImage(panel, "PlayerStone", std::string(SpriteNames::kBlackStone9), {kMedallionX, 0},
              {kPlateStoneSize, kPlateStoneSize})
@@ -146,13 +151,21 @@ void AddPlayerPanel(Lumo::Node* scaleObj, const std::string& name, float y) {
     AddPlayerNumber(panel);
     AddImage(panel, "ComLv", "", {248, 28}, {120, 35});
     AddCapturedCount(panel);
+    return {panel,
+            PartOf<Lumo::Label>(panel, "DeadLb"),
+            PartOf<Lumo::Label>(panel, "1p2p"),
+            PartOf<Lumo::Image>(panel, "ComLv"),
+            PartOf<Lumo::Image>(panel, "PlayerStone"),
+            panel->FindChild("PlayerName")};
 }
 
-void AddPlayerRows(Lumo::Node* scaleObj) {
-    AddIndicator(scaleObj, "OrderTopItem", SpriteNames::kWhiteWaiting, kTopRowY);
-    AddPlayerPanel(scaleObj, "PocketTopItem1", kTopRowY);
-    AddIndicator(scaleObj, "OrderBottomItem", SpriteNames::kBlackWaiting, kBottomRowY);
-    AddPlayerPanel(scaleObj, "PocketBottomItem1", kBottomRowY);
+void AddPlayerRows(Lumo::Node* scaleObj, BoardPlayerNodes& nodes) {
+    nodes.orderTop = AddIndicator(scaleObj, "OrderTopItem", SpriteNames::kWhiteWaiting, kTopRowY)
+                         ->GetComponent<Lumo::Image>();
+    nodes.top = AddPlayerPanel(scaleObj, "PocketTopItem1", kTopRowY);
+    nodes.orderBottom = AddIndicator(scaleObj, "OrderBottomItem", SpriteNames::kBlackWaiting, kBottomRowY)
+                            ->GetComponent<Lumo::Image>();
+    nodes.bottom = AddPlayerPanel(scaleObj, "PocketBottomItem1", kBottomRowY);
 }
 
 // In replay the turn indicators are hidden and the counter takes the top one's place.
@@ -261,11 +274,11 @@ Lumo::Node* BuildGamePanel(Lumo::Node* parent) {
         VerticalGradient(kTableTop, kTableBottom));
     Lumo::Node* scaleObj = panel->AddChild("ScaleObj");
     AddBoards(scaleObj);
-    AddPlayerRows(scaleObj);
+    AddPlayerRows(scaleObj, nodes->players);
     AddMoveCounter(scaleObj, nodes->moveCounter);
     AddGalleryInfo(scaleObj);
     AddToolbar(scaleObj, nodes->toolbar);
-    AddBoardPictures(scaleObj);
+    AddBoardPictures(scaleObj, nodes->players);
     AddBoardWindows(scaleObj, *nodes);
     AddTouchMask(panel);
     return panel;

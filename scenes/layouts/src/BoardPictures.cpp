@@ -21,7 +21,9 @@ constexpr int kLevels = 8;
 constexpr int kBadgeWidth = 120;  // the panel's "ComLv" place, so the badge is drawn at its own size
 constexpr int kBadgeHeight = 35;
 
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
 // Coverage of a disc of radius r around (cx, cy) at a pixel centre.
 float Disc(float px, float py, float cx, float cy, float r) {
@@ -57,7 +59,8 @@ Lumo::TexturePtr LevelBadge(int level) {
             c = Lumo::Lerp(c, {0.72f, 0.55f, 0.25f, 1}, rim);
             c = Lumo::Lerp(c, {0.62f, 0.52f, 0.45f, 1}, std::min(hollow, 1.0f));
             // A lighter top on the lit pips gives them a little relief.
-            const Lumo::Color pip = Lumo::Lerp(gold, {1.0f, 0.95f, 0.75f, 1}, std::clamp((r - fy) / pipR, 0.0f, 1.0f) * 0.6f);
+            const Lumo::Color pip =
+                Lumo::Lerp(gold, {1.0f, 0.95f, 0.75f, 1}, std::clamp((r - fy) / pipR, 0.0f, 1.0f) * 0.6f);
             c = Lumo::Lerp(c, pip, std::min(lit, 1.0f));
             px[y * kBadgeWidth + x] = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(pill)};
         }
@@ -71,8 +74,8 @@ struct PlateColours {
 };
 
 constexpr PlateColours kHumanPlate{Palette::kCream, Palette::kWood, {0.93f, 0.86f, 0.72f, 1}, {}};
-constexpr PlateColours kComputerStandIn{{0.80f, 0.86f, 0.93f, 1}, {0.20f, 0.27f, 0.40f, 1}, {0.92f, 0.95f, 0.98f, 1},
-                                        {0.60f, 0.68f, 0.80f, 1}};
+constexpr PlateColours kComputerStandIn{
+    {0.80f, 0.86f, 0.93f, 1}, {0.20f, 0.27f, 0.40f, 1}, {0.92f, 0.95f, 0.98f, 1}, {0.60f, 0.68f, 0.80f, 1}};
 
 // The kit's rounded panel with a medallion ring on the left, where the character's plate has its
 // face: the human's plate puts the player's stone there, the computer's stand-in (when the pack
@@ -89,12 +92,14 @@ Lumo::TexturePtr MedallionPlate(int w, int h, const PlateColours& colours, bool 
             const float face = Disc(fx, fy, cx, cy, outer - 3);
             if (ring <= 0 && face <= 0) continue;
             // Texture rows count from the bottom: the head sits above the centre.
-            const float figure = withFigure ? face * std::max(Disc(fx, fy, cx, cy + 12, 16),
-                                                              Disc(fx, fy, cx, cy - 38, 32))
-                                            : 0;
+            const float figure =
+                withFigure ? face * std::max(Disc(fx, fy, cx, cy + 12, 16), Disc(fx, fy, cx, cy - 38, 32))
+                           : 0;
             Lumo::Color32 p = plate->GetPixel(x, y);
             const auto mix = [&p](Lumo::Color c, float t) {
-                const auto one = [t](std::uint8_t a, float b) { return Channel(a / 255.0f * (1 - t) + b * t); };
+                const auto one = [t](std::uint8_t a, float b) {
+                    return Channel(a / 255.0f * (1 - t) + b * t);
+                };
                 p = {one(p.r, c.r), one(p.g, c.g), one(p.b, c.b), p.a};
             };
             mix(colours.medallion, face * 0.8f);
@@ -106,19 +111,21 @@ Lumo::TexturePtr MedallionPlate(int w, int h, const PlateColours& colours, bool 
     return plate;
 }
 
-void AddPicture(Lumo::Node* holder, const std::string& name, Lumo::TexturePtr texture) {
+Lumo::Image* AddPicture(Lumo::Node* holder, const std::string& name, Lumo::TexturePtr texture) {
     auto* image = holder->AddChild(name)->AddComponent<Lumo::Image>();
     image->SetTexture(std::move(texture));
+    return image;
 }
 
 }  // namespace
 
-void AddBoardPictures(Lumo::Node* scaleObj) {
+void AddBoardPictures(Lumo::Node* scaleObj, BoardPlayerNodes& nodes) {
     Lumo::Node* holder = scaleObj->AddChild("Pictures");
     const int w = int(kPlayerPanelSize.x), h = int(kPlayerPanelSize.y);
-    AddPicture(holder, "PocketBg0", MedallionPlate(w, h, kHumanPlate, false));
-    AddPicture(holder, "PocketBg1", MedallionPlate(w, h, kComputerStandIn, true));
-    for (int level = 0; level < kLevels; ++level) AddPicture(holder, "PocketLv" + std::to_string(level), LevelBadge(level));
+    nodes.plates = {AddPicture(holder, "PocketBg0", MedallionPlate(w, h, kHumanPlate, false)),
+                    AddPicture(holder, "PocketBg1", MedallionPlate(w, h, kComputerStandIn, true))};
+    for (int level = 0; level < kLevels; ++level)
+        nodes.levels.push_back(AddPicture(holder, "PocketLv" + std::to_string(level), LevelBadge(level)));
     for (int frame = 0; frame < SpriteNames::kBusyFrames; ++frame) {
         auto* image = holder->AddChild("LockMark" + std::to_string(frame))->AddComponent<Lumo::Image>();
         image->SetSprite(SpriteNames::BusyFrame(frame + 1));

@@ -2,10 +2,13 @@
 // Handles of the board screen's nodes, one group per part of the screen. The layout keeps them on
 // the panel it builds (Scenes::BuildGamePanel), so the screen reaches its nodes without paths.
 
+#include <vector>
+
 #include "Lumo/Component.h"
 
 namespace Lumo {
 class Button;
+class Image;
 class Label;
 class Node;
 }  // namespace Lumo
@@ -68,6 +71,26 @@ struct BoardToolbarNodes {
     Lumo::Button* itemResultAreaEnd = nullptr;
 };
 
+// A player panel ("PocketTopItem1", "PocketBottomItem1"); its own Image is the plate.
+struct BoardPlayerPanelNodes {
+    Lumo::Node* panel = nullptr;
+    Lumo::Label* deadCount = nullptr;     // "DeadLb"
+    Lumo::Label* playerNumber = nullptr;  // "1p2p"
+    Lumo::Image* level = nullptr;         // "ComLv"
+    Lumo::Image* stone = nullptr;         // "PlayerStone"
+    Lumo::Node* name = nullptr;           // "PlayerName"
+};
+
+// The turn indicators, the two player panels and the hidden pictures they show.
+struct BoardPlayerNodes {
+    Lumo::Image* orderTop = nullptr;     // "OrderTopItem"
+    Lumo::Image* orderBottom = nullptr;  // "OrderBottomItem"
+    BoardPlayerPanelNodes top;
+    BoardPlayerPanelNodes bottom;
+    std::vector<Lumo::Image*> plates;  // "Pictures/PocketBg0", "Pictures/PocketBg1"
+    std::vector<Lumo::Image*> levels;  // "Pictures/PocketLv0" .. one per computer level
+};
+
 // Carried by the board screen's panel.
 class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
   public:
@@ -75,6 +98,7 @@ class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
     BoardMenuNodes menus;
     BoardMoveCounterNodes moveCounter;
     BoardToolbarNodes toolbar;
+    BoardPlayerNodes players;
 };
 
 }  // namespace Scenes
