@@ -37,7 +37,7 @@ void AddStones(std::vector<Recipe>& recipes, int lines, std::string_view black, 
     const float side = BoardGeometry::For(lines).spacing;
     for (auto [name, colour] : {std::pair{black, StoneColour::Black}, std::pair{white, StoneColour::White}})
         recipes.push_back({{std::string(name), {side, side}},
-                           [colour](int w, int) { return Art::DrawStoneSprite(w, colour); }});
+                           [c = colour](int w, int) { return Art::DrawStoneSprite(w, c); }});
 }
 
 std::vector<Recipe> SmallRecipes()
@@ -50,11 +50,11 @@ std::vector<Recipe> SmallRecipes()
     for (auto [name, colour] :
          {std::pair{N::kBlackTerritory, StoneColour::Black}, std::pair{N::kWhiteTerritory, StoneColour::White}})
         recipes.push_back({{std::string(name), {kTerritorySide, kTerritorySide}},
-                           [colour](int w, int) { return Art::DrawTerritorySquare(w, colour); }});
+                           [c = colour](int w, int) { return Art::DrawTerritorySquare(w, c); }});
     for (auto [name, colour] :
          {std::pair{N::kBlackJoseki, StoneColour::Black}, std::pair{N::kWhiteJoseki, StoneColour::White}})
         recipes.push_back({{std::string(name), {kJosekiSide, kJosekiSide}},
-                           [colour](int w, int) { return Art::DrawJosekiMark(w, colour); }});
+                           [c = colour](int w, int) { return Art::DrawJosekiMark(w, c); }});
     recipes.push_back({{std::string(N::kLastMoveRect), {kLastMoveSide, kLastMoveSide}},
                        [](int w, int) { return Art::DrawLastMoveSquare(w); }});
     struct Indicator {
