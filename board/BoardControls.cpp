@@ -44,18 +44,6 @@ std::vector<Lumo::Node*> Anchors(Lumo::Node* holder) {
     return anchors;
 }
 
-void BindBoards(const Controls& c) {
-    GamePanelManager& b = c.board;
-    b.Board9Obj = c.Node("ScaleObj/BoardHolder/Board9Obj");
-    b.Board13Obj = c.Node("ScaleObj/BoardHolder/Board13Obj");
-    b.Board19Obj = c.Node("ScaleObj/BoardHolder/Board19Obj");
-    b.CurrentBoardObj = b.Board19Obj;
-    for (Lumo::Node* view : {b.Board9Obj, b.Board13Obj, b.Board19Obj})
-        TransformUtils::GetChild<Lumo::EventListener>(view, "bg/Grid")->onClick = [&b](Lumo::Node* point) {
-            b.onClickStone(point);
-        };
-}
-
 // One board size's cursor: the drag targets, the two lines and their anchors.
 void BindCursor(const Controls& c, int lines, Lumo::Node*& area, Lumo::Node*& hLine, Lumo::Node*& vLine,
                 std::vector<Lumo::Node*>& hAnchors, std::vector<Lumo::Node*>& vAnchors) {
@@ -73,20 +61,6 @@ void BindCursor(const Controls& c, int lines, Lumo::Node*& area, Lumo::Node*& hL
     vLine = c.Node(cursor + "VLine" + n);
     hAnchors = Anchors(c.Node(cursor + "HLine" + n + "Pos"));
     vAnchors = Anchors(c.Node(cursor + "VLine" + n + "Pos"));
-}
-
-void BindMarkerTemplates(const Controls& c) {
-    GamePanelManager& b = c.board;
-    b.stoneNumber9 = c.Node("ScaleObj/Markers9/Number9");
-    b.stoneNumber13 = c.Node("ScaleObj/Markers13/Number13");
-    b.stoneNumber19 = c.Node("ScaleObj/Markers19/Number19");
-    b.stoneRect9 = c.Node("ScaleObj/Markers9/LastRect9");
-    b.stoneRect13 = c.Node("ScaleObj/Markers13/LastRect13");
-    b.stoneRect19 = c.Node("ScaleObj/Markers19/LastRect19");
-    b.area9Obj = c.Node("ScaleObj/Markers9/area_stone9");
-    b.area13Obj = c.Node("ScaleObj/Markers13/area_stone13");
-    b.area19Obj = c.Node("ScaleObj/Markers19/area_stone19");
-    b.jongsok19 = c.Node("ScaleObj/Markers19/Jongsok19");
 }
 
 void BindBusyFramesAndGalleryInfo(const Controls& c) {
@@ -119,18 +93,25 @@ void GamePanelManager::BindControls() {
     const Controls controls{*this, GetNode()};
     ScaleObj = controls.Node("ScaleObj");
     TouchMask = controls.Node("TouchMask");
-    BindBoards(controls);
     BindCursor(controls, 9, LineTouchArea9, HLine9, VLine9, HLine9Pos, VLine9Pos);
     BindCursor(controls, 13, LineTouchArea13, HLine13, VLine13, HLine13Pos, VLine13Pos);
     BindCursor(controls, 19, LineTouchArea19, HLine19, VLine19, HLine19Pos, VLine19Pos);
-    BindMarkerTemplates(controls);
     BindBusyFramesAndGalleryInfo(controls);
     BindResultWindows(controls);
     const auto& nodes = *GetNode()->GetComponent<Scenes::BoardScreenNodes>();
+    bindBoards(nodes.boards);
     bindAlertsMenus(nodes);
     m_moveCounter.Bind(nodes.moveCounter);
     bindToolbar(nodes.toolbar);
     m_players.Bind(nodes.players);
+}
+
+void GamePanelManager::bindBoards(const std::array<Scenes::BoardSizeNodes, 3>& boards) {
+    m_board.Bind(boards);
+    for (const Scenes::BoardSizeNodes& board : boards)
+        board.view.grid->GetComponent<Lumo::EventListener>()->onClick = [this](Lumo::Node* point) {
+            onClickStone(point);
+        };
 }
 
 void GamePanelManager::bindToolbar(const Scenes::BoardToolbarNodes& bar) {

@@ -25,8 +25,8 @@ T* InfoPart(Lumo::Node* info, std::string_view name) {
 }  // namespace
 
 GalleryOverlay GamePanelManager::galleryOverlay() const {
-    return {OverlayImage(CurrentBoardObj, "bg/Gallery/GalleryCha02"),
-            OverlayImage(CurrentBoardObj, "bg/Gallery/GalleryCha01_Mask"),
+    return {OverlayImage(m_board.CurrentBoardObj(), "bg/Gallery/GalleryCha02"),
+            OverlayImage(m_board.CurrentBoardObj(), "bg/Gallery/GalleryCha01_Mask"),
             InfoPart<Lumo::Image>(GalInfoObj, "name"), InfoPart<Lumo::Label>(GalInfoObj, "PercentageNum")};
 }
 
@@ -38,12 +38,13 @@ void GamePanelManager::addGalleryMask() {
 }
 
 void GamePanelManager::addGalleryMask_Gamining() {
-    m_gallery.ShowPreview(galleryOverlay(), {m_model.Snapshot().setting, m_nBoardSize, m_byArea, byBoard});
+    m_gallery.ShowPreview(galleryOverlay(),
+                          {m_model.Snapshot().setting, m_board.m_nBoardSize(), m_byArea, m_board.byBoard()});
 }
 
 void GamePanelManager::addGalleryMask_GameOver() {
-    if (!m_gallery.RecordGameAndShow(galleryOverlay(),
-                                     {m_model.Snapshot().setting, m_nBoardSize, m_byArea, byBoard}))
+    if (!m_gallery.RecordGameAndShow(galleryOverlay(), {m_model.Snapshot().setting, m_board.m_nBoardSize(),
+                                                        m_byArea, m_board.byBoard()}))
         showSaveErrAlert();
 }
 
@@ -64,7 +65,7 @@ void GamePanelManager::setMaskBytes(int startX, int startY, int width, int heigh
 }
 
 void GamePanelManager::removeGalleryMask() {
-    Lumo::TransformUtils::GetChild(CurrentBoardObj, "bg/Gallery")->SetActive(false);
+    m_board.GalleryOverlay()->SetActive(false);
     GalInfoObj->SetActive(false);
 }
 

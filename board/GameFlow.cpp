@@ -87,37 +87,22 @@ void GamePanelManager::initValues() {
     m_bZoom = false;
     m_nHintX = m_nHintY = -1;
     m_nCursorPosX = m_nCursorPosY = -1;
-    byBoard.fill(0);
+    m_board.ClearPosition();
     m_byArea.fill(0);
     m_byMarkBoard.fill(0);
 }
 
 void GamePanelManager::initWindow() {
     // Another screen has set the game up.
-    m_nBoardSize = m_model.Refresh().BoardSize();
-    for (Lumo::Node* view : {Board9Obj, Board13Obj, Board19Obj}) view->SetActive(false);
-    switch (m_nBoardSize) {
-        case HCommon::SIZE9:
-            CurrentBoardObj = Board9Obj;
-            break;
-        case HCommon::SIZE13:
-            CurrentBoardObj = Board13Obj;
-            break;
-        case HCommon::SIZE19:
-            CurrentBoardObj = Board19Obj;
-            break;
-        default:
-            break;  // the previous board stays
-    }
-    CurrentBoardObj->SetActive(true);
+    m_board.Select(m_model.Refresh().BoardSize());
 
     for (Lumo::Node* area : {LineTouchArea9, LineTouchArea13, LineTouchArea19}) area->SetActive(false);
     if (Global::m_nControlMode == CONTROL_MODE::CONTROL_CURSOR) {
-        if (Lumo::Node* area = lineTouchAreaFor(m_nBoardSize)) area->SetActive(true);
+        if (Lumo::Node* area = lineTouchAreaFor(m_board.m_nBoardSize())) area->SetActive(true);
     }
 
-    BoardPanelPosition = CurrentBoardObj->LocalPosition();
-    BoardPanelOffset = CurrentBoardObj->GetComponent<Lumo::ClipPanel>()->clipOffset;
+    BoardPanelPosition = m_board.CurrentBoardObj()->LocalPosition();
+    BoardPanelOffset = m_board.CurrentBoardObj()->GetComponent<Lumo::ClipPanel>()->clipOffset;
     loadCharacterPicture();
     BoardZoomIn(-1, -1, -1);
 }
@@ -167,7 +152,7 @@ void GamePanelManager::onClickStone(Lumo::Node* obj) {
             return;
         case MBridge::SS_ST_EDIT_TERR:
             if (IsGalleryOverlayShown()) {
-                Lumo::TransformUtils::GetChild(CurrentBoardObj, "bg/Gallery")->SetActive(false);
+                m_board.GalleryOverlay()->SetActive(false);
                 GalInfoObj->SetActive(false);
                 setPlayStatus();
                 drawStones();

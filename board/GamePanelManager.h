@@ -24,6 +24,7 @@
 
 #include "AlertsMenusView.h"
 #include "BoardArray.h"
+#include "BoardView.h"
 #include "GalleryProgress.h"
 #include "GameModel.h"
 #include "IgoGameEnums.h"
@@ -49,9 +50,7 @@ class Label;
 
 namespace board {
 
-using game::BoardArray;
 using game::kBoardCells;
-using game::kBoardStride;
 
 // The effect sound source of the screen: the stone click at the screen's effect volume.
 struct EffectAudioSource {
@@ -63,8 +62,6 @@ struct EffectAudioSource {
 // Everything the board screen holds between two of its operations.
 struct GameBoardState {
     // ---- play (game flow) ------------------------------------------------------------------
-    int m_nBoardSize = 19;
-    BoardArray byBoard{};
     BoardArray m_byArea{};
     BoardArray m_byMarkBoard{};
     bool m_bDisplayHint = false;
@@ -79,10 +76,6 @@ struct GameBoardState {
     Lumo::Vec2 BoardPanelOffset{};
 
     // Views of the screen (from the layout; found by BindControls).
-    Lumo::Node* Board9Obj = nullptr;
-    Lumo::Node* Board13Obj = nullptr;
-    Lumo::Node* Board19Obj = nullptr;
-    Lumo::Node* CurrentBoardObj = nullptr;
     Lumo::Node* LockViewObj = nullptr;
     Lumo::Image* LockMarkObj = nullptr;
     std::array<std::string, 9> texLockMarks;
@@ -90,18 +83,6 @@ struct GameBoardState {
     platform::SoundEffect* stoneAudioClip = nullptr;
     Lumo::Node* TouchMask = nullptr;
     Lumo::RoutineHandle lockViewRoutine;
-
-    // ---- board drawing: marker templates, copied under a point view --------------------------
-    Lumo::Node* stoneNumber9 = nullptr;
-    Lumo::Node* stoneNumber13 = nullptr;
-    Lumo::Node* stoneNumber19 = nullptr;
-    Lumo::Node* stoneRect9 = nullptr;
-    Lumo::Node* stoneRect13 = nullptr;
-    Lumo::Node* stoneRect19 = nullptr;
-    Lumo::Node* area9Obj = nullptr;
-    Lumo::Node* area13Obj = nullptr;
-    Lumo::Node* area19Obj = nullptr;
-    Lumo::Node* jongsok19 = nullptr;
 
     // ---- territory and result ----------------------------------------------------------------
     Lumo::Node* GameResultWnd = nullptr;
@@ -148,6 +129,8 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     game::GameModel& Model() { return m_model; }
     // The alert window and the menus (AlertWndObj, nAlertType, PlayMenuObj, ...).
     const AlertsMenusView& AlertsMenus() const { return m_alertsMenus; }
+    // The board (m_nBoardSize, byBoard, CurrentBoardObj, the point views and markers).
+    const BoardView& Board() const { return m_board; }
     // The replay's move counter (KifuStepWnd, KifuStepLB, KifuStepTotalLB).
     const MoveCounterView& MoveCounter() const { return m_moveCounter; }
     // The toolbar (PlayToolbar, itemMenu, itemPass, ...).
@@ -185,10 +168,6 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     Lumo::Node* findRectObjInStone(Lumo::Node* stone, int BoardSize);
     void removeAllNumberObj();
     void removeAllRectObj();
-    // Point view (x, y) of the current board: child x of child y of "bg/Grid".
-    Lumo::Node* PointView(int x, int y) const;
-    // The "stone" sprite of point (x, y).
-    Lumo::Image* StoneImage(int x, int y) const;
 
     // ---- territory and result --------------------------------------------------------------------
     void onClickAreaBtn();
@@ -315,12 +294,14 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     void loadCharacterPicture();
     GalleryOverlay galleryOverlay() const;
     Lumo::Node* lineTouchAreaFor(int lines) const;
+    void bindBoards(const std::array<Scenes::BoardSizeNodes, 3>& boards);
     void bindToolbar(const Scenes::BoardToolbarNodes& nodes);
     void bindAlertsMenus(const Scenes::BoardScreenNodes& nodes);
 
     platform::DeviceServices& m_device;
     GalleryProgress& m_gallery;
     game::GameModel m_model;
+    BoardView m_board;
     AlertsMenusView m_alertsMenus;
     MoveCounterView m_moveCounter;
     ToolbarView m_toolbar;

@@ -13,7 +13,6 @@
 #include "Lumo/Tween.h"
 #include "MBridge.h"
 #include "MOVE.h"
-#include "MarkerCopies.h"
 #include "scenes/Artwork.h"
 
 namespace board {
@@ -91,9 +90,9 @@ void GamePanelManager::isDoneHintThink() {
 void GamePanelManager::drawHintStones() {
     const game::GameSnapshot& game = m_model.Snapshot();
     if (game.status != MBridge::SS_ST_PLAY) return;
-    const int index = IndexOnBoard(m_nHintX, m_nHintY, m_nBoardSize);
+    const int index = IndexOnBoard(m_nHintX, m_nHintY, m_board.m_nBoardSize());
     if (index < 0 || game.board[static_cast<std::size_t>(index)] != HCommon::SS_EMPTY) return;
-    Lumo::Image* stone = StoneImage(m_nHintX, m_nHintY);
+    Lumo::Image* stone = m_board.StoneImage(m_nHintX, m_nHintY);
     if (stone == nullptr) return;
     // The 19-line stone on every board size.
     stone->SetSprite(std::string(Scenes::StoneSprite(HCommon::SIZE19, game.turn == HCommon::SS_BLACK)));
@@ -103,7 +102,7 @@ void GamePanelManager::drawHintStones() {
 
 void GamePanelManager::StopHint() {
     if (m_model.WithdrawHint() && m_nHintX >= 0 && m_nHintY >= 0) {
-        if (Lumo::Image* stone = StoneImage(m_nHintX, m_nHintY)) {
+        if (Lumo::Image* stone = m_board.StoneImage(m_nHintX, m_nHintY)) {
             stone->GetNode()->SetActive(false);
             StopBlink(*stone);
         }
@@ -117,16 +116,17 @@ void GamePanelManager::StopHint() {
 void GamePanelManager::DrawPJMark() {
     removeAllJonsokObj();
     const game::GameSnapshot& game = m_model.Snapshot();
-    if (game.status != MBridge::SS_ST_PLAY || m_nBoardSize != HCommon::SIZE19) return;
+    if (game.status != MBridge::SS_ST_PLAY || m_board.m_nBoardSize() != HCommon::SIZE19) return;
     const int turn = game.turn;
     if (turn != HCommon::SS_BLACK && turn != HCommon::SS_WHITE) return;
     GetPJMark();
     const std::string sprite(turn == HCommon::SS_BLACK ? Scenes::SpriteNames::kBlackJoseki
                                                        : Scenes::SpriteNames::kWhiteJoseki);
-    for (int y = 0; y < m_nBoardSize; ++y) {
-        for (int x = 0; x < m_nBoardSize; ++x) {
+    const int lines = m_board.m_nBoardSize();
+    for (int y = 0; y < lines; ++y) {
+        for (int x = 0; x < lines; ++x) {
             if ((m_byMarkBoard[static_cast<std::size_t>(y * kBoardStride + x)] & kJosekiBit) == 0) continue;
-            Lumo::Node* mark = addJonsokObjInStone(PointView(x, y), m_nBoardSize);
+            Lumo::Node* mark = addJonsokObjInStone(m_board.PointView(x, y), lines);
             if (auto* image = mark ? mark->GetComponent<Lumo::Image>() : nullptr) image->SetSprite(sprite);
         }
     }
@@ -160,18 +160,15 @@ void GamePanelManager::GetMarkBoard(int PCount, const std::int32_t* pwPMoves, in
 }
 
 void GamePanelManager::removeAllJonsokObj() {
-    if (m_nBoardSize != HCommon::SIZE19) return;
-    for (int y = 0; y < m_nBoardSize; ++y)
-        for (int x = 0; x < m_nBoardSize; ++x)
-            Lumo::Node::Destroy(findJonsokObjInStone(PointView(x, y), m_nBoardSize));
+    m_board.RemoveMarkers(Marker::Joseki);  // 19 lines only: no template for another size
 }
 
 Lumo::Node* GamePanelManager::findJonsokObjInStone(Lumo::Node* stone, int BoardSize) {
-    return FindCopy(stone, TemplateFor(BoardSize, nullptr, nullptr, jongsok19));
+    return m_board.FindMarker(Marker::Joseki, stone, BoardSize);
 }
 
 Lumo::Node* GamePanelManager::addJonsokObjInStone(Lumo::Node* stone, int BoardSize) {
-    return AddCopy(stone, TemplateFor(BoardSize, nullptr, nullptr, jongsok19));
+    return m_board.AddMarker(Marker::Joseki, stone, BoardSize);
 }
 
 }  // namespace board

@@ -12,7 +12,6 @@
 #include "Lumo/Label.h"
 #include "Lumo/TransformUtils.h"
 #include "MBridge.h"
-#include "MarkerCopies.h"
 #include "PLAY_SETTING.h"
 #include "ResultSentence.h"
 #include "scenes/Artwork.h"
@@ -70,29 +69,26 @@ void GamePanelManager::GetArea() {
 void GamePanelManager::drawArea() {
     if (m_model.Snapshot().resigned) return;
     drawStones();
-    const int lines = LoopBound(m_nBoardSize);
+    const int lines = LoopBound(m_board.m_nBoardSize());
     for (int y = 0; y < lines; ++y)
         for (int x = 0; x < lines; ++x) {
             const int owner = m_byArea[BoardIndex(x, y)];
-            if (owner == HCommon::SS_EMPTY || owner == byBoard[BoardIndex(x, y)]) continue;
-            ShowTerritoryMark(addAreaObjInStone(PointView(x, y), m_nBoardSize), owner);
+            if (owner == HCommon::SS_EMPTY || owner == m_board.byBoard()[BoardIndex(x, y)]) continue;
+            ShowTerritoryMark(addAreaObjInStone(m_board.PointView(x, y), m_board.m_nBoardSize()), owner);
         }
     addGalleryMask();
 }
 
 void GamePanelManager::removeArea() {
-    const int lines = LoopBound(m_nBoardSize);
-    for (int y = 0; y < lines; ++y)
-        for (int x = 0; x < lines; ++x)
-            Lumo::Node::Destroy(findAreaObjInStone(PointView(x, y), m_nBoardSize));
+    m_board.RemoveMarkers(Marker::Territory);
 }
 
 Lumo::Node* GamePanelManager::findAreaObjInStone(Lumo::Node* stone, int BoardSize) {
-    return FindCopy(stone, TemplateFor(BoardSize, area9Obj, area13Obj, area19Obj));
+    return m_board.FindMarker(Marker::Territory, stone, BoardSize);
 }
 
 Lumo::Node* GamePanelManager::addAreaObjInStone(Lumo::Node* stone, int BoardSize) {
-    return AddCopy(stone, TemplateFor(BoardSize, area9Obj, area13Obj, area19Obj));
+    return m_board.AddMarker(Marker::Territory, stone, BoardSize);
 }
 
 // ---- the preview during play ---------------------------------------------------------------------
@@ -106,7 +102,7 @@ void GamePanelManager::onClickAreaBtn() {
     disableToolbar();
     drawArea();
     // Only the picture: the info panel and the player panels stay as they are.
-    Lumo::Node* overlay = Lumo::TransformUtils::GetChild(CurrentBoardObj, "bg/Gallery");
+    Lumo::Node* overlay = m_board.GalleryOverlay();
     if (!overlay->ActiveSelf()) overlay->SetActive(true);
 }
 
@@ -127,12 +123,12 @@ void GamePanelManager::setReplayStatus() {
 // ---- correcting the territory after the game --------------------------------------------------------
 
 void GamePanelManager::onEditArea(int x, int y) {
-    Lumo::Node* point =
-        (x >= 0 && y >= 0 && x < m_nBoardSize && y < m_nBoardSize) ? PointView(x, y) : nullptr;
+    const int lines = m_board.m_nBoardSize();
+    Lumo::Node* point = (x >= 0 && y >= 0 && x < lines && y < lines) ? m_board.PointView(x, y) : nullptr;
     if (point == nullptr) return;
     std::uint8_t& owner = m_byArea[BoardIndex(x, y)];
-    Lumo::Node* mark = findAreaObjInStone(point, m_nBoardSize);
-    const int stone = ShownStoneColour(StoneImage(x, y));
+    Lumo::Node* mark = findAreaObjInStone(point, lines);
+    const int stone = ShownStoneColour(m_board.StoneImage(x, y));
     const int marked = MarkedOwner(mark);
 
     if (stone != HCommon::SS_EMPTY) {
@@ -143,7 +139,7 @@ void GamePanelManager::onEditArea(int x, int y) {
             return;
         }
         owner = static_cast<std::uint8_t>(stone == HCommon::SS_BLACK ? HCommon::SS_WHITE : HCommon::SS_BLACK);
-        ShowTerritoryMark(addAreaObjInStone(point, m_nBoardSize), owner);
+        ShowTerritoryMark(addAreaObjInStone(point, lines), owner);
         return;
     }
     // An empty point cycles nobody's, black's, white's.
@@ -153,7 +149,7 @@ void GamePanelManager::onEditArea(int x, int y) {
         return;
     }
     owner = static_cast<std::uint8_t>(mark ? HCommon::SS_WHITE : HCommon::SS_BLACK);
-    ShowTerritoryMark(mark ? mark : addAreaObjInStone(point, m_nBoardSize), owner);
+    ShowTerritoryMark(mark ? mark : addAreaObjInStone(point, lines), owner);
 }
 
 // ---- the result window and the result toolbar ---------------------------------------------------------

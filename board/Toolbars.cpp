@@ -8,7 +8,6 @@
 #include "HCommon.h"
 #include "Lumo/Image.h"
 #include "Lumo/Label.h"
-#include "Lumo/TransformUtils.h"
 #include "MBridge.h"
 #include "scenes/Artwork.h"
 
@@ -65,17 +64,17 @@ void GamePanelManager::updatePocketItems() {
 // ---- the gallery overlay in place of the player panels ------------------------------------------
 
 bool GamePanelManager::IsGalleryOverlayShown() const {
-    return Lumo::TransformUtils::GetChild(CurrentBoardObj, "bg/Gallery")->ActiveSelf();
+    return m_board.GalleryOverlay()->ActiveSelf();
 }
 
 void GamePanelManager::ShowGalleryOverlay() {
-    Lumo::TransformUtils::GetChild(CurrentBoardObj, "bg/Gallery")->SetActive(true);
+    m_board.GalleryOverlay()->SetActive(true);
     GalInfoObj->SetActive(true);
     m_players.ShowPanels(false);
 }
 
 void GamePanelManager::HideGalleryOverlay() {
-    Lumo::TransformUtils::GetChild(CurrentBoardObj, "bg/Gallery")->SetActive(false);
+    m_board.GalleryOverlay()->SetActive(false);
     GalInfoObj->SetActive(false);
     m_players.ShowPanels(true);
 }

@@ -35,18 +35,22 @@ bool PinchZoomEnabled() {
            Global::m_nZoomMode == ZOOM_MODE::ZOOM_MANUAL;
 }
 
-Lumo::Node* ZoomedNode(const GameBoardState& board) {
-    return Lumo::TransformUtils::GetChild(board.CurrentBoardObj, "bg");
+Lumo::Node* ZoomedNode(const GamePanelManager& board) {
+    return board.Board().ZoomedNode();
 }
 
-float ZoomScale(const GameBoardState& board) { return ZoomedNode(board)->LocalScale().x; }
+float ZoomScale(const GamePanelManager& board) {
+    return ZoomedNode(board)->LocalScale().x;
+}
 
-Lumo::ClipPanel& BoardClip(const GameBoardState& board) { return *board.CurrentBoardObj->GetComponent<Lumo::ClipPanel>(); }
+Lumo::ClipPanel& BoardClip(const GamePanelManager& board) {
+    return *board.Board().CurrentBoardObj()->GetComponent<Lumo::ClipPanel>();
+}
 
 // The board view moves against the growth of "bg" around the aimed point, and the clip window
 // moves with the content so that it stays where it is on the screen.
-void PlaceBoardView(const GameBoardState& board, Lumo::Vec3 move, Lumo::Vec2 clipMove) {
-    board.CurrentBoardObj->SetLocalPosition(board.BoardPanelPosition + move);
+void PlaceBoardView(const GamePanelManager& board, Lumo::Vec3 move, Lumo::Vec2 clipMove) {
+    board.Board().CurrentBoardObj()->SetLocalPosition(board.BoardPanelPosition + move);
     BoardClip(board).clipOffset = board.BoardPanelOffset + clipMove;
 }
 
@@ -56,7 +60,7 @@ Lumo::Vec2 AimFromCentre(int boardSize, int x, int y, float stoneSize) {
     return {static_cast<float>(x - centre) * stoneSize, static_cast<float>(y - centre) * stoneSize};
 }
 
-void PlaceForZoom(const GameBoardState& board, float k, Lumo::Vec2 aim) {
+void PlaceForZoom(const GamePanelManager& board, float k, Lumo::Vec2 aim) {
     PlaceBoardView(board, {-k * aim.x, k * aim.y, 0}, {k * aim.x, -k * aim.y});
 }
 
@@ -70,21 +74,28 @@ struct CursorLines {
     int rowLift = 0;
 };
 
-CursorLines CursorLinesFor(const GameBoardState& board) {
-    switch (board.m_nBoardSize) {
-    case HCommon::SIZE9: return {board.HLine9, board.VLine9, &board.HLine9Pos, &board.VLine9Pos, 3};
-    case HCommon::SIZE13: return {board.HLine13, board.VLine13, &board.HLine13Pos, &board.VLine13Pos, 4};
-    case HCommon::SIZE19: return {board.HLine19, board.VLine19, &board.HLine19Pos, &board.VLine19Pos, 5};
-    default: return {};
+CursorLines CursorLinesFor(const GamePanelManager& board) {
+    switch (board.Board().m_nBoardSize()) {
+        case HCommon::SIZE9:
+            return {board.HLine9, board.VLine9, &board.HLine9Pos, &board.VLine9Pos, 3};
+        case HCommon::SIZE13:
+            return {board.HLine13, board.VLine13, &board.HLine13Pos, &board.VLine13Pos, 4};
+        case HCommon::SIZE19:
+            return {board.HLine19, board.VLine19, &board.HLine19Pos, &board.VLine19Pos, 5};
+        default:
+            return {};
     }
 }
 
 Lumo::Node* AnchorAt(const std::vector<Lumo::Node*>& anchors, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < anchors.size() ? anchors[static_cast<std::size_t>(index)]
-                                                                          : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < anchors.size()
+               ? anchors[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
-bool InCursorMode() { return Global::m_nControlMode == CONTROL_MODE::CONTROL_CURSOR; }
+bool InCursorMode() {
+    return Global::m_nControlMode == CONTROL_MODE::CONTROL_CURSOR;
+}
 
 }  // namespace
 
@@ -109,7 +120,7 @@ void GamePanelManager::BoardZoomIn(int x, int y, float stoneSize) {
 }
 
 Lumo::Routine GamePanelManager::FocusStoneZoomOut(int x, int y, float stoneSize) {
-    const Lumo::Vec2 aim = AimFromCentre(m_nBoardSize, x, y, stoneSize);
+    const Lumo::Vec2 aim = AimFromCentre(m_board.m_nBoardSize(), x, y, stoneSize);
     while (ZoomScale(*this) < kZoomedScale) {
         PlaceForZoom(*this, ZoomScale(*this) - 1, aim);
         co_await Lumo::Wait(kFrameWait);
@@ -118,7 +129,7 @@ Lumo::Routine GamePanelManager::FocusStoneZoomOut(int x, int y, float stoneSize)
 }
 
 Lumo::Routine GamePanelManager::FocusStoneZoomIn(int, int, float) {
-    const Lumo::Vec3 moved = CurrentBoardObj->LocalPosition() - BoardPanelPosition;
+    const Lumo::Vec3 moved = m_board.CurrentBoardObj()->LocalPosition() - BoardPanelPosition;
     const Lumo::Vec2 clipMoved = BoardClip(*this).clipOffset - BoardPanelOffset;
     while (ZoomScale(*this) > kRestScale) {
         const float k = ZoomScale(*this) - 1;
@@ -181,7 +192,9 @@ void GamePanelManager::UpdateTouchDownTarget() {
 
 // ---- the cursor --------------------------------------------------------------------------------------
 
-void GamePanelManager::onDragStoneStart(Lumo::Node*) { isStoneDragStart = true; }
+void GamePanelManager::onDragStoneStart(Lumo::Node*) {
+    isStoneDragStart = true;
+}
 
 void GamePanelManager::onDragStoneOver(Lumo::Node* obj) {
     if (!isStoneDragStart || !InCursorMode()) return;
@@ -213,10 +226,17 @@ void GamePanelManager::onDragStoneEnd(Lumo::Node*) {
     lines.vertical->SetActive(false);
     if (!aimed) return;
     switch (GameEngineInterface::DoSS_GetStatus()) {
-    case MBridge::SS_ST_GAMEOVER: onEditArea(m_nCursorPosX, m_nCursorPosY); break;
-    case MBridge::SS_ST_EDIT_TERR: setPlayStatus(); break;
-    case MBridge::SS_ST_REPLAY: break;
-    default: onClicked(m_nCursorPosX, m_nCursorPosY); break;
+        case MBridge::SS_ST_GAMEOVER:
+            onEditArea(m_nCursorPosX, m_nCursorPosY);
+            break;
+        case MBridge::SS_ST_EDIT_TERR:
+            setPlayStatus();
+            break;
+        case MBridge::SS_ST_REPLAY:
+            break;
+        default:
+            onClicked(m_nCursorPosX, m_nCursorPosY);
+            break;
     }
 }
 
@@ -234,8 +254,9 @@ void GamePanelManager::AdjustToScreenSize() {
     constexpr float kRaise = 50;
     const int width = m_device.DisplayPixelWidth();
     const int height = m_device.DisplayPixelHeight();
-    const bool raised = std::any_of(std::begin(kRaisedDisplays), std::end(kRaisedDisplays),
-                                    [&](PixelSize size) { return size.width == width && size.height == height; });
+    const bool raised =
+        std::any_of(std::begin(kRaisedDisplays), std::end(kRaisedDisplays),
+                    [&](PixelSize size) { return size.width == width && size.height == height; });
     if (raised) ScaleObj->SetLocalPosition(ScaleObj->LocalPosition() + Lumo::Vec3{0, kRaise, 0});
 }
 

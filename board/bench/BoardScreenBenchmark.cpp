@@ -14,9 +14,9 @@
 #include "GameEngineInterface.h"
 #include "GamePanelGallery.h"
 #include "GamePanelManager.h"
-#include "HeadlessBoard.h"
 #include "Global.h"
 #include "HCommon.h"
+#include "HeadlessBoard.h"
 #include "Lumo/Clock.h"
 #include "Lumo/Image.h"
 #include "Lumo/Scene.h"
@@ -55,10 +55,11 @@ struct Services {
 
 // The board screen in a scene on the real clock.
 class Screen {
-public:
+  public:
     Screen() : m_scene(m_clock) {
         Lumo::Node* ui = m_scene.Root()->AddChild("UIManager");
-        m_ads = std::make_unique<ads::HouseAdService>(m_scene.Root()->AddChild("AdLayer"), ads::HouseAdOptions{});
+        m_ads =
+            std::make_unique<ads::HouseAdService>(m_scene.Root()->AddChild("AdLayer"), ads::HouseAdOptions{});
         auto* manager = ui->AddComponent<app::PanelManager>(*m_ads, "banner", "interstitial");
         board = board::headless::BuildBoardScreen(ui, m_device, m_sound, m_gallery);
         manager->gamePanel = board->GetNode();
@@ -69,7 +70,8 @@ public:
     void NewGame(int lines, int level) {
         Global::m_nGameType = IgoGame::GAME_TYPE::COM_MAN;
         Global::initGame();
-        Engine::DoSS_SetPlayInfo(board::headless::NewGameSetting(lines, MBridge::SS_MAN, MBridge::SS_COM, level), true);
+        Engine::DoSS_SetPlayInfo(
+            board::headless::NewGameSetting(lines, MBridge::SS_MAN, MBridge::SS_COM, level), true);
         Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
         board->showWindow(IgoGame::WND_LIST::WND_RULESET, false);
         m_scene.Frame();
@@ -84,7 +86,7 @@ public:
 
     board::GamePanelManager* board = nullptr;
 
-private:
+  private:
     Lumo::SteadyClock m_clock;
     Lumo::Scene m_scene;
     board::headless::FixedDevice m_device;
@@ -98,7 +100,7 @@ private:
 bool PlayNextEmptyPoint(Screen& screen, int lines, int& next) {
     for (; next < lines * lines; ++next) {
         const int x = next % lines, y = next / lines;
-        if (screen.board->StoneImage(x, y)->GetNode()->ActiveSelf()) continue;
+        if (screen.board->Board().StoneImage(x, y)->GetNode()->ActiveSelf()) continue;
         const int before = Engine::DoSS_GetKifuSize();
         screen.board->onClicked(x, y);
         if (Engine::DoSS_GetKifuSize() != before) return true;
@@ -130,7 +132,8 @@ void BM_DrawStones19(benchmark::State& state) {
     screen.NewGame(19, 0);
     board::BoardArray position{};
     for (int i = 0; i < board::kBoardCells; ++i)
-        if (i % 3 != 2) position[static_cast<std::size_t>(i)] = i % 3 == 0 ? HCommon::SS_BLACK : HCommon::SS_WHITE;
+        if (i % 3 != 2)
+            position[static_cast<std::size_t>(i)] = i % 3 == 0 ? HCommon::SS_BLACK : HCommon::SS_WHITE;
     Engine::DoSS_SetIniBoard(position);
     for (auto _ : state) screen.board->drawStones();
 }
@@ -157,7 +160,8 @@ void BM_ComputerReply(benchmark::State& state) {
             std::this_thread::sleep_until(frameDue);
             screen.Frame();
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         next += 2;  // spread the human's stones
     }
 }

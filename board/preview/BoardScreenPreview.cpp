@@ -84,7 +84,7 @@ class Preview {
         if (x < 0)
             m_board->onClickPassBtn();
         else
-            m_board->onClickStone(m_board->PointView(x, y));
+            m_board->onClickStone(m_board->Board().PointView(x, y));
     }
 
     bool Shoot(Platform::OffscreenCanvas& canvas, Platform::NodeRenderer& renderer, const std::string& name) {

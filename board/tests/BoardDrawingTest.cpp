@@ -23,13 +23,13 @@ class BoardDrawing : public ::testing::Test, public BoardFixture {
     // Point views carrying a copy of that name, as (x, y).
     std::vector<std::pair<int, int>> Marked(const std::string& copyName) const {
         std::vector<std::pair<int, int>> found;
-        for (int y = 0; y < board->m_nBoardSize; ++y)
-            for (int x = 0; x < board->m_nBoardSize; ++x)
-                if (board->PointView(x, y)->FindChild(copyName)) found.emplace_back(x, y);
+        for (int y = 0; y < board->Board().m_nBoardSize(); ++y)
+            for (int x = 0; x < board->Board().m_nBoardSize(); ++x)
+                if (board->Board().PointView(x, y)->FindChild(copyName)) found.emplace_back(x, y);
         return found;
     }
     Lumo::Label* NumberAt(int x, int y) const {
-        return board->PointView(x, y)->FindChild("Number9(Clone)")->GetComponent<Lumo::Label>();
+        return board->Board().PointView(x, y)->FindChild("Number9(Clone)")->GetComponent<Lumo::Label>();
     }
 };
 
@@ -42,9 +42,10 @@ TEST_F(BoardDrawing, StonesFollowTheEngineOnEveryBoardSize) {
         EXPECT_EQ(StoneSprite(lines - 1, lines - 1), "wstone" + std::to_string(lines) + "_640");
         EXPECT_TRUE(StoneShown(0, 0));
         EXPECT_FALSE(StoneShown(1, 1));
-        EXPECT_TRUE(board->CurrentBoardObj->ActiveSelf());
-        for (Lumo::Node* view : {board->Board9Obj, board->Board13Obj, board->Board19Obj})
-            EXPECT_EQ(view->ActiveSelf(), view == board->CurrentBoardObj);
+        EXPECT_TRUE(board->Board().CurrentBoardObj()->ActiveSelf());
+        for (Lumo::Node* view :
+             {board->Board().Board9Obj(), board->Board().Board13Obj(), board->Board().Board19Obj()})
+            EXPECT_EQ(view->ActiveSelf(), view == board->Board().CurrentBoardObj());
     }
 }
 
@@ -117,7 +118,7 @@ TEST_F(BoardDrawing, ReplayMovesTheNumberBackWithTheShownMove) {
 
 TEST_F(BoardDrawing, MarkerOperationsMakeNothingForAnotherBoardSize) {
     StartTwoPlayerGame();
-    Lumo::Node* point = board->PointView(3, 3);
+    Lumo::Node* point = board->Board().PointView(3, 3);
     EXPECT_EQ(board->addRectObjInStone(point, 7), nullptr);
     EXPECT_EQ(board->addNumberObjInStone(point, 7), nullptr);
     Lumo::Node* rect = board->addRectObjInStone(point, 9);

@@ -119,14 +119,14 @@ class BoardFixture : public app::testing::ShellFixture {
         return move;
     }
 
-    void TapPoint(int x, int y) { harness.Tap(*board->PointView(x, y)); }
+    void TapPoint(int x, int y) { harness.Tap(*board->Board().PointView(x, y)); }
     void TapButton(Lumo::Button* button) { harness.Tap(*button->GetNode()); }
     void TapPath(const std::string& path) { harness.Tap(*board->GetNode()->Find(path)); }
 
     int Status() const { return Engine::DoSS_GetStatus(); }
     int KifuSize() const { return Engine::DoSS_GetKifuSize(); }
-    bool StoneShown(int x, int y) const { return board->StoneImage(x, y)->GetNode()->ActiveSelf(); }
-    std::string StoneSprite(int x, int y) const { return board->StoneImage(x, y)->spriteName; }
+    bool StoneShown(int x, int y) const { return board->Board().StoneImage(x, y)->GetNode()->ActiveSelf(); }
+    std::string StoneSprite(int x, int y) const { return board->Board().StoneImage(x, y)->spriteName; }
     float ToolbarAlpha() const {
         return board->Toolbar().PlayToolbar()->GetComponent<Lumo::CanvasGroup>()->alpha;
     }

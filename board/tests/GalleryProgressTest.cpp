@@ -59,7 +59,10 @@ class GalleryProgressTest : public TwoPlayerBoardTest {
     }
     std::string Percentage() const { return LabelText(board->GalInfoObj, "PercentageNum"); }
     Lumo::Image* Layer(const char* name) const {
-        return board->CurrentBoardObj->Find(std::string("bg/Gallery/") + name)->GetComponent<Lumo::Image>();
+        return board->Board()
+            .CurrentBoardObj()
+            ->Find(std::string("bg/Gallery/") + name)
+            ->GetComponent<Lumo::Image>();
     }
 
     TestCharacterPack pack;

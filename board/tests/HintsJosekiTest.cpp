@@ -51,7 +51,7 @@ class HintTest : public ::testing::Test, public BoardFixture {
                .start = std::move(start)});
         harness.Step(0.4);
     }
-    Lumo::Image* HintStone() const { return board->StoneImage(board->m_nHintX, board->m_nHintY); }
+    Lumo::Image* HintStone() const { return board->Board().StoneImage(board->m_nHintX, board->m_nHintY); }
 };
 
 struct HintCase {
@@ -276,9 +276,9 @@ class JosekiTest : public HintTest {
     // Board index -> sprite of every joseki mark on the board.
     std::map<int, std::string> Marks() const {
         std::map<int, std::string> marks;
-        for (int y = 0; y < board->m_nBoardSize; ++y)
-            for (int x = 0; x < board->m_nBoardSize; ++x)
-                if (Lumo::Node* mark = board->PointView(x, y)->FindChild("Jongsok19(Clone)"))
+        for (int y = 0; y < board->Board().m_nBoardSize(); ++y)
+            for (int x = 0; x < board->Board().m_nBoardSize(); ++x)
+                if (Lumo::Node* mark = board->Board().PointView(x, y)->FindChild("Jongsok19(Clone)"))
                     marks[y * kBoardStride + x] = mark->GetComponent<Lumo::Image>()->spriteName;
         return marks;
     }

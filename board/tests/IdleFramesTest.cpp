@@ -86,7 +86,7 @@ TEST_F(IdleFramesTest, ABoardWaitingForThePlayerDrawsNothingAndSleepsUntilAnEven
 
 TEST_F(IdleFramesTest, TheBusyOverlayStepsOnItsGridAndTheReplyIsDrawnOnTheStepThatTakesIt) {
     StartAgainstComputer(9);
-    Tap(*board->PointView(4, 4));
+    Tap(*board->Board().PointView(4, 4));
     ASSERT_TRUE(board->LockViewObj->ActiveSelf());
     const double shown = harness.Scene().FrameClockTime();
     const int movesBefore = KifuSize();

@@ -111,7 +111,7 @@ TEST_P(RecordCharacterTest, GameEndWritesOnlyTheProgressOfAnInstalledCharacter) 
     OpenAndFinish();
     EXPECT_EQ(SimpleZipDownloader::gameSelChaNum, GetParam().character);  // kept for a later save
     EXPECT_EQ(Changed(before, DataFolderFiles()), GetParam().written);
-    EXPECT_TRUE(board->CurrentBoardObj->Find("bg/Gallery")->ActiveSelf());
+    EXPECT_TRUE(board->Board().CurrentBoardObj()->Find("bg/Gallery")->ActiveSelf());
     // Black's four columns and the saved corner cell, or nothing kept at all.
     EXPECT_EQ(Percentage(), GetParam().written.empty() ? "0%" : "45%");
 }

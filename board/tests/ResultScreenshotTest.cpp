@@ -102,10 +102,11 @@ TEST_F(ResultScreenshotTest, OverlayShowsThePictureWhereBlackOwnsAndTheCoverElse
     CloseResult();
     const Platform::RgbaImage shot = Shoot("gallery-overlay.png");
     // Black's side, beside the figure: the picture's background.
-    EXPECT_TRUE(Near(At(shot, WorldOf(*board->PointView(0, 0))), TestCharacterPack::kPictureBackground));
-    // White's side: the cover.
     EXPECT_TRUE(
-        Near(At(shot, WorldOf(*board->PointView(7, 7)) + Lumo::Vec2{9, 0}), TestCharacterPack::kCoverBase));
+        Near(At(shot, WorldOf(*board->Board().PointView(0, 0))), TestCharacterPack::kPictureBackground));
+    // White's side: the cover.
+    EXPECT_TRUE(Near(At(shot, WorldOf(*board->Board().PointView(7, 7)) + Lumo::Vec2{9, 0}),
+                     TestCharacterPack::kCoverBase));
     EXPECT_GT(InkAcross(shot, *board->GalInfoObj->FindChild("PercentageNum"), 60), 60);
 }
 

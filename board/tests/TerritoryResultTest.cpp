@@ -26,7 +26,7 @@ class TerritoryResultTest : public TwoPlayerBoardTest {
         PlayWalls();
         Play({kPass, kPass});
     }
-    Lumo::Node* Mark(int x, int y) { return board->findAreaObjInStone(board->PointView(x, y), 9); }
+    Lumo::Node* Mark(int x, int y) { return board->findAreaObjInStone(board->Board().PointView(x, y), 9); }
     std::string MarkSprite(int x, int y) {
         Lumo::Node* mark = Mark(x, y);
         return mark ? mark->GetComponent<Lumo::Image>()->spriteName : "";
@@ -197,7 +197,8 @@ TEST_P(ResignationTest, WordsTheResignationDrawsNothingAndGoesStraightToReplay) 
     EXPECT_EQ(board->GameResultLb2->text, "ありがとうございました。");
     EXPECT_FALSE(board->GameJiaiBLb->text.empty());
     for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) EXPECT_EQ(board->findAreaObjInStone(board->PointView(x, y), 9), nullptr);
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(board->findAreaObjInStone(board->Board().PointView(x, y), 9), nullptr);
 
     CloseResult();
     EXPECT_EQ(Status(), MBridge::SS_ST_REPLAY);

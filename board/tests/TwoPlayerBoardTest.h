@@ -42,7 +42,7 @@ class TwoPlayerBoardTest : public ::testing::Test, public BoardFixture {
     }
     int CurrentNum() const { return Engine::DoSS_GetCurrentNum(); }
     void CloseResult() { TapPath("ScaleObj/GameResultWnd/Window/CloseBtn"); }
-    bool OverlayShown() const { return board->CurrentBoardObj->Find("bg/Gallery")->ActiveSelf(); }
+    bool OverlayShown() const { return board->Board().CurrentBoardObj()->Find("bg/Gallery")->ActiveSelf(); }
     std::string LabelText(Lumo::Node* parent, const char* child) const {
         return parent->FindChild(child)->GetComponent<Lumo::Label>()->text;
     }

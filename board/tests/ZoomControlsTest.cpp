@@ -34,14 +34,16 @@ class ZoomControlsTest : public ::testing::Test, public BoardFixture {
         harness.Step(0.4);
     }
 
-    float Scale() const { return board->CurrentBoardObj->FindChild("bg")->LocalScale().x; }
+    float Scale() const { return board->Board().CurrentBoardObj()->FindChild("bg")->LocalScale().x; }
     Lumo::Vec2 OnScreen(int x, int y) const {
-        return testing_support::SceneHarness::CanvasPositionOf(*board->PointView(x, y));
+        return testing_support::SceneHarness::CanvasPositionOf(*board->Board().PointView(x, y));
     }
-    Lumo::Rect ClipWindow() const { return *Lumo::ComputeWorldState(*board->CurrentBoardObj).clip; }
+    Lumo::Rect ClipWindow() const { return *Lumo::ComputeWorldState(*board->Board().CurrentBoardObj()).clip; }
     bool AtRest() const {
-        return Scale() == 1 && board->CurrentBoardObj->LocalPosition() == board->BoardPanelPosition &&
-               board->CurrentBoardObj->GetComponent<Lumo::ClipPanel>()->clipOffset == board->BoardPanelOffset;
+        return Scale() == 1 &&
+               board->Board().CurrentBoardObj()->LocalPosition() == board->BoardPanelPosition &&
+               board->Board().CurrentBoardObj()->GetComponent<Lumo::ClipPanel>()->clipOffset ==
+                   board->BoardPanelOffset;
     }
 
     // Two fingers, the first on the point, moving apart (spread) or together.
@@ -106,7 +108,7 @@ TEST_F(ZoomControlsTest, ManualZoomPlacesAtRestAndRestoresBeforePlacingWhenEnlar
 
     const Lumo::Vec2 aimed = OnScreen(15, 3);
     Pinch(15, 3, true);
-    EXPECT_EQ(board->ZoomStone.Get(), board->PointView(15, 3));
+    EXPECT_EQ(board->ZoomStone.Get(), board->Board().PointView(15, 3));
     EXPECT_TRUE(board->m_bZoom);
     EXPECT_EQ(KifuSize(), 1);  // the fingers placed nothing
     harness.Step(kPastZoom);
@@ -190,7 +192,7 @@ class CursorTest : public ZoomControlsTest {
   protected:
     Lumo::Node* Target(int column, int row) const {
         Lumo::Node* area = board->GetNode()->Find("ScaleObj/BoardHolder/Cursor/LineTouchArea" +
-                                                  std::to_string(board->m_nBoardSize));
+                                                  std::to_string(board->Board().m_nBoardSize()));
         return area->GetChild(static_cast<std::size_t>(row))->GetChild(static_cast<std::size_t>(column));
     }
     // Presses on a drag target and moves a little within it: the drag starts and is over it.
@@ -201,8 +203,8 @@ class CursorTest : public ZoomControlsTest {
         m_release = {at.x + 12, at.y};
     }
     void Release() { harness.Frame({InputEvent::Pointer(InputEventType::PointerUp, m_release)}); }
-    Lumo::Node* HLine() const { return board->m_nBoardSize == 19 ? board->HLine19 : board->HLine9; }
-    Lumo::Node* VLine() const { return board->m_nBoardSize == 19 ? board->VLine19 : board->VLine9; }
+    Lumo::Node* HLine() const { return board->Board().m_nBoardSize() == 19 ? board->HLine19 : board->HLine9; }
+    Lumo::Node* VLine() const { return board->Board().m_nBoardSize() == 19 ? board->VLine19 : board->VLine9; }
 
     Lumo::Vec2 m_release{};
 };

@@ -1,6 +1,7 @@
 #include "scenes/layouts/BoardLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,23 +76,28 @@ void AddCursorLine(Lumo::Node* cursor, const BoardGeometry& geometry, bool horiz
     }
 }
 
-void AddBoards(Lumo::Node* scaleObj) {
+void AddBoards(Lumo::Node* scaleObj, std::array<BoardSizeNodes, 3>& boards) {
     Lumo::Node* holder = scaleObj->AddChild("BoardHolder");
     holder->SetLocalPosition(0, kGameBoardCentreY);
-    for (int lines : {9, 13, 19}) {
+    constexpr std::array<int, 3> kSizes{9, 13, 19};
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        const int lines = kSizes[i];
         const BoardView view = BuildBoardView(*holder, lines, "Board" + std::to_string(lines) + "Obj");
         AddZoomTween(view.bg);
         view.grid->AddComponent<Lumo::EventListener>();  // one listener serves every point
         view.view->SetActive(false);
+        boards[i].view = view;
+        boards[i].gallery = view.bg->FindChild("Gallery");
     }
     Lumo::Node* cursor = holder->AddChild("Cursor");
-    for (int lines : {9, 13, 19}) {
+    for (int lines : kSizes) {
         const BoardGeometry geometry = BoardGeometry::For(lines);
         AddLineTouchArea(cursor, geometry);
         AddCursorLine(cursor, geometry, true);
         AddCursorLine(cursor, geometry, false);
     }
-    for (int lines : {9, 13, 19}) BuildMarkerTemplates(*scaleObj, lines);
+    for (std::size_t i = 0; i < kSizes.size(); ++i)
+        boards[i].markers = BuildMarkerTemplates(*scaleObj, kSizes[i]);
 }
 
 Lumo::Node* AddIndicator(Lumo::Node* scaleObj, const std::string& name, std::string_view sprite, float y) {
@@ -273,7 +279,7 @@ Lumo::Node* BuildGamePanel(Lumo::Node* parent) {
     panel->FindChild("bg")->GetComponent<Lumo::Image>()->SetTexture(
         VerticalGradient(kTableTop, kTableBottom));
     Lumo::Node* scaleObj = panel->AddChild("ScaleObj");
-    AddBoards(scaleObj);
+    AddBoards(scaleObj, nodes->boards);
     AddPlayerRows(scaleObj, nodes->players);
     AddMoveCounter(scaleObj, nodes->moveCounter);
     AddGalleryInfo(scaleObj);

@@ -2,9 +2,11 @@
 // Handles of the board screen's nodes, one group per part of the screen. The layout keeps them on
 // the panel it builds (Scenes::BuildGamePanel), so the screen reaches its nodes without paths.
 
+#include <array>
 #include <vector>
 
 #include "Lumo/Component.h"
+#include "scenes/BoardViewLayout.h"
 
 namespace Lumo {
 class Button;
@@ -91,9 +93,18 @@ struct BoardPlayerNodes {
     std::vector<Lumo::Image*> levels;  // "Pictures/PocketLv0" .. one per computer level
 };
 
+// One board size: its view ("Board9Obj", ...), its gallery overlay ("bg/Gallery") and its marker
+// templates ("Markers9", ...).
+struct BoardSizeNodes {
+    BoardView view;
+    Lumo::Node* gallery = nullptr;
+    MarkerTemplates markers;
+};
+
 // Carried by the board screen's panel.
 class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
   public:
+    std::array<BoardSizeNodes, 3> boards;  // 9, 13 and 19 lines
     BoardAlertNodes alert;
     BoardMenuNodes menus;
     BoardMoveCounterNodes moveCounter;
