@@ -85,11 +85,11 @@ void GamePanelManager::showWindow(IgoGame::WND_LIST, bool) {
 void GamePanelManager::initValues() {
     m_model.Search().Reset();
     m_bZoom = false;
-    m_nHintX = m_nHintY = -1;
+    m_hints.ForgetHintPoint();
     m_nCursorPosX = m_nCursorPosY = -1;
     m_board.ClearPosition();
     m_byArea.fill(0);
-    m_byMarkBoard.fill(0);
+    m_hints.ClearMarkBoard();
 }
 
 void GamePanelManager::initWindow() {

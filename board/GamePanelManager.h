@@ -27,6 +27,7 @@
 #include "BoardView.h"
 #include "GalleryProgress.h"
 #include "GameModel.h"
+#include "HintsJosekiView.h"
 #include "IgoGameEnums.h"
 #include "Lumo/Gestures.h"
 #include "Lumo/Math.h"
@@ -63,10 +64,6 @@ struct EffectAudioSource {
 struct GameBoardState {
     // ---- play (game flow) ------------------------------------------------------------------
     BoardArray m_byArea{};
-    BoardArray m_byMarkBoard{};
-    bool m_bDisplayHint = false;
-    int m_nHintX = -1;
-    int m_nHintY = -1;
     int m_nCursorPosX = -1;
     int m_nCursorPosY = -1;
     bool m_bZoom = false;
@@ -131,6 +128,8 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     const AlertsMenusView& AlertsMenus() const { return m_alertsMenus; }
     // The board (m_nBoardSize, byBoard, CurrentBoardObj, the point views and markers).
     const BoardView& Board() const { return m_board; }
+    // The hint stone and the joseki marks (m_bDisplayHint, m_nHintX, m_nHintY, m_byMarkBoard).
+    const HintsJosekiView& HintsJoseki() const { return m_hints; }
     // The replay's move counter (KifuStepWnd, KifuStepLB, KifuStepTotalLB).
     const MoveCounterView& MoveCounter() const { return m_moveCounter; }
     // The toolbar (PlayToolbar, itemMenu, itemPass, ...).
@@ -302,6 +301,7 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     GalleryProgress& m_gallery;
     game::GameModel m_model;
     BoardView m_board;
+    HintsJosekiView m_hints{m_board};
     AlertsMenusView m_alertsMenus;
     MoveCounterView m_moveCounter;
     ToolbarView m_toolbar;

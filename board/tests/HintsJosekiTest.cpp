@@ -51,7 +51,9 @@ class HintTest : public ::testing::Test, public BoardFixture {
                .start = std::move(start)});
         harness.Step(0.4);
     }
-    Lumo::Image* HintStone() const { return board->Board().StoneImage(board->m_nHintX, board->m_nHintY); }
+    Lumo::Image* HintStone() const {
+        return board->Board().StoneImage(board->HintsJoseki().m_nHintX(), board->HintsJoseki().m_nHintY());
+    }
 };
 
 struct HintCase {
@@ -80,13 +82,14 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     EXPECT_FALSE(board->Toolbar().itemPass()->isEnabled);
     WaitForHint(*this);
 
-    ASSERT_TRUE(board->m_bDisplayHint);
+    ASSERT_TRUE(board->HintsJoseki().m_bDisplayHint());
     EXPECT_TRUE(board->Model().Search().m_bShowHint);
     EXPECT_EQ(board->Model().Search().m_bThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_EQ(board->Model().Search().m_bHintThink.load(), MBridge::COM_THINK_NONE);
     EXPECT_EQ(EngineSettings(), game);  // both players as they were, the level too
     EXPECT_EQ(KifuSize(), c.whiteToMove ? 1 : 0);
-    EXPECT_EQ(EngineBoard()[static_cast<std::size_t>(board->m_nHintY * kBoardStride + board->m_nHintX)],
+    EXPECT_EQ(EngineBoard()[static_cast<std::size_t>(board->HintsJoseki().m_nHintY() * kBoardStride +
+                                                     board->HintsJoseki().m_nHintX())],
               HCommon::SS_EMPTY);
     EXPECT_TRUE(board->Toolbar().itemPass()->isEnabled);
     EXPECT_TRUE(HintStone()->GetNode()->ActiveSelf());
@@ -107,14 +110,14 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     EXPECT_FALSE(board->LockViewObj->ActiveSelf());
 
     // Playing on the hint point stops the blink under the real stone.
-    const int x = board->m_nHintX;
-    const int y = board->m_nHintY;
+    const int x = board->HintsJoseki().m_nHintX();
+    const int y = board->HintsJoseki().m_nHintY();
     Lumo::Image* stone = HintStone();
     TapPoint(x, y);
     EXPECT_EQ(KifuSize(), c.whiteToMove ? 2 : 1);
-    EXPECT_FALSE(board->m_bDisplayHint);
+    EXPECT_FALSE(board->HintsJoseki().m_bDisplayHint());
     EXPECT_FALSE(board->Model().Search().m_bShowHint);
-    EXPECT_EQ(board->m_nHintX, -1);
+    EXPECT_EQ(board->HintsJoseki().m_nHintX(), -1);
     EXPECT_TRUE(StoneShown(x, y));
     EXPECT_EQ(stone->color.a, 1);
     EXPECT_FALSE(stone->GetNode()->GetComponent<Lumo::TweenImageColor>()->IsEnabled());
@@ -157,7 +160,7 @@ TEST_F(HintTest, HintThatPassesShowsTheNoticeAndNoStoneAndCanBeAskedAgain) {
     EXPECT_EQ(AlertText(), "ヒント パスです");
     EXPECT_EQ(board->AlertsMenus().nAlertcallBackType(), MBridge::ALERT_CALLBACK_HINTPASS);
     EXPECT_FALSE(board->Model().Search().m_bShowHint);
-    EXPECT_FALSE(board->m_bDisplayHint);
+    EXPECT_FALSE(board->HintsJoseki().m_bDisplayHint());
     EXPECT_EQ(EngineSettings(), game);
     int shown = 0;
     for (int y = 0; y < 9; ++y)
@@ -194,9 +197,9 @@ TEST_P(StopHintTest, ClearsOnlyABoardEntryTheStoredMoveNames) {
     if (c.cleared >= 0) expected[static_cast<std::size_t>(c.cleared)] = HCommon::SS_EMPTY;
     EXPECT_EQ(EngineBoard(), expected);
     EXPECT_FALSE(board->Model().Search().m_bShowHint);
-    EXPECT_FALSE(board->m_bDisplayHint);
-    EXPECT_EQ(board->m_nHintX, -1);
-    EXPECT_EQ(board->m_nHintY, -1);
+    EXPECT_FALSE(board->HintsJoseki().m_bDisplayHint());
+    EXPECT_EQ(board->HintsJoseki().m_nHintX(), -1);
+    EXPECT_EQ(board->HintsJoseki().m_nHintY(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,7 +227,7 @@ TEST_F(HintTest, HintWithdrawnWhileSearchingStopsTheSearchRestoresTheSettingsAnd
     WaitForHint(*this);
     EXPECT_FALSE(board->Model().Search().m_bThinkEngine.load());
     EXPECT_EQ(board->Model().Search().m_bHintThink.load(), MBridge::COM_THINK_NONE);
-    EXPECT_FALSE(board->m_bDisplayHint);
+    EXPECT_FALSE(board->HintsJoseki().m_bDisplayHint());
     EXPECT_FALSE(AlertShown());
     EXPECT_EQ(EngineSettings(), game);
     EXPECT_EQ(EngineBoard(), BoardArray{});
@@ -317,7 +320,8 @@ TEST_F(JosekiTest, EngineCandidatesOutsideTheBookGetNoMark) {
     ASSERT_FALSE(onlyCandidates.empty());
     board->drawStones();
     EXPECT_EQ(Marks(), MarksAt(lists.joseki, "bjonsok"));
-    for (int point : onlyCandidates) EXPECT_EQ(board->m_byMarkBoard[static_cast<std::size_t>(point)] & 1, 0);
+    for (int point : onlyCandidates)
+        EXPECT_EQ(board->HintsJoseki().m_byMarkBoard()[static_cast<std::size_t>(point)] & 1, 0);
 }
 
 TEST_F(JosekiTest, NoMarksWithTheOptionOff) {
@@ -359,7 +363,7 @@ TEST_F(JosekiTest, MarkBoardKeepsBothListsAndSkipsEntriesOffTheBoard) {
     expected[3 * kBoardStride + 3] = 3;
     expected[3 * kBoardStride + 15] = 2;
     expected[16 * kBoardStride + 2] = 1;
-    EXPECT_EQ(board->m_byMarkBoard, expected);
+    EXPECT_EQ(board->HintsJoseki().m_byMarkBoard(), expected);
 }
 
 }  // namespace

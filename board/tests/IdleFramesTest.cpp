@@ -128,7 +128,7 @@ TEST_F(IdleFramesTest, TheHintBlinksAtTheDisplaysPaceAndStopsWakingTheLoopWhenPl
     UntilIdle();
     Tap(*board->Toolbar().itemHint()->GetNode());
     WhileBusy(harness.Scene().FrameClockTime());
-    ASSERT_TRUE(board->m_bDisplayHint);
+    ASSERT_TRUE(board->HintsJoseki().m_bDisplayHint());
 
     const int frames = 4 * 60;  // two blinks
     int drawn = 0;
@@ -139,7 +139,7 @@ TEST_F(IdleFramesTest, TheHintBlinksAtTheDisplaysPaceAndStopsWakingTheLoopWhenPl
     }
     EXPECT_GE(drawn, frames - 4) << "only the frames at the turns of the blink may look the same";
 
-    TapPoint(board->m_nHintX, board->m_nHintY);
+    TapPoint(board->HintsJoseki().m_nHintX(), board->HintsJoseki().m_nHintY());
     plan = planner.AfterFrame(true);
     UntilIdle();
     EXPECT_FALSE(plan.wakeAt) << "the blink stopped under the played stone";
