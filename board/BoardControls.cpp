@@ -38,31 +38,6 @@ struct Controls {
     }
 };
 
-std::vector<Lumo::Node*> Anchors(Lumo::Node* holder) {
-    std::vector<Lumo::Node*> anchors;
-    for (std::size_t i = 0; i < holder->ChildCount(); ++i) anchors.push_back(holder->GetChild(i));
-    return anchors;
-}
-
-// One board size's cursor: the drag targets, the two lines and their anchors.
-void BindCursor(const Controls& c, int lines, Lumo::Node*& area, Lumo::Node*& hLine, Lumo::Node*& vLine,
-                std::vector<Lumo::Node*>& hAnchors, std::vector<Lumo::Node*>& vAnchors) {
-    GamePanelManager& b = c.board;
-    const std::string cursor = "ScaleObj/BoardHolder/Cursor/";
-    const std::string n = std::to_string(lines);
-    area = c.Node(cursor + "LineTouchArea" + n);
-    auto* drag = area->GetComponent<Lumo::EventListener>();
-    drag->onClick = [&b](Lumo::Node* target) { b.onClickStone(target); };
-    drag->onDragStart = [&b](Lumo::Node* target) { b.onDragStoneStart(target); };
-    drag->onDragOver = [&b](Lumo::Node* target) { b.onDragStoneOver(target); };
-    drag->onDragOut = [&b](Lumo::Node* target) { b.onDragStoneOut(target); };
-    drag->onDragEnd = [&b](Lumo::Node* target) { b.onDragStoneEnd(target); };
-    hLine = c.Node(cursor + "HLine" + n);
-    vLine = c.Node(cursor + "VLine" + n);
-    hAnchors = Anchors(c.Node(cursor + "HLine" + n + "Pos"));
-    vAnchors = Anchors(c.Node(cursor + "VLine" + n + "Pos"));
-}
-
 void BindBusyFramesAndGalleryInfo(const Controls& c) {
     GamePanelManager& b = c.board;
     const auto picture = [&c](const std::string& name) {
@@ -93,13 +68,11 @@ void GamePanelManager::BindControls() {
     const Controls controls{*this, GetNode()};
     ScaleObj = controls.Node("ScaleObj");
     TouchMask = controls.Node("TouchMask");
-    BindCursor(controls, 9, LineTouchArea9, HLine9, VLine9, HLine9Pos, VLine9Pos);
-    BindCursor(controls, 13, LineTouchArea13, HLine13, VLine13, HLine13Pos, VLine13Pos);
-    BindCursor(controls, 19, LineTouchArea19, HLine19, VLine19, HLine19Pos, VLine19Pos);
     BindBusyFramesAndGalleryInfo(controls);
     BindResultWindows(controls);
     const auto& nodes = *GetNode()->GetComponent<Scenes::BoardScreenNodes>();
     bindBoards(nodes.boards);
+    bindCursors(nodes.cursors);
     bindAlertsMenus(nodes);
     m_moveCounter.Bind(nodes.moveCounter);
     bindToolbar(nodes.toolbar);
@@ -112,6 +85,18 @@ void GamePanelManager::bindBoards(const std::array<Scenes::BoardSizeNodes, 3>& b
         board.view.grid->GetComponent<Lumo::EventListener>()->onClick = [this](Lumo::Node* point) {
             onClickStone(point);
         };
+}
+
+void GamePanelManager::bindCursors(const std::array<Scenes::BoardCursorNodes, 3>& cursors) {
+    m_cursor.Bind(cursors);
+    for (const Scenes::BoardCursorNodes& cursor : cursors) {
+        auto* drag = cursor.area->GetComponent<Lumo::EventListener>();
+        drag->onClick = [this](Lumo::Node* target) { onClickStone(target); };
+        drag->onDragStart = [this](Lumo::Node* target) { onDragStoneStart(target); };
+        drag->onDragOver = [this](Lumo::Node* target) { onDragStoneOver(target); };
+        drag->onDragOut = [this](Lumo::Node* target) { onDragStoneOut(target); };
+        drag->onDragEnd = [this](Lumo::Node* target) { onDragStoneEnd(target); };
+    }
 }
 
 void GamePanelManager::bindToolbar(const Scenes::BoardToolbarNodes& bar) {

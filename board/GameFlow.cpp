@@ -10,7 +10,6 @@
 #include "GamePanelManager.h"
 #include "Global.h"
 #include "HCommon.h"
-#include "Lumo/ClipPanel.h"
 #include "Lumo/Image.h"
 #include "Lumo/Scene.h"
 #include "Lumo/TransformUtils.h"
@@ -84,9 +83,9 @@ void GamePanelManager::showWindow(IgoGame::WND_LIST, bool) {
 
 void GamePanelManager::initValues() {
     m_model.Search().Reset();
-    m_bZoom = false;
+    m_zoom.Reset();
     m_hints.ForgetHintPoint();
-    m_nCursorPosX = m_nCursorPosY = -1;
+    m_cursor.Reset();
     m_board.ClearPosition();
     m_byArea.fill(0);
     m_hints.ClearMarkBoard();
@@ -96,13 +95,8 @@ void GamePanelManager::initWindow() {
     // Another screen has set the game up.
     m_board.Select(m_model.Refresh().BoardSize());
 
-    for (Lumo::Node* area : {LineTouchArea9, LineTouchArea13, LineTouchArea19}) area->SetActive(false);
-    if (Global::m_nControlMode == CONTROL_MODE::CONTROL_CURSOR) {
-        if (Lumo::Node* area = lineTouchAreaFor(m_board.m_nBoardSize())) area->SetActive(true);
-    }
-
-    BoardPanelPosition = m_board.CurrentBoardObj()->LocalPosition();
-    BoardPanelOffset = m_board.CurrentBoardObj()->GetComponent<Lumo::ClipPanel>()->clipOffset;
+    m_cursor.ShowTouchArea(m_board.m_nBoardSize(), Global::m_nControlMode == CONTROL_MODE::CONTROL_CURSOR);
+    m_zoom.RecordRestingPlace();
     loadCharacterPicture();
     BoardZoomIn(-1, -1, -1);
 }
@@ -110,19 +104,6 @@ void GamePanelManager::initWindow() {
 void GamePanelManager::loadCharacterPicture() {
     if (Lumo::TexturePtr picture = m_gallery.OpponentPicture())
         m_players.SetOpponentPicture(std::move(picture));
-}
-
-Lumo::Node* GamePanelManager::lineTouchAreaFor(int lines) const {
-    switch (lines) {
-        case HCommon::SIZE9:
-            return LineTouchArea9;
-        case HCommon::SIZE13:
-            return LineTouchArea13;
-        case HCommon::SIZE19:
-            return LineTouchArea19;
-        default:
-            return nullptr;
-    }
 }
 
 void GamePanelManager::startWindow() {
@@ -169,11 +150,11 @@ void GamePanelManager::onClickStone(Lumo::Node* obj) {
 bool GamePanelManager::applyTapZoom(int x, int y, float stoneSize) {
     if (Global::m_nControlMode == CONTROL_MODE::CONTROL_CURSOR) return true;
     const ZOOM_MODE zoom = Global::m_nZoomMode;
-    if (zoom == ZOOM_MODE::ZOOM_AUTO && !m_bZoom) {
+    if (zoom == ZOOM_MODE::ZOOM_AUTO && !m_zoom.m_bZoom()) {
         BoardZoomOut(x, y, stoneSize);  // the first tap only aims
         return false;
     }
-    if ((zoom == ZOOM_MODE::ZOOM_AUTO || zoom == ZOOM_MODE::ZOOM_MANUAL) && m_bZoom)
+    if ((zoom == ZOOM_MODE::ZOOM_AUTO || zoom == ZOOM_MODE::ZOOM_MANUAL) && m_zoom.m_bZoom())
         BoardZoomIn(x, y, stoneSize);
     return true;
 }
@@ -185,8 +166,7 @@ bool GamePanelManager::isSearching() const {
 void GamePanelManager::onClicked(int x, int y) {
     if (isSearching() || Engine::DoSS_GetStatus() != MBridge::SS_ST_PLAY) return;
     StopHint();
-    m_nCursorPosX = x;
-    m_nCursorPosY = y;
+    m_cursor.SetCursor(x, y);
     placeStone(x, y);
 }
 

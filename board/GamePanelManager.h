@@ -25,6 +25,7 @@
 #include "AlertsMenusView.h"
 #include "BoardArray.h"
 #include "BoardView.h"
+#include "CursorView.h"
 #include "GalleryProgress.h"
 #include "GameModel.h"
 #include "HintsJosekiView.h"
@@ -41,6 +42,7 @@
 #include "PlayerPanelsView.h"
 #include "ToolbarView.h"
 #include "WndPanelManager.h"
+#include "ZoomView.h"
 #include "platform/DeviceServices.h"
 
 namespace Lumo {
@@ -64,13 +66,6 @@ struct EffectAudioSource {
 struct GameBoardState {
     // ---- play (game flow) ------------------------------------------------------------------
     BoardArray m_byArea{};
-    int m_nCursorPosX = -1;
-    int m_nCursorPosY = -1;
-    bool m_bZoom = false;
-    bool isStoneDragStart = false;
-    Lumo::Ref<Lumo::Node> ZoomStone;
-    Lumo::Vec3 BoardPanelPosition{};
-    Lumo::Vec2 BoardPanelOffset{};
 
     // Views of the screen (from the layout; found by BindControls).
     Lumo::Node* LockViewObj = nullptr;
@@ -91,18 +86,6 @@ struct GameBoardState {
     Lumo::Node* GalInfoObj = nullptr;  // children "name" (image), "PercentageNum" (label)
 
     // ---- zoom and board controls ---------------------------------------------------------------
-    Lumo::Node* LineTouchArea9 = nullptr;
-    Lumo::Node* LineTouchArea13 = nullptr;
-    Lumo::Node* LineTouchArea19 = nullptr;
-    Lumo::Node* HLine9 = nullptr;
-    Lumo::Node* HLine13 = nullptr;
-    Lumo::Node* HLine19 = nullptr;
-    Lumo::Node* VLine9 = nullptr;
-    Lumo::Node* VLine13 = nullptr;
-    Lumo::Node* VLine19 = nullptr;
-    std::vector<Lumo::Node*> HLine9Pos, VLine9Pos;  // N anchors: row (H) or column (V) 0 .. N-1
-    std::vector<Lumo::Node*> HLine13Pos, VLine13Pos;
-    std::vector<Lumo::Node*> HLine19Pos, VLine19Pos;
     Lumo::Node* ScaleObj = nullptr;  // the screen's root, moved up on some displays
     // The recogniser the pinch handlers are connected to while the screen is active.
     Lumo::GestureEvents* m_gestures = nullptr;
@@ -130,6 +113,10 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     const BoardView& Board() const { return m_board; }
     // The hint stone and the joseki marks (m_bDisplayHint, m_nHintX, m_nHintY, m_byMarkBoard).
     const HintsJosekiView& HintsJoseki() const { return m_hints; }
+    // The zoom (m_bZoom, ZoomStone, BoardPanelPosition, BoardPanelOffset).
+    const ZoomView& Zoom() const { return m_zoom; }
+    // The cursor mode's targets and cross-hair (isStoneDragStart, m_nCursorPosX, LineTouchArea9, ...).
+    const CursorView& Cursor() const { return m_cursor; }
     // The replay's move counter (KifuStepWnd, KifuStepLB, KifuStepTotalLB).
     const MoveCounterView& MoveCounter() const { return m_moveCounter; }
     // The toolbar (PlayToolbar, itemMenu, itemPass, ...).
@@ -292,8 +279,8 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     bool applyTapZoom(int x, int y, float stoneSize);
     void loadCharacterPicture();
     GalleryOverlay galleryOverlay() const;
-    Lumo::Node* lineTouchAreaFor(int lines) const;
     void bindBoards(const std::array<Scenes::BoardSizeNodes, 3>& boards);
+    void bindCursors(const std::array<Scenes::BoardCursorNodes, 3>& cursors);
     void bindToolbar(const Scenes::BoardToolbarNodes& nodes);
     void bindAlertsMenus(const Scenes::BoardScreenNodes& nodes);
 
@@ -302,6 +289,8 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     game::GameModel m_model;
     BoardView m_board;
     HintsJosekiView m_hints{m_board};
+    ZoomView m_zoom{m_board};
+    CursorView m_cursor;
     AlertsMenusView m_alertsMenus;
     MoveCounterView m_moveCounter;
     ToolbarView m_toolbar;

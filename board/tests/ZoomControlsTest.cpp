@@ -41,9 +41,9 @@ class ZoomControlsTest : public ::testing::Test, public BoardFixture {
     Lumo::Rect ClipWindow() const { return *Lumo::ComputeWorldState(*board->Board().CurrentBoardObj()).clip; }
     bool AtRest() const {
         return Scale() == 1 &&
-               board->Board().CurrentBoardObj()->LocalPosition() == board->BoardPanelPosition &&
+               board->Board().CurrentBoardObj()->LocalPosition() == board->Zoom().BoardPanelPosition() &&
                board->Board().CurrentBoardObj()->GetComponent<Lumo::ClipPanel>()->clipOffset ==
-                   board->BoardPanelOffset;
+                   board->Zoom().BoardPanelOffset();
     }
 
     // Two fingers, the first on the point, moving apart (spread) or together.
@@ -79,7 +79,7 @@ TEST_F(ZoomControlsTest, AutoZoomFirstTapOnlyAimsSecondTapPlacesAndRestores) {
 
     TapPoint(3, 15);
     EXPECT_EQ(KifuSize(), 0);
-    EXPECT_TRUE(board->m_bZoom);
+    EXPECT_TRUE(board->Zoom().m_bZoom());
     harness.Step(kZoomSeconds / 2);
     EXPECT_GT(Scale(), 1.2f);
     EXPECT_LT(Scale(), 1.8f);
@@ -94,7 +94,7 @@ TEST_F(ZoomControlsTest, AutoZoomFirstTapOnlyAimsSecondTapPlacesAndRestores) {
     TapPoint(3, 15);
     EXPECT_EQ(KifuSize(), 1);
     EXPECT_TRUE(StoneShown(3, 15));
-    EXPECT_FALSE(board->m_bZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
     harness.Step(kPastZoom);
     EXPECT_TRUE(AtRest());
     ExpectSameWindow(ClipWindow(), window);
@@ -104,12 +104,12 @@ TEST_F(ZoomControlsTest, ManualZoomPlacesAtRestAndRestoresBeforePlacingWhenEnlar
     EnterWith(ZOOM_MODE::ZOOM_MANUAL, CONTROL_MODE::CONTROL_MANUAL);
     TapPoint(9, 9);
     EXPECT_EQ(KifuSize(), 1);
-    EXPECT_FALSE(board->m_bZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
 
     const Lumo::Vec2 aimed = OnScreen(15, 3);
     Pinch(15, 3, true);
-    EXPECT_EQ(board->ZoomStone.Get(), board->Board().PointView(15, 3));
-    EXPECT_TRUE(board->m_bZoom);
+    EXPECT_EQ(board->Zoom().ZoomStone(), board->Board().PointView(15, 3));
+    EXPECT_TRUE(board->Zoom().m_bZoom());
     EXPECT_EQ(KifuSize(), 1);  // the fingers placed nothing
     harness.Step(kPastZoom);
     EXPECT_EQ(Scale(), 2);
@@ -118,7 +118,7 @@ TEST_F(ZoomControlsTest, ManualZoomPlacesAtRestAndRestoresBeforePlacingWhenEnlar
     TapPoint(16, 4);
     EXPECT_EQ(KifuSize(), 2);
     EXPECT_TRUE(StoneShown(16, 4));
-    EXPECT_FALSE(board->m_bZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
     harness.Step(kPastZoom);
     EXPECT_TRUE(AtRest());
 }
@@ -130,13 +130,13 @@ TEST_F(ZoomControlsTest, PinchInRestoresAndRepeatedPinchesDoNotRestartTheAnimati
     ASSERT_EQ(Scale(), 2);
 
     Pinch(6, 6, false);
-    EXPECT_FALSE(board->m_bZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
     const float during = Scale();
     EXPECT_LT(during, 2);
     board->On_PinchIn();  // the recogniser reports again while the fingers move
     harness.Frame();
     EXPECT_LT(Scale(), during);
-    EXPECT_FALSE(board->m_bZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
     harness.Step(kPastZoom);
     EXPECT_TRUE(AtRest());
 }
@@ -146,7 +146,7 @@ TEST_F(ZoomControlsTest, RestoreOnABoardAtRestDoesNothing) {
     board->BoardZoomIn(-1, -1, -1);
     harness.Frame();
     EXPECT_TRUE(AtRest());
-    EXPECT_FALSE(board->m_bZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
 }
 
 // Modes in which the board never enlarges under a pinch.
@@ -157,7 +157,7 @@ TEST_P(NoPinchZoomTest, PinchOutLeavesTheBoardAtRest) {
     EnterWith(std::get<0>(GetParam()), std::get<1>(GetParam()));
     Pinch(9, 9, true);
     harness.Step(kPastZoom);
-    EXPECT_FALSE(board->m_bZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
     EXPECT_TRUE(AtRest());
 }
 
@@ -172,7 +172,7 @@ TEST_F(ZoomControlsTest, PassButtonRestoresFirstButReplayStepsKeepTheBoardEnlarg
     harness.Step(kPastZoom);
     TapButton(board->Toolbar().itemPass());
     EXPECT_EQ(KifuSize(), 1);
-    EXPECT_FALSE(board->m_bZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
 
     EnterWith(ZOOM_MODE::ZOOM_MANUAL, CONTROL_MODE::CONTROL_TOUCH, 9, MBridge::SS_ST_REPLAY);
     LoadRecord({Move(1, HCommon::SS_BLACK, 2, 2), Move(2, HCommon::SS_WHITE, 6, 6)});
@@ -182,7 +182,7 @@ TEST_F(ZoomControlsTest, PassButtonRestoresFirstButReplayStepsKeepTheBoardEnlarg
     harness.Step(kPastZoom);
     TapButton(board->Toolbar().itemPrev());
     EXPECT_EQ(Engine::DoSS_GetCurrentNum(), 1);
-    EXPECT_TRUE(board->m_bZoom);
+    EXPECT_TRUE(board->Zoom().m_bZoom());
     EXPECT_EQ(Scale(), 2);
 }
 
@@ -203,8 +203,8 @@ class CursorTest : public ZoomControlsTest {
         m_release = {at.x + 12, at.y};
     }
     void Release() { harness.Frame({InputEvent::Pointer(InputEventType::PointerUp, m_release)}); }
-    Lumo::Node* HLine() const { return board->Board().m_nBoardSize() == 19 ? board->HLine19 : board->HLine9; }
-    Lumo::Node* VLine() const { return board->Board().m_nBoardSize() == 19 ? board->VLine19 : board->VLine9; }
+    Lumo::Node* HLine() const { return board->Cursor().HLine(board->Board().m_nBoardSize()); }
+    Lumo::Node* VLine() const { return board->Cursor().VLine(board->Board().m_nBoardSize()); }
 
     Lumo::Vec2 m_release{};
 };
@@ -222,24 +222,24 @@ TEST_P(CursorRowTest, CrossHairSitsAboveTheFingerAndTheReleasePlacesThere) {
     EnterWith(ZOOM_MODE::ZOOM_NONE, CONTROL_MODE::CONTROL_CURSOR, c.lines);
     constexpr int kColumn = 2;
     DragOver(kColumn, c.fingerRow - 1);
-    EXPECT_TRUE(board->isStoneDragStart);
+    EXPECT_TRUE(board->Cursor().isStoneDragStart());
     ASSERT_TRUE(HLine()->ActiveSelf());
     ASSERT_TRUE(VLine()->ActiveSelf());
-    const auto& rows = c.lines == 19 ? board->HLine19Pos : board->HLine9Pos;
-    const auto& columns = c.lines == 19 ? board->VLine19Pos : board->VLine9Pos;
+    const auto& rows = board->Cursor().HLinePos(c.lines);
+    const auto& columns = board->Cursor().VLinePos(c.lines);
     EXPECT_EQ(HLine()->LocalPosition(), rows[static_cast<std::size_t>(c.cursorRow)]->LocalPosition());
     EXPECT_EQ(VLine()->LocalPosition(), columns[kColumn]->LocalPosition());
-    EXPECT_EQ(board->m_nCursorPosX, kColumn);
-    EXPECT_EQ(board->m_nCursorPosY, c.cursorRow);
+    EXPECT_EQ(board->Cursor().m_nCursorPosX(), kColumn);
+    EXPECT_EQ(board->Cursor().m_nCursorPosY(), c.cursorRow);
     EXPECT_EQ(KifuSize(), 0);
 
     Release();
-    EXPECT_FALSE(board->isStoneDragStart);
+    EXPECT_FALSE(board->Cursor().isStoneDragStart());
     EXPECT_FALSE(HLine()->ActiveSelf());
     EXPECT_FALSE(VLine()->ActiveSelf());
     EXPECT_EQ(KifuSize(), 1);
     EXPECT_TRUE(StoneShown(kColumn, c.cursorRow));
-    EXPECT_FALSE(board->m_bZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CursorRowTest,
@@ -254,17 +254,17 @@ INSTANTIATE_TEST_SUITE_P(Rows, CursorRowTest,
 TEST_F(CursorTest, ThirteenLinesLiftTheCursorThreeRows) {
     EnterWith(ZOOM_MODE::ZOOM_NONE, CONTROL_MODE::CONTROL_CURSOR, 13);
     DragOver(7, 9);
-    EXPECT_EQ(board->m_nCursorPosX, 7);
-    EXPECT_EQ(board->m_nCursorPosY, 6);
-    EXPECT_EQ(board->HLine13->LocalPosition(), board->HLine13Pos[6]->LocalPosition());
+    EXPECT_EQ(board->Cursor().m_nCursorPosX(), 7);
+    EXPECT_EQ(board->Cursor().m_nCursorPosY(), 6);
+    EXPECT_EQ(board->Cursor().HLine(13)->LocalPosition(), board->Cursor().HLinePos(13)[6]->LocalPosition());
     Release();
 }
 
 TEST_F(CursorTest, OnlyTheBoardSizesTouchAreaShows) {
     EnterWith(ZOOM_MODE::ZOOM_NONE, CONTROL_MODE::CONTROL_CURSOR, 13);
-    EXPECT_FALSE(board->LineTouchArea9->ActiveSelf());
-    EXPECT_TRUE(board->LineTouchArea13->ActiveSelf());
-    EXPECT_FALSE(board->LineTouchArea19->ActiveSelf());
+    EXPECT_FALSE(board->Cursor().LineTouchArea(9)->ActiveSelf());
+    EXPECT_TRUE(board->Cursor().LineTouchArea(13)->ActiveSelf());
+    EXPECT_FALSE(board->Cursor().LineTouchArea(19)->ActiveSelf());
 }
 
 TEST_F(CursorTest, ReleaseDuringTheTerritoryPreviewReturnsToPlayAndKeepsTheOverlay) {
@@ -299,7 +299,7 @@ TEST_F(CursorTest, ReleaseWithoutACrossHairShownPlacesNothing) {
     board->onDragStoneStart(Target(1, 1));
     board->onDragStoneEnd(Target(1, 1));
     EXPECT_EQ(KifuSize(), 1);
-    EXPECT_FALSE(board->isStoneDragStart);
+    EXPECT_FALSE(board->Cursor().isStoneDragStart());
 }
 
 TEST_F(CursorTest, DragOutsideCursorModeMovesNoCrossHair) {
@@ -307,7 +307,7 @@ TEST_F(CursorTest, DragOutsideCursorModeMovesNoCrossHair) {
     Global::m_nControlMode = CONTROL_MODE::CONTROL_TOUCH;  // changed while the area still shows
     DragOver(3, 12);
     Release();
-    EXPECT_FALSE(board->HLine19->ActiveSelf());
+    EXPECT_FALSE(board->Cursor().HLine(19)->ActiveSelf());
     EXPECT_EQ(KifuSize(), 0);
 }
 

@@ -41,7 +41,7 @@ void AddZoomTween(Lumo::Node* bg) {
 }
 
 // Drag targets on the lattice of the point views, named like them.
-void AddLineTouchArea(Lumo::Node* cursor, const BoardGeometry& geometry) {
+Lumo::Node* AddLineTouchArea(Lumo::Node* cursor, const BoardGeometry& geometry) {
     const std::string n = std::to_string(geometry.lines);
     Lumo::Node* area = cursor->AddChild("LineTouchArea" + n);
     area->AddComponent<Lumo::EventListener>();
@@ -59,10 +59,12 @@ void AddLineTouchArea(Lumo::Node* cursor, const BoardGeometry& geometry) {
         }
     }
     area->SetActive(false);
+    return area;
 }
 
 // A cross-hair line and the anchors that put it on each row (H) or column (V).
-void AddCursorLine(Lumo::Node* cursor, const BoardGeometry& geometry, bool horizontal) {
+Lumo::Node* AddCursorLine(Lumo::Node* cursor, const BoardGeometry& geometry, bool horizontal,
+                          std::vector<Lumo::Node*>& anchorNodes) {
     const std::string name = std::string(horizontal ? "HLine" : "VLine") + std::to_string(geometry.lines);
     const float length = (geometry.lines - 1) * geometry.spacing + geometry.spacing;
     Lumo::Node* line =
@@ -72,11 +74,15 @@ void AddCursorLine(Lumo::Node* cursor, const BoardGeometry& geometry, bool horiz
     Lumo::Node* anchors = cursor->AddChild(name + "Pos");
     for (int i = 0; i < geometry.lines; ++i) {
         const Lumo::Vec2 at = geometry.PointOffset(i, i);
-        anchors->AddChild(std::to_string(i))->SetLocalPosition(horizontal ? 0 : at.x, horizontal ? at.y : 0);
+        Lumo::Node* anchor = anchors->AddChild(std::to_string(i));
+        anchor->SetLocalPosition(horizontal ? 0 : at.x, horizontal ? at.y : 0);
+        anchorNodes.push_back(anchor);
     }
+    return line;
 }
 
-void AddBoards(Lumo::Node* scaleObj, std::array<BoardSizeNodes, 3>& boards) {
+void AddBoards(Lumo::Node* scaleObj, BoardScreenNodes& nodes) {
+    std::array<BoardSizeNodes, 3>& boards = nodes.boards;
     Lumo::Node* holder = scaleObj->AddChild("BoardHolder");
     holder->SetLocalPosition(0, kGameBoardCentreY);
     constexpr std::array<int, 3> kSizes{9, 13, 19};
@@ -90,11 +96,12 @@ void AddBoards(Lumo::Node* scaleObj, std::array<BoardSizeNodes, 3>& boards) {
         boards[i].gallery = view.bg->FindChild("Gallery");
     }
     Lumo::Node* cursor = holder->AddChild("Cursor");
-    for (int lines : kSizes) {
-        const BoardGeometry geometry = BoardGeometry::For(lines);
-        AddLineTouchArea(cursor, geometry);
-        AddCursorLine(cursor, geometry, true);
-        AddCursorLine(cursor, geometry, false);
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        const BoardGeometry geometry = BoardGeometry::For(kSizes[i]);
+        BoardCursorNodes& lines = nodes.cursors[i];
+        lines.area = AddLineTouchArea(cursor, geometry);
+        lines.hLine = AddCursorLine(cursor, geometry, true, lines.hAnchors);
+        lines.vLine = AddCursorLine(cursor, geometry, false, lines.vAnchors);
     }
     for (std::size_t i = 0; i < kSizes.size(); ++i)
         boards[i].markers = BuildMarkerTemplates(*scaleObj, kSizes[i]);
@@ -279,7 +286,7 @@ Lumo::Node* BuildGamePanel(Lumo::Node* parent) {
     panel->FindChild("bg")->GetComponent<Lumo::Image>()->SetTexture(
         VerticalGradient(kTableTop, kTableBottom));
     Lumo::Node* scaleObj = panel->AddChild("ScaleObj");
-    AddBoards(scaleObj, nodes->boards);
+    AddBoards(scaleObj, *nodes);
     AddPlayerRows(scaleObj, nodes->players);
     AddMoveCounter(scaleObj, nodes->moveCounter);
     AddGalleryInfo(scaleObj);

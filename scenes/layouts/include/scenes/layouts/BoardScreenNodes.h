@@ -101,10 +101,20 @@ struct BoardSizeNodes {
     MarkerTemplates markers;
 };
 
+// The cursor of one board size under "BoardHolder/Cursor": the drag targets and the cross-hair.
+struct BoardCursorNodes {
+    Lumo::Node* area = nullptr;         // "LineTouchArea<N>", its EventListener serves the drags
+    Lumo::Node* hLine = nullptr;        // "HLine<N>"
+    Lumo::Node* vLine = nullptr;        // "VLine<N>"
+    std::vector<Lumo::Node*> hAnchors;  // "HLine<N>Pos": row 0 .. N-1
+    std::vector<Lumo::Node*> vAnchors;  // "VLine<N>Pos": column 0 .. N-1
+};
+
 // Carried by the board screen's panel.
 class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
   public:
-    std::array<BoardSizeNodes, 3> boards;  // 9, 13 and 19 lines
+    std::array<BoardSizeNodes, 3> boards;     // 9, 13 and 19 lines
+    std::array<BoardCursorNodes, 3> cursors;  // 9, 13 and 19 lines
     BoardAlertNodes alert;
     BoardMenuNodes menus;
     BoardMoveCounterNodes moveCounter;
