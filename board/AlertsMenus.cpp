@@ -54,7 +54,7 @@ void GamePanelManager::onAlertOK() {
 
 void GamePanelManager::onClickMenuBtn() {
     BoardZoomIn(-1, -1, -1);
-    if (isSearching() || GameResultWnd->ActiveSelf() || !m_toolbar.MenuUsable()) return;
+    if (isSearching() || m_result.Shown() || !m_toolbar.MenuUsable()) return;
     m_alertsMenus.ShowMenu(Engine::DoSS_GetStatus() == MBridge::SS_ST_PLAY);
     if (IsGalleryOverlayShown()) HideGalleryOverlay();
 }

@@ -49,17 +49,10 @@ void BindBusyFramesAndGalleryInfo(const Controls& c) {
     c.Button("ScaleObj/GalInfoObj/BackBtn", &GamePanelManager::onClickGalleryBack);
 }
 
-void BindResultWindows(const Controls& c) {
+void BindBusyOverlay(const Controls& c) {
     GamePanelManager& b = c.board;
     b.LockViewObj = c.Node("ScaleObj/LockViewObj");
     b.LockMarkObj = c.Get<Lumo::Image>("ScaleObj/LockViewObj/LockMarkObj");
-    b.GameResultWnd = c.Node("ScaleObj/GameResultWnd");
-    b.GameResultLb1 = c.Label("ScaleObj/GameResultWnd/Window/GameResultLb1");
-    b.GameResultLb2 = c.Label("ScaleObj/GameResultWnd/Window/GameResultLb2");
-    c.Button("ScaleObj/GameResultWnd/Window/CloseBtn", &GamePanelManager::HideResultScore);
-    b.GameJiaiWnd = c.Node("ScaleObj/GameJiaiWnd");
-    b.GameJiaiBLb = c.Label("ScaleObj/GameJiaiWnd/GameJiaiBLb");
-    b.GameJiaiWLb = c.Label("ScaleObj/GameJiaiWnd/GameJiaiWLb");
 }
 
 }  // namespace
@@ -69,7 +62,7 @@ void GamePanelManager::BindControls() {
     ScaleObj = controls.Node("ScaleObj");
     TouchMask = controls.Node("TouchMask");
     BindBusyFramesAndGalleryInfo(controls);
-    BindResultWindows(controls);
+    BindBusyOverlay(controls);
     const auto& nodes = *GetNode()->GetComponent<Scenes::BoardScreenNodes>();
     bindBoards(nodes.boards);
     bindCursors(nodes.cursors);
@@ -77,6 +70,8 @@ void GamePanelManager::BindControls() {
     m_moveCounter.Bind(nodes.moveCounter);
     bindToolbar(nodes.toolbar);
     m_players.Bind(nodes.players);
+    m_result.Bind(nodes.result);
+    OnClick(nodes.result.close, *this, &GamePanelManager::HideResultScore);
 }
 
 void GamePanelManager::bindBoards(const std::array<Scenes::BoardSizeNodes, 3>& boards) {

@@ -38,13 +38,13 @@ void GamePanelManager::addGalleryMask() {
 }
 
 void GamePanelManager::addGalleryMask_Gamining() {
-    m_gallery.ShowPreview(galleryOverlay(),
-                          {m_model.Snapshot().setting, m_board.m_nBoardSize(), m_byArea, m_board.byBoard()});
+    m_gallery.ShowPreview(galleryOverlay(), {m_model.Snapshot().setting, m_board.m_nBoardSize(),
+                                             m_territory.m_byArea(), m_board.byBoard()});
 }
 
 void GamePanelManager::addGalleryMask_GameOver() {
     if (!m_gallery.RecordGameAndShow(galleryOverlay(), {m_model.Snapshot().setting, m_board.m_nBoardSize(),
-                                                        m_byArea, m_board.byBoard()}))
+                                                        m_territory.m_byArea(), m_board.byBoard()}))
         showSaveErrAlert();
 }
 

@@ -87,7 +87,7 @@ void GamePanelManager::initValues() {
     m_hints.ForgetHintPoint();
     m_cursor.Reset();
     m_board.ClearPosition();
-    m_byArea.fill(0);
+    m_territory.Clear();
     m_hints.ClearMarkBoard();
 }
 
@@ -304,7 +304,7 @@ void GamePanelManager::procGameOver() {
     disableOrderItems();
     disableToolbar();
     GetArea();
-    m_model.EndGame(m_byArea);
+    m_model.EndGame(m_territory.m_byArea());
     drawArea();
     ShowResultScore();
 }

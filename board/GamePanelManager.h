@@ -40,6 +40,8 @@
 #include "MoveCounterView.h"
 #include "PLAY_SETTING.h"
 #include "PlayerPanelsView.h"
+#include "ResultView.h"
+#include "TerritoryView.h"
 #include "ToolbarView.h"
 #include "WndPanelManager.h"
 #include "ZoomView.h"
@@ -65,7 +67,6 @@ struct EffectAudioSource {
 // Everything the board screen holds between two of its operations.
 struct GameBoardState {
     // ---- play (game flow) ------------------------------------------------------------------
-    BoardArray m_byArea{};
 
     // Views of the screen (from the layout; found by BindControls).
     Lumo::Node* LockViewObj = nullptr;
@@ -77,12 +78,6 @@ struct GameBoardState {
     Lumo::RoutineHandle lockViewRoutine;
 
     // ---- territory and result ----------------------------------------------------------------
-    Lumo::Node* GameResultWnd = nullptr;
-    Lumo::Label* GameResultLb1 = nullptr;
-    Lumo::Label* GameResultLb2 = nullptr;
-    Lumo::Node* GameJiaiWnd = nullptr;
-    Lumo::Label* GameJiaiBLb = nullptr;
-    Lumo::Label* GameJiaiWLb = nullptr;
     Lumo::Node* GalInfoObj = nullptr;  // children "name" (image), "PercentageNum" (label)
 
     // ---- zoom and board controls ---------------------------------------------------------------
@@ -117,6 +112,10 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     const ZoomView& Zoom() const { return m_zoom; }
     // The cursor mode's targets and cross-hair (isStoneDragStart, m_nCursorPosX, LineTouchArea9, ...).
     const CursorView& Cursor() const { return m_cursor; }
+    // The territory and its marks (m_byArea).
+    const TerritoryView& Territory() const { return m_territory; }
+    // The result and score windows (GameResultWnd, GameResultLb1, GameJiaiWnd, ...).
+    const ResultView& Result() const { return m_result; }
     // The replay's move counter (KifuStepWnd, KifuStepLB, KifuStepTotalLB).
     const MoveCounterView& MoveCounter() const { return m_moveCounter; }
     // The toolbar (PlayToolbar, itemMenu, itemPass, ...).
@@ -291,6 +290,8 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     HintsJosekiView m_hints{m_board};
     ZoomView m_zoom{m_board};
     CursorView m_cursor;
+    TerritoryView m_territory{m_board};
+    ResultView m_result;
     AlertsMenusView m_alertsMenus;
     MoveCounterView m_moveCounter;
     ToolbarView m_toolbar;

@@ -58,7 +58,7 @@ TEST_F(AlertsMenus, BackKeyOpensTheMenuButNotOverTheResult) {
     TapPath("ScaleObj/PlayMenuObj/Window/CancelBtn");
     TapButton(board->Toolbar().itemPass());
     TapButton(board->Toolbar().itemPass());
-    ASSERT_TRUE(board->GameResultWnd->ActiveSelf());
+    ASSERT_TRUE(board->Result().GameResultWnd()->ActiveSelf());
     harness.BackKey();
     EXPECT_FALSE(board->AlertsMenus().RePlayMenuObj()->ActiveSelf());
     EXPECT_FALSE(board->AlertsMenus().PlayMenuObj()->ActiveSelf());

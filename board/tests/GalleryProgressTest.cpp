@@ -126,7 +126,7 @@ TEST_F(GalleryProgressTest, GalleryBackShowsTheResultAgain) {
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(board->GalInfoObj->ActiveSelf());
     EXPECT_TRUE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
-    EXPECT_TRUE(board->GameResultWnd->ActiveSelf());
+    EXPECT_TRUE(board->Result().GameResultWnd()->ActiveSelf());
 }
 
 // Black is the computer and passed last; White's pass ends the game and White's side uncovers.

@@ -143,7 +143,7 @@ TEST(GameFlow, HumanPassAfterComputerPassEndsTheGameAtOnce) {
     EXPECT_EQ(f.KifuSize(), 3);
     EXPECT_FALSE(f.AlertShown());
     EXPECT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_NONE);
-    EXPECT_TRUE(f.board->GameResultWnd->ActiveSelf());
+    EXPECT_TRUE(f.board->Result().GameResultWnd()->ActiveSelf());
 }
 
 TEST(GameFlow, ComputerPassAfterHumanPassWaitsForOk) {
@@ -288,8 +288,8 @@ TEST(GameFlow, ResignationIsAskedAndYesEndsTheGameForTheSideToMove) {
     EXPECT_EQ(f.Status(), MBridge::SS_ST_GAMEOVER);
     EXPECT_EQ(Engine::DoSS_IsToryo(), 1);
     EXPECT_EQ(Engine::DoSS_GetTurn(), kB);
-    EXPECT_TRUE(f.board->GameResultWnd->ActiveSelf());
-    EXPECT_EQ(f.board->GameResultLb1->text, "黒が投了して白が勝ちです。");
+    EXPECT_TRUE(f.board->Result().GameResultWnd()->ActiveSelf());
+    EXPECT_EQ(f.board->Result().GameResultLb1()->text, "黒が投了して白が勝ちです。");
     EXPECT_FALSE(f.board->PlayerPanels().OrderTopItem()->GetNode()->ActiveSelf());
 }
 

@@ -141,7 +141,7 @@ TEST_F(ReplayTest, ContinuingAfterAResignationClearsIt) {
     EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
     Play({kPass, kPass});
     EXPECT_EQ(Status(), MBridge::SS_ST_GAMEOVER);
-    EXPECT_EQ(board->GameResultLb1->text.find("投了"), std::string::npos);
+    EXPECT_EQ(board->Result().GameResultLb1()->text.find("投了"), std::string::npos);
 }
 
 TEST_F(ReplayTest, ContinuingWithTheComputerToMoveStartsItsSearch) {

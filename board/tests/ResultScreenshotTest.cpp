@@ -91,10 +91,10 @@ TEST_F(ResultScreenshotTest, ResultWindowShowsTheSentenceTheClosingLineAndBothSc
     FinishWalls();
     const Platform::RgbaImage shot = Shoot("result-window.png");
     ASSERT_EQ(shot.width, 720);
-    EXPECT_GT(InkAcross(shot, *board->GameResultLb1->GetNode(), 220), 300);
-    EXPECT_GT(InkAcross(shot, *board->GameResultLb2->GetNode(), 200), 200);
-    EXPECT_GT(InkAcross(shot, *board->GameJiaiBLb->GetNode(), 30), 40);
-    EXPECT_GT(InkAcross(shot, *board->GameJiaiWLb->GetNode(), 30), 40);
+    EXPECT_GT(InkAcross(shot, *board->Result().GameResultLb1()->GetNode(), 220), 300);
+    EXPECT_GT(InkAcross(shot, *board->Result().GameResultLb2()->GetNode(), 200), 200);
+    EXPECT_GT(InkAcross(shot, *board->Result().GameJiaiBLb()->GetNode(), 30), 40);
+    EXPECT_GT(InkAcross(shot, *board->Result().GameJiaiWLb()->GetNode(), 30), 40);
 }
 
 TEST_F(ResultScreenshotTest, OverlayShowsThePictureWhereBlackOwnsAndTheCoverElsewhere) {

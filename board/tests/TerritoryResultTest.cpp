@@ -37,8 +37,10 @@ class TerritoryResultTest : public TwoPlayerBoardTest {
             for (int x = 0; x < 9; ++x) count += Mark(x, y) != nullptr;
         return count;
     }
-    std::uint8_t Area(int x, int y) const { return board->m_byArea[static_cast<std::size_t>(y * 19 + x)]; }
-    std::string Sentence() const { return board->GameResultLb1->text; }
+    std::uint8_t Area(int x, int y) const {
+        return board->Territory().m_byArea()[static_cast<std::size_t>(y * 19 + x)];
+    }
+    std::string Sentence() const { return board->Result().GameResultLb1()->text; }
 
     TestCharacterPack pack;  // the opponent's progress is kept only for an installed character
 };
@@ -46,13 +48,13 @@ class TerritoryResultTest : public TwoPlayerBoardTest {
 TEST_F(TerritoryResultTest, TwoPassesScoreTheTerritoryAndWordTheResult) {
     FinishWalls();
     EXPECT_EQ(Status(), MBridge::SS_ST_GAMEOVER);
-    EXPECT_TRUE(board->GameResultWnd->ActiveSelf());
-    EXPECT_TRUE(board->GameJiaiWnd->ActiveSelf());
+    EXPECT_TRUE(board->Result().GameResultWnd()->ActiveSelf());
+    EXPECT_TRUE(board->Result().GameJiaiWnd()->ActiveSelf());
     // 27 points each (the totals leave the komi out); White's komi of 6.5 decides.
     EXPECT_EQ(Sentence(), "白の6目半勝ちです。");
-    EXPECT_EQ(board->GameResultLb2->text, "ありがとうございました。");
-    EXPECT_EQ(board->GameJiaiBLb->text, "27");
-    EXPECT_EQ(board->GameJiaiWLb->text, "27");
+    EXPECT_EQ(board->Result().GameResultLb2()->text, "ありがとうございました。");
+    EXPECT_EQ(board->Result().GameJiaiBLb()->text, "27");
+    EXPECT_EQ(board->Result().GameJiaiWLb()->text, "27");
     // Marks on the two territories only, none on the walls or the neutral column.
     EXPECT_EQ(MarkSprite(0, 0), Scenes::SpriteNames::kBlackTerritory);
     EXPECT_EQ(MarkSprite(8, 8), Scenes::SpriteNames::kWhiteTerritory);
@@ -65,8 +67,8 @@ TEST_F(TerritoryResultTest, TwoPassesScoreTheTerritoryAndWordTheResult) {
 TEST_F(TerritoryResultTest, ClosingTheResultShowsTheOverlayAndTheResultToolbar) {
     FinishWalls();
     CloseResult();
-    EXPECT_FALSE(board->GameResultWnd->ActiveSelf());
-    EXPECT_FALSE(board->GameJiaiWnd->ActiveSelf());
+    EXPECT_FALSE(board->Result().GameResultWnd()->ActiveSelf());
+    EXPECT_FALSE(board->Result().GameJiaiWnd()->ActiveSelf());
     EXPECT_TRUE(OverlayShown());
     EXPECT_TRUE(board->GalInfoObj->ActiveSelf());
     EXPECT_FALSE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
@@ -89,11 +91,11 @@ TEST_F(TerritoryResultTest, DeadWhiteGroupCountsOnlyAfterTheResultButton) {
     EXPECT_EQ(Engine::DoSS_CalcResult(black, white), 65);
 
     TapButton(board->Toolbar().itemResultArea());
-    EXPECT_TRUE(board->GameResultWnd->ActiveSelf());
+    EXPECT_TRUE(board->Result().GameResultWnd()->ActiveSelf());
     EXPECT_FALSE(OverlayShown());
     EXPECT_TRUE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
     EXPECT_EQ(Sentence().rfind("黒の", 0), 0u) << Sentence();
-    EXPECT_GE(std::stoi(board->GameJiaiBLb->text), 27 + 9);
+    EXPECT_GE(std::stoi(board->Result().GameJiaiBLb()->text), 27 + 9);
 }
 
 TEST_F(TerritoryResultTest, CorrectionCyclesAnEmptyPointAndTogglesAStone) {
@@ -193,9 +195,9 @@ TEST_P(ResignationTest, WordsTheResignationDrawsNothingAndGoesStraightToReplay) 
     TapButton(board->Toolbar().itemResign());
     TapPath("ScaleObj/AlertWndObj/Window/YesBtn");
     EXPECT_EQ(Status(), MBridge::SS_ST_GAMEOVER);
-    EXPECT_EQ(board->GameResultLb1->text, GetParam().sentence);
-    EXPECT_EQ(board->GameResultLb2->text, "ありがとうございました。");
-    EXPECT_FALSE(board->GameJiaiBLb->text.empty());
+    EXPECT_EQ(board->Result().GameResultLb1()->text, GetParam().sentence);
+    EXPECT_EQ(board->Result().GameResultLb2()->text, "ありがとうございました。");
+    EXPECT_FALSE(board->Result().GameJiaiBLb()->text.empty());
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x)
             EXPECT_EQ(board->findAreaObjInStone(board->Board().PointView(x, y), 9), nullptr);

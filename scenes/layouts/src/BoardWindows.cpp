@@ -44,24 +44,30 @@ void AddLockView(Lumo::Node* scaleObj) {
     AddImage(lock, "LockMarkObj", first, {0, kGameBoardCentreY}, ArtworkSize(first));
 }
 
-void AddResultWindows(Lumo::Node* scaleObj) {
+Lumo::Label* LabelOf(Lumo::Node* node) {
+    return node->GetComponent<Lumo::Label>();
+}
+
+void AddResultWindows(Lumo::Node* scaleObj, BoardResultNodes& nodes) {
     Lumo::Node* result = AddShade(scaleObj, "GameResultWnd", Palette::kShade);
     Lumo::Node* window = AddWindow(result, {0, kGameBoardCentreY + 60}, {620, 360});
     AddLabel(window, "Title", "対局結果", 34, {0, 128}, Palette::kWood);
-    AddLabel(window, "GameResultLb1", "", 44, {0, 44}, Palette::kAccent);
-    AddLabel(window, "GameResultLb2", "", 32, {0, -28});
-    AddButton(window, "CloseBtn", "閉じる", {0, -116}, {260, 88});
+    nodes.window = result;
+    nodes.sentence = LabelOf(AddLabel(window, "GameResultLb1", "", 44, {0, 44}, Palette::kAccent));
+    nodes.closing = LabelOf(AddLabel(window, "GameResultLb2", "", 32, {0, -28}));
+    nodes.close = AddButton(window, "CloseBtn", "閉じる", {0, -116}, {260, 88})->GetComponent<Lumo::Button>();
 
     Lumo::Node* score = AddImage(scaleObj, "GameJiaiWnd", "", {0, kGameBoardCentreY - 200}, {620, 120});
     score->GetComponent<Lumo::Image>()->SetTexture(RoundedPanel(620, 120, Palette::kCream, Palette::kWood));
     const float stone = 56;
     AddImage(score, "BlackStone", std::string(SpriteNames::kBlackStone19), {-250, 0}, {stone, stone});
     AddLabel(score, "BlackCaption", "黒", 34, {-185, 0});
-    AddLabel(score, "GameJiaiBLb", "", 46, {-95, 0}, Palette::kAccent);
+    nodes.black = LabelOf(AddLabel(score, "GameJiaiBLb", "", 46, {-95, 0}, Palette::kAccent));
     AddImage(score, "WhiteStone", std::string(SpriteNames::kWhiteStone19), {60, 0}, {stone, stone});
     AddLabel(score, "WhiteCaption", "白", 34, {125, 0});
-    AddLabel(score, "GameJiaiWLb", "", 46, {215, 0}, Palette::kAccent);
+    nodes.white = LabelOf(AddLabel(score, "GameJiaiWLb", "", 46, {215, 0}, Palette::kAccent));
     score->SetActive(false);
+    nodes.score = score;
 }
 
 Lumo::Button* WindowButton(Lumo::Node* holder, const std::string& name) {
@@ -123,7 +129,7 @@ void AddAlert(Lumo::Node* scaleObj, BoardAlertNodes& nodes) {
 
 void AddBoardWindows(Lumo::Node* scaleObj, BoardScreenNodes& nodes) {
     AddLockView(scaleObj);
-    AddResultWindows(scaleObj);
+    AddResultWindows(scaleObj, nodes.result);
     AddMenus(scaleObj, nodes.menus);
     AddAlert(scaleObj, nodes.alert);
 }

@@ -110,6 +110,18 @@ struct BoardCursorNodes {
     std::vector<Lumo::Node*> vAnchors;  // "VLine<N>Pos": column 0 .. N-1
 };
 
+// "GameResultWnd" with its sentence, closing line and close button, and the score window
+// "GameJiaiWnd" with black's and white's counts.
+struct BoardResultNodes {
+    Lumo::Node* window = nullptr;
+    Lumo::Label* sentence = nullptr;  // "Window/GameResultLb1"
+    Lumo::Label* closing = nullptr;   // "Window/GameResultLb2"
+    Lumo::Button* close = nullptr;    // "Window/CloseBtn"
+    Lumo::Node* score = nullptr;
+    Lumo::Label* black = nullptr;  // "GameJiaiBLb"
+    Lumo::Label* white = nullptr;  // "GameJiaiWLb"
+};
+
 // Carried by the board screen's panel.
 class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
   public:
@@ -117,6 +129,7 @@ class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
     std::array<BoardCursorNodes, 3> cursors;  // 9, 13 and 19 lines
     BoardAlertNodes alert;
     BoardMenuNodes menus;
+    BoardResultNodes result;
     BoardMoveCounterNodes moveCounter;
     BoardToolbarNodes toolbar;
     BoardPlayerNodes players;
