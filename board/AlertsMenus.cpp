@@ -102,12 +102,12 @@ void GamePanelManager::clickReplay() {
 // ---- entering and leaving the screen, the back key -----------------------------------------------------
 
 Lumo::Routine GamePanelManager::startWndAction() {
-    TouchMask->SetActive(false);
+    m_touchMask->SetActive(false);
     co_await WndPanelManager::startWndAction();
 }
 
 Lumo::Routine GamePanelManager::destoryWndAction(WND_LIST nextWnd, bool isBackReq) {
-    TouchMask->SetActive(true);
+    m_touchMask->SetActive(true);
     // The switch hides this panel, which ends this routine too.
     Manager()->SwitchWindow(WND_LIST::WND_GAME, nextWnd, isBackReq);
     co_return;

@@ -1,69 +1,29 @@
-// Finds the views of the board screen's layout (Scenes::BuildGamePanel) and binds the handlers.
-
-#include <string>
+// Binds the board screen's views to the handles its layout keeps on the panel
+// (Scenes::BoardScreenNodes) and the controls to their handlers.
 
 #include "GamePanelManager.h"
 #include "Lumo/Button.h"
 #include "Lumo/EventListener.h"
-#include "Lumo/Image.h"
-#include "Lumo/Label.h"
-#include "Lumo/TransformUtils.h"
 
 namespace board {
 
 namespace {
 
-using Lumo::TransformUtils;
 using Handler = void (GamePanelManager::*)();
 
 void OnClick(Lumo::Button* button, GamePanelManager& board, Handler handler) {
     button->onClick = [&board, handler] { (board.*handler)(); };
 }
 
-// Lookups below the panel and handler binding, for one BindControls call.
-struct Controls {
-    GamePanelManager& board;
-    Lumo::Node* panel;
-
-    Lumo::Node* Node(const std::string& path) const { return TransformUtils::GetChild(panel, path); }
-    template <class T>
-    T* Get(const std::string& path) const {
-        return TransformUtils::GetChild<T>(panel, path);
-    }
-    Lumo::Label* Label(const std::string& path) const { return Get<Lumo::Label>(path); }
-    Lumo::Button* Button(const std::string& path, Handler handler) const {
-        auto* button = Get<Lumo::Button>(path);
-        OnClick(button, board, handler);
-        return button;
-    }
-};
-
-void BindBusyFramesAndGalleryInfo(const Controls& c) {
-    GamePanelManager& b = c.board;
-    const auto picture = [&c](const std::string& name) {
-        return c.Get<Lumo::Image>("ScaleObj/Pictures/" + name);
-    };
-    for (std::size_t i = 0; i < b.texLockMarks.size(); ++i)
-        b.texLockMarks[i] = picture("LockMark" + std::to_string(i))->spriteName;
-    b.GalInfoObj = c.Node("ScaleObj/GalInfoObj");
-    c.Button("ScaleObj/GalInfoObj/BackBtn", &GamePanelManager::onClickGalleryBack);
-}
-
-void BindBusyOverlay(const Controls& c) {
-    GamePanelManager& b = c.board;
-    b.LockViewObj = c.Node("ScaleObj/LockViewObj");
-    b.LockMarkObj = c.Get<Lumo::Image>("ScaleObj/LockViewObj/LockMarkObj");
-}
-
 }  // namespace
 
 void GamePanelManager::BindControls() {
-    const Controls controls{*this, GetNode()};
-    ScaleObj = controls.Node("ScaleObj");
-    TouchMask = controls.Node("TouchMask");
-    BindBusyFramesAndGalleryInfo(controls);
-    BindBusyOverlay(controls);
     const auto& nodes = *GetNode()->GetComponent<Scenes::BoardScreenNodes>();
+    m_scaleObj = nodes.scaleObj;
+    m_touchMask = nodes.touchMask;
+    m_busy.Bind(nodes.busy);
+    m_galleryOverlay.Bind(nodes.galleryInfo);
+    OnClick(nodes.galleryInfo.back, *this, &GamePanelManager::onClickGalleryBack);
     bindBoards(nodes.boards);
     bindCursors(nodes.cursors);
     bindAlertsMenus(nodes);

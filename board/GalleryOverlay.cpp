@@ -2,33 +2,9 @@
 // board over the territory. The progress itself is the gallery's (GalleryProgress).
 
 #include "GamePanelManager.h"
-#include "Lumo/Image.h"
-#include "Lumo/Label.h"
-#include "Lumo/TransformUtils.h"
 #include "MBridge.h"
 
 namespace board {
-
-namespace {
-
-Lumo::Image* OverlayImage(Lumo::Node* board, std::string_view path) {
-    Lumo::Node* node = Lumo::TransformUtils::GetChild(board, path);
-    return node ? node->GetComponent<Lumo::Image>() : nullptr;
-}
-
-template <class T>
-T* InfoPart(Lumo::Node* info, std::string_view name) {
-    Lumo::Node* node = info ? info->FindChild(name) : nullptr;
-    return node ? node->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
-GalleryOverlay GamePanelManager::galleryOverlay() const {
-    return {OverlayImage(m_board.CurrentBoardObj(), "bg/Gallery/GalleryCha02"),
-            OverlayImage(m_board.CurrentBoardObj(), "bg/Gallery/GalleryCha01_Mask"),
-            InfoPart<Lumo::Image>(GalInfoObj, "name"), InfoPart<Lumo::Label>(GalInfoObj, "PercentageNum")};
-}
 
 void GamePanelManager::addGalleryMask() {
     if (m_model.Snapshot().status == MBridge::SS_ST_GAMEOVER)
@@ -38,13 +14,14 @@ void GamePanelManager::addGalleryMask() {
 }
 
 void GamePanelManager::addGalleryMask_Gamining() {
-    m_gallery.ShowPreview(galleryOverlay(), {m_model.Snapshot().setting, m_board.m_nBoardSize(),
-                                             m_territory.m_byArea(), m_board.byBoard()});
+    m_gallery.ShowPreview(m_galleryOverlay.Layers(), {m_model.Snapshot().setting, m_board.m_nBoardSize(),
+                                                      m_territory.m_byArea(), m_board.byBoard()});
 }
 
 void GamePanelManager::addGalleryMask_GameOver() {
-    if (!m_gallery.RecordGameAndShow(galleryOverlay(), {m_model.Snapshot().setting, m_board.m_nBoardSize(),
-                                                        m_territory.m_byArea(), m_board.byBoard()}))
+    if (!m_gallery.RecordGameAndShow(
+            m_galleryOverlay.Layers(),
+            {m_model.Snapshot().setting, m_board.m_nBoardSize(), m_territory.m_byArea(), m_board.byBoard()}))
         showSaveErrAlert();
 }
 
@@ -65,8 +42,7 @@ void GamePanelManager::setMaskBytes(int startX, int startY, int width, int heigh
 }
 
 void GamePanelManager::removeGalleryMask() {
-    m_board.GalleryOverlay()->SetActive(false);
-    GalInfoObj->SetActive(false);
+    m_galleryOverlay.Hide();
 }
 
 void GamePanelManager::onClickGalleryBack() {

@@ -27,8 +27,7 @@ using IgoGame::ZOOM_MODE;
 
 GamePanelManager::GamePanelManager(platform::DeviceServices& device, platform::SoundEffect& stoneSound,
                                    GalleryProgress& gallery)
-    : m_device(device), m_gallery(gallery) {
-    stoneAudioClip = &stoneSound;
+    : stoneAudioClip(&stoneSound), m_device(device), m_gallery(gallery) {
     gameAudioSource.clip = &stoneSound;
 }
 
@@ -133,8 +132,7 @@ void GamePanelManager::onClickStone(Lumo::Node* obj) {
             return;
         case MBridge::SS_ST_EDIT_TERR:
             if (IsGalleryOverlayShown()) {
-                m_board.GalleryOverlay()->SetActive(false);
-                GalInfoObj->SetActive(false);
+                m_galleryOverlay.Hide();
                 setPlayStatus();
                 drawStones();
             }
@@ -210,8 +208,7 @@ void GamePanelManager::startEngine() {
 }
 
 void GamePanelManager::lockView() {
-    LockViewObj->SetActive(true);
-    lockViewRoutine = LockViewObj->StartAnimation(lockViewAction());
+    m_busy.Show(lockViewAction());
 }
 
 Lumo::Routine GamePanelManager::lockViewAction() {
@@ -219,15 +216,15 @@ Lumo::Routine GamePanelManager::lockViewAction() {
     constexpr int kMinimumSteps = 10;  // no result is taken before 0.5 s
     // Each step is due a whole number of steps after the first picture: a frame that comes late
     // delays that step only, not every later one (20 pictures a second, the reply at 0.5 s).
-    const Lumo::Scene& scene = *LockViewObj->GetScene();
+    const Lumo::Scene& scene = *m_busy.LockViewObj()->GetScene();
     const double start = scene.Time().time;
     long long stepsDue = 0;
     int frame = 0;
     int steps = 0;
     for (;;) {
-        LockMarkObj->SetSprite(texLockMarks[static_cast<std::size_t>(frame)]);
+        m_busy.ShowFrame(frame);
         steps += 1;
-        frame = (frame + 1) % static_cast<int>(texLockMarks.size());
+        frame = (frame + 1) % m_busy.FrameCount();
         co_await Lumo::Wait(start + static_cast<double>(++stepsDue) * kStepSeconds - scene.Time().time);
         if (steps < kMinimumSteps) continue;
         steps = kMinimumSteps - 1;
@@ -244,8 +241,7 @@ Lumo::Routine GamePanelManager::lockViewAction() {
 }
 
 void GamePanelManager::unlockView() {
-    LockViewObj->SetActive(false);
-    lockViewRoutine.Stop();
+    m_busy.Hide();
 }
 
 void GamePanelManager::isDoneComThink() {

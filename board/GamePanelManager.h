@@ -1,19 +1,23 @@
 #pragma once
 // The game board screen: one board of 9, 13 or 19 lines and everything played on it.
 //
-// The class is one screen controller, but its operations live in one file per concern:
-//   GameFlow.cpp         entry, the turn cycle over the game model (game/), the busy overlay
-//                        while the model's worker searches, pass, resignation, take-back
-//   BoardDrawing.cpp     the full redraw from the engine and the last-move markers
-//   TerritoryResult.cpp  territory preview, end-of-game territory, correction, the result window
-//   Replay.cpp           the move counter, stepping through the record, continuing play
-//   Toolbars.cpp         toolbar layouts and enabled states, turn indicators, player panels
-//   ZoomControls.cpp     zoom, pinch, the touch-down target, the cursor, the screen-size adjustment
-//   HintsJoseki.cpp      the hint search and its blinking stone, joseki marks
-//   AlertsMenus.cpp      the alert window, the two menus, the back key, leaving the screen
-//   GalleryOverlay.cpp   the overlay of the opponent's picture; its progress is GalleryProgress's
-// All of them share the one state below; the engine is the only record of the game, and the
-// game model (game/) holds its rules.
+// The class is a thin controller: it keeps the screen's handlers and what one part of the screen
+// asks of another, and each part of the screen is a view with its own state and file:
+//   BoardView           the current board drawn from one snapshot of the position, its markers
+//   ZoomView            the zoom toward an aimed point and the pinch target
+//   CursorView          the cursor mode's drag targets, cross-hair and aimed point
+//   ToolbarView         the toolbar's items per mode and their enabled states
+//   PlayerPanelsView    the turn indicators and the two player panels
+//   MoveCounterView     the replay's move counter
+//   TerritoryView       the territory, its marks and their correction
+//   ResultView          the result and score windows
+//   HintsJosekiView     the hint stone and the joseki marks
+//   AlertsMenusView     the alert window and the two menus
+//   BusyOverlayView     the busy overlay while the model's worker searches
+//   GalleryOverlayView  the opponent's picture over the territory and its info panel
+// The handlers live in one file per concern (GameFlow, BoardDrawing, TerritoryResult, Replay,
+// Toolbars, ZoomControls, HintsJoseki, AlertsMenus, GalleryOverlay .cpp). The engine is the only
+// record of the game, and the game model (game/) holds its rules.
 
 #include <array>
 #include <cstdint>
@@ -25,7 +29,9 @@
 #include "AlertsMenusView.h"
 #include "BoardArray.h"
 #include "BoardView.h"
+#include "BusyOverlayView.h"
 #include "CursorView.h"
+#include "GalleryOverlayView.h"
 #include "GalleryProgress.h"
 #include "GameModel.h"
 #include "HintsJosekiView.h"
@@ -64,30 +70,7 @@ struct EffectAudioSource {
     void PlayOneShot(platform::SoundEffect& sound) const { sound.PlayOneShot(volume); }
 };
 
-// Everything the board screen holds between two of its operations.
-struct GameBoardState {
-    // ---- play (game flow) ------------------------------------------------------------------
-
-    // Views of the screen (from the layout; found by BindControls).
-    Lumo::Node* LockViewObj = nullptr;
-    Lumo::Image* LockMarkObj = nullptr;
-    std::array<std::string, 9> texLockMarks;
-    EffectAudioSource gameAudioSource;
-    platform::SoundEffect* stoneAudioClip = nullptr;
-    Lumo::Node* TouchMask = nullptr;
-    Lumo::RoutineHandle lockViewRoutine;
-
-    // ---- territory and result ----------------------------------------------------------------
-    Lumo::Node* GalInfoObj = nullptr;  // children "name" (image), "PercentageNum" (label)
-
-    // ---- zoom and board controls ---------------------------------------------------------------
-    Lumo::Node* ScaleObj = nullptr;  // the screen's root, moved up on some displays
-    // The recogniser the pinch handlers are connected to while the screen is active.
-    Lumo::GestureEvents* m_gestures = nullptr;
-    std::array<Lumo::Signal<>::Connection, 4> m_gestureConnections{};
-};
-
-class GamePanelManager : public app::WndPanelManager, public GameBoardState {
+class GamePanelManager : public app::WndPanelManager {
   public:
     // `gallery` keeps the opponent's picture progress; it outlives the screen.
     GamePanelManager(platform::DeviceServices& device, platform::SoundEffect& stoneSound,
@@ -116,6 +99,14 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     const TerritoryView& Territory() const { return m_territory; }
     // The result and score windows (GameResultWnd, GameResultLb1, GameJiaiWnd, ...).
     const ResultView& Result() const { return m_result; }
+    // The busy overlay (LockViewObj, LockMarkObj, texLockMarks).
+    const BusyOverlayView& BusyOverlay() const { return m_busy; }
+    // The gallery overlay and its info panel (GalInfoObj).
+    const GalleryOverlayView& Gallery() const { return m_galleryOverlay; }
+    // The screen's root, moved up on some displays.
+    Lumo::Node* ScaleObj() const { return m_scaleObj; }
+    // The full-screen touch blocker raised while the screen is left.
+    Lumo::Node* TouchMask() const { return m_touchMask; }
     // The replay's move counter (KifuStepWnd, KifuStepLB, KifuStepTotalLB).
     const MoveCounterView& MoveCounter() const { return m_moveCounter; }
     // The toolbar (PlayToolbar, itemMenu, itemPass, ...).
@@ -277,12 +268,13 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     // The zoom rules of a tap; false when the tap only aimed the zoom.
     bool applyTapZoom(int x, int y, float stoneSize);
     void loadCharacterPicture();
-    GalleryOverlay galleryOverlay() const;
     void bindBoards(const std::array<Scenes::BoardSizeNodes, 3>& boards);
     void bindCursors(const std::array<Scenes::BoardCursorNodes, 3>& cursors);
     void bindToolbar(const Scenes::BoardToolbarNodes& nodes);
     void bindAlertsMenus(const Scenes::BoardScreenNodes& nodes);
 
+    EffectAudioSource gameAudioSource;
+    platform::SoundEffect* stoneAudioClip = nullptr;
     platform::DeviceServices& m_device;
     GalleryProgress& m_gallery;
     game::GameModel m_model;
@@ -292,6 +284,13 @@ class GamePanelManager : public app::WndPanelManager, public GameBoardState {
     CursorView m_cursor;
     TerritoryView m_territory{m_board};
     ResultView m_result;
+    BusyOverlayView m_busy;
+    GalleryOverlayView m_galleryOverlay{m_board};
+    Lumo::Node* m_scaleObj = nullptr;
+    Lumo::Node* m_touchMask = nullptr;
+    // The recogniser the pinch handlers are connected to while the screen is active.
+    Lumo::GestureEvents* m_gestures = nullptr;
+    std::array<Lumo::Signal<>::Connection, 4> m_gestureConnections{};
     AlertsMenusView m_alertsMenus;
     MoveCounterView m_moveCounter;
     ToolbarView m_toolbar;

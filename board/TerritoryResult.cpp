@@ -47,8 +47,7 @@ void GamePanelManager::onClickAreaBtn() {
     disableToolbar();
     drawArea();
     // Only the picture: the info panel and the player panels stay as they are.
-    Lumo::Node* overlay = m_board.GalleryOverlay();
-    if (!overlay->ActiveSelf()) overlay->SetActive(true);
+    m_galleryOverlay.ShowPicture();
 }
 
 void GamePanelManager::setPlayStatus() {

@@ -64,18 +64,16 @@ void GamePanelManager::updatePocketItems() {
 // ---- the gallery overlay in place of the player panels ------------------------------------------
 
 bool GamePanelManager::IsGalleryOverlayShown() const {
-    return m_board.GalleryOverlay()->ActiveSelf();
+    return m_galleryOverlay.Shown();
 }
 
 void GamePanelManager::ShowGalleryOverlay() {
-    m_board.GalleryOverlay()->SetActive(true);
-    GalInfoObj->SetActive(true);
+    m_galleryOverlay.Show();
     m_players.ShowPanels(false);
 }
 
 void GamePanelManager::HideGalleryOverlay() {
-    m_board.GalleryOverlay()->SetActive(false);
-    GalInfoObj->SetActive(false);
+    m_galleryOverlay.Hide();
     m_players.ShowPanels(true);
 }
 

@@ -154,7 +154,7 @@ void GamePanelManager::AdjustToScreenSize() {
     const bool raised =
         std::any_of(std::begin(kRaisedDisplays), std::end(kRaisedDisplays),
                     [&](PixelSize size) { return size.width == width && size.height == height; });
-    if (raised) ScaleObj->SetLocalPosition(ScaleObj->LocalPosition() + Lumo::Vec3{0, kRaise, 0});
+    if (raised) m_scaleObj->SetLocalPosition(m_scaleObj->LocalPosition() + Lumo::Vec3{0, kRaise, 0});
 }
 
 }  // namespace board

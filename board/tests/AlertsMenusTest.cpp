@@ -85,7 +85,7 @@ TEST_F(AlertsMenus, ExitDuringPlayLeavesForTheTitleWithoutAnAd) {
     TapPath("ScaleObj/AlertWndObj/Window/YesBtn");
     EXPECT_EQ(adsShown, 0);
     EXPECT_FALSE(board->GetNode()->ActiveSelf());
-    EXPECT_TRUE(board->TouchMask->ActiveSelf());
+    EXPECT_TRUE(board->TouchMask()->ActiveSelf());
     ASSERT_EQ(Shown(), manager->titlePanel);
     EXPECT_EQ(LastCall(manager->titlePanel).prev, WND_LIST::WND_GAME);
     EXPECT_FALSE(LastCall(manager->titlePanel).isBackReq);
@@ -156,7 +156,7 @@ TEST_F(AlertsMenus, ReturningFromOptionsKeepsTheGame) {
     Enter();  // the options screen goes back to the board
     EXPECT_EQ(Status(), MBridge::SS_ST_PLAY);
     EXPECT_TRUE(StoneShown(2, 2));
-    EXPECT_FALSE(board->TouchMask->ActiveSelf());
+    EXPECT_FALSE(board->TouchMask()->ActiveSelf());
     TapPoint(3, 3);
     EXPECT_EQ(KifuSize(), 2);
 }
@@ -186,7 +186,7 @@ TEST_F(AlertsMenus, MenuOverTheGalleryOverlayBringsThePlayerPanelsBack) {
     board->ShowGalleryOverlay();
     Choose("PlayMenuObj", "CancelBtn");
     EXPECT_FALSE(board->IsGalleryOverlayShown());
-    EXPECT_FALSE(board->GalInfoObj->ActiveSelf());
+    EXPECT_FALSE(board->Gallery().GalInfoObj()->ActiveSelf());
     EXPECT_TRUE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
     EXPECT_TRUE(board->PlayerPanels().PocketBottomItem1()->ActiveSelf());
 }

@@ -57,7 +57,7 @@ class GalleryProgressTest : public TwoPlayerBoardTest {
         EXPECT_TRUE(gallery::LoadGalleryData(slot, record));
         return record;
     }
-    std::string Percentage() const { return LabelText(board->GalInfoObj, "PercentageNum"); }
+    std::string Percentage() const { return LabelText(board->Gallery().GalInfoObj(), "PercentageNum"); }
     Lumo::Image* Layer(const char* name) const {
         return board->Board()
             .CurrentBoardObj()
@@ -82,7 +82,7 @@ TEST_F(GalleryProgressTest, GameEndShowsTheUnionOfEarlier9x9AndThis19x19Progress
     EXPECT_NE(cover, pack.cover());
     EXPECT_EQ(cover->GetPixel(200, 640).a, 0);                               // uncovered
     EXPECT_EQ(cover->GetPixel(300, 640), pack.cover()->GetPixel(300, 640));  // still covered
-    EXPECT_EQ(board->GalInfoObj->FindChild("name")->GetComponent<Lumo::Image>()->texture,
+    EXPECT_EQ(board->Gallery().GalInfoObj()->FindChild("name")->GetComponent<Lumo::Image>()->texture,
               SimpleZipDownloader::Me->galImgNames[0]);
 }
 
@@ -124,7 +124,7 @@ TEST_F(GalleryProgressTest, GalleryBackShowsTheResultAgain) {
     FinishWalls(9);
     TapPath("ScaleObj/GalInfoObj/BackBtn");
     EXPECT_FALSE(OverlayShown());
-    EXPECT_FALSE(board->GalInfoObj->ActiveSelf());
+    EXPECT_FALSE(board->Gallery().GalInfoObj()->ActiveSelf());
     EXPECT_TRUE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
     EXPECT_TRUE(board->Result().GameResultWnd()->ActiveSelf());
 }

@@ -54,7 +54,7 @@ TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     f.TapPoint(4, 4);
     ASSERT_EQ(f.KifuSize(), 1);
     EXPECT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_START);
-    EXPECT_TRUE(f.board->LockViewObj->ActiveSelf());
+    EXPECT_TRUE(f.board->BusyOverlay().LockViewObj()->ActiveSelf());
     EXPECT_FLOAT_EQ(f.ToolbarAlpha(), 0.5f);
     for (Lumo::Button* item :
          {f.board->Toolbar().itemMenu(), f.board->Toolbar().itemPass(), f.board->Toolbar().itemResign(),
@@ -82,7 +82,7 @@ TEST(GameFlow, ComputerReplyIsTakenNoSoonerThanHalfASecondAndEveryInputWaits) {
     EXPECT_EQ(f.KifuSize(), 1);
     f.WaitForComputer();
     EXPECT_EQ(f.KifuSize(), 2);
-    EXPECT_FALSE(f.board->LockViewObj->ActiveSelf());
+    EXPECT_FALSE(f.board->BusyOverlay().LockViewObj()->ActiveSelf());
     EXPECT_FLOAT_EQ(f.ToolbarAlpha(), 1.0f);
     EXPECT_TRUE(f.board->Toolbar().itemMata()->isEnabled);
     MOVE reply;
@@ -96,11 +96,11 @@ TEST(GameFlow, BusyOverlayShowsTwentyPicturesASecond) {
     BoardFixture f;
     f.Start({});
     f.TapPoint(4, 4);
-    std::vector<std::string> shown{f.board->LockMarkObj->spriteName};
+    std::vector<std::string> shown{f.board->BusyOverlay().LockMarkObj()->spriteName};
     for (int frame = 0; frame < 27; ++frame) {
         f.harness.Frame();
-        if (f.board->LockMarkObj->spriteName != shown.back())
-            shown.push_back(f.board->LockMarkObj->spriteName);
+        if (f.board->BusyOverlay().LockMarkObj()->spriteName != shown.back())
+            shown.push_back(f.board->BusyOverlay().LockMarkObj()->spriteName);
     }
     // 27 frames are 0.45 s: nine steps of 0.05 s after the first picture.
     EXPECT_EQ(shown.size(), 10u);
@@ -237,7 +237,7 @@ TEST(GameFlow, TakeBackInATwoPlayerGameTakesOneMoveAndNothingBeforeTheFirst) {
     EXPECT_EQ(f.KifuSize(), 0);
     f.TapPoint(2, 2);
     f.TapPoint(6, 6);
-    EXPECT_FALSE(f.board->LockViewObj->ActiveSelf());
+    EXPECT_FALSE(f.board->BusyOverlay().LockViewObj()->ActiveSelf());
     f.board->onClickRetractBtn();
     EXPECT_EQ(f.KifuSize(), 1);
     EXPECT_FALSE(f.StoneShown(6, 6));
@@ -271,7 +271,7 @@ TEST(GameFlow, EnteringAReplayStartsNoSearch) {
     BoardFixture f;
     f.Start({.black = MBridge::SS_COM, .white = MBridge::SS_MAN, .status = MBridge::SS_ST_REPLAY});
     EXPECT_EQ(f.board->Model().Search().m_bThink.load(), MBridge::COM_THINK_NONE);
-    EXPECT_FALSE(f.board->LockViewObj->ActiveSelf());
+    EXPECT_FALSE(f.board->BusyOverlay().LockViewObj()->ActiveSelf());
     EXPECT_FALSE(f.board->PlayerPanels().OrderTopItem()->GetNode()->ActiveSelf());
 }
 

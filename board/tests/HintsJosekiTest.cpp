@@ -31,7 +31,7 @@ BoardArray EngineBoard() {
 
 // Steps frames until the hint's search has come back and the busy overlay has gone.
 void WaitForHint(BoardFixture& f) {
-    if (!f.harness.FramesUntil([&] { return !f.board->LockViewObj->ActiveSelf(); }))
+    if (!f.harness.FramesUntil([&] { return !f.board->BusyOverlay().LockViewObj()->ActiveSelf(); }))
         ADD_FAILURE() << "the hint's search never came back";
 }
 
@@ -78,7 +78,7 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
 
     TapButton(board->Toolbar().itemHint());
     EXPECT_TRUE(HintPending(*this));
-    EXPECT_TRUE(board->LockViewObj->ActiveSelf());
+    EXPECT_TRUE(board->BusyOverlay().LockViewObj()->ActiveSelf());
     EXPECT_FALSE(board->Toolbar().itemPass()->isEnabled);
     WaitForHint(*this);
 
@@ -107,7 +107,7 @@ TEST_P(HintStoneTest, BlinksWithTheNineteenLineStoneOfTheMoverAndRestoresTheSett
     // A second request while the stone blinks only restores the zoom.
     board->onClickHintBtn();
     EXPECT_EQ(board->Model().Search().m_bHintThink.load(), MBridge::COM_THINK_NONE);
-    EXPECT_FALSE(board->LockViewObj->ActiveSelf());
+    EXPECT_FALSE(board->BusyOverlay().LockViewObj()->ActiveSelf());
 
     // Playing on the hint point stops the blink under the real stone.
     const int x = board->HintsJoseki().m_nHintX();
@@ -171,7 +171,7 @@ TEST_F(HintTest, HintThatPassesShowsTheNoticeAndNoStoneAndCanBeAskedAgain) {
     EXPECT_TRUE(board->Toolbar().itemHint()->isEnabled);
     board->onClickHintBtn();
     EXPECT_TRUE(HintPending(*this));
-    EXPECT_TRUE(board->LockViewObj->ActiveSelf());
+    EXPECT_TRUE(board->BusyOverlay().LockViewObj()->ActiveSelf());
     WaitForHint(*this);
 }
 

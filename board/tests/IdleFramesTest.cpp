@@ -56,7 +56,7 @@ class IdleFramesTest : public ::testing::Test, public BoardFixture {
     std::vector<Wake> WhileBusy(double overlayShown) {
         std::vector<Wake> wakes;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (board->LockViewObj->ActiveSelf() && std::chrono::steady_clock::now() < until) {
+        while (board->BusyOverlay().LockViewObj()->ActiveSelf() && std::chrono::steady_clock::now() < until) {
             if (!plan.wakeAt) {
                 ADD_FAILURE() << "the loop would sleep while the busy overlay polls";
                 break;
@@ -87,12 +87,12 @@ TEST_F(IdleFramesTest, ABoardWaitingForThePlayerDrawsNothingAndSleepsUntilAnEven
 TEST_F(IdleFramesTest, TheBusyOverlayStepsOnItsGridAndTheReplyIsDrawnOnTheStepThatTakesIt) {
     StartAgainstComputer(9);
     Tap(*board->Board().PointView(4, 4));
-    ASSERT_TRUE(board->LockViewObj->ActiveSelf());
+    ASSERT_TRUE(board->BusyOverlay().LockViewObj()->ActiveSelf());
     const double shown = harness.Scene().FrameClockTime();
     const int movesBefore = KifuSize();
 
     const std::vector<Wake> wakes = WhileBusy(shown);
-    ASSERT_FALSE(board->LockViewObj->ActiveSelf()) << "the reply was never taken";
+    ASSERT_FALSE(board->BusyOverlay().LockViewObj()->ActiveSelf()) << "the reply was never taken";
     EXPECT_EQ(KifuSize(), movesBefore + 1);
     ASSERT_GE(wakes.size(), 10u);
     for (std::size_t i = 1; i < wakes.size(); ++i)

@@ -98,7 +98,7 @@ class RecordCharacterTest : public ::testing::TestWithParam<CharacterCase>, publ
         TapPath("ScaleObj/GameResultWnd/Window/CloseBtn");
     }
     std::string Percentage() const {
-        return board->GalInfoObj->FindChild("PercentageNum")->GetComponent<Lumo::Label>()->text;
+        return board->Gallery().GalInfoObj()->FindChild("PercentageNum")->GetComponent<Lumo::Label>()->text;
     }
 
     TestCharacterPack pack;

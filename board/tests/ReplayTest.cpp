@@ -153,7 +153,7 @@ TEST_F(ReplayTest, ContinuingWithTheComputerToMoveStartsItsSearch) {
     EXPECT_EQ(KifuSize(), 1);
     // Searching, or done and waiting for the busy overlay to take the move (never before 0.5 s).
     EXPECT_NE(board->Model().Search().m_bThink.load(), MBridge::COM_THINK_NONE);
-    EXPECT_TRUE(board->LockViewObj->ActiveSelf());
+    EXPECT_TRUE(board->BusyOverlay().LockViewObj()->ActiveSelf());
 }
 
 TEST_F(ReplayTest, EmptyRecordDisablesAllFour) {

@@ -107,7 +107,7 @@ TEST_F(ResultScreenshotTest, OverlayShowsThePictureWhereBlackOwnsAndTheCoverElse
     // White's side: the cover.
     EXPECT_TRUE(Near(At(shot, WorldOf(*board->Board().PointView(7, 7)) + Lumo::Vec2{9, 0}),
                      TestCharacterPack::kCoverBase));
-    EXPECT_GT(InkAcross(shot, *board->GalInfoObj->FindChild("PercentageNum"), 60), 60);
+    EXPECT_GT(InkAcross(shot, *board->Gallery().GalInfoObj()->FindChild("PercentageNum"), 60), 60);
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(GalleryFailureTest, ProgressThatCannotBeSavedIsToldOnceAndTheOldRecordSta
     // The overlay shows what is kept; showing it again tells nothing more.
     CloseResult();
     ASSERT_TRUE(OverlayShown());
-    EXPECT_EQ(LabelText(board->GalInfoObj, "PercentageNum"), "1%");
+    EXPECT_EQ(LabelText(board->Gallery().GalInfoObj(), "PercentageNum"), "1%");
     TapPoint(4, 4);
     TapPoint(4, 4);
     EXPECT_FALSE(AlertShown());

@@ -70,7 +70,7 @@ TEST_F(TerritoryResultTest, ClosingTheResultShowsTheOverlayAndTheResultToolbar) 
     EXPECT_FALSE(board->Result().GameResultWnd()->ActiveSelf());
     EXPECT_FALSE(board->Result().GameJiaiWnd()->ActiveSelf());
     EXPECT_TRUE(OverlayShown());
-    EXPECT_TRUE(board->GalInfoObj->ActiveSelf());
+    EXPECT_TRUE(board->Gallery().GalInfoObj()->ActiveSelf());
     EXPECT_FALSE(board->PlayerPanels().PocketTopItem1()->ActiveSelf());
     EXPECT_FALSE(board->PlayerPanels().PocketBottomItem1()->ActiveSelf());
     EXPECT_TRUE(board->Toolbar().itemResultArea()->GetNode()->ActiveSelf());
@@ -127,7 +127,7 @@ TEST_F(TerritoryResultTest, ResultEndButtonGoesToReplayWithoutMarks) {
     EXPECT_EQ(Status(), MBridge::SS_ST_REPLAY);
     EXPECT_EQ(MarkCount(), 0);
     EXPECT_FALSE(OverlayShown());
-    EXPECT_FALSE(board->GalInfoObj->ActiveSelf());
+    EXPECT_FALSE(board->Gallery().GalInfoObj()->ActiveSelf());
     EXPECT_TRUE(board->MoveCounter().KifuStepWnd()->ActiveSelf());
     EXPECT_EQ(board->MoveCounter().KifuStepLB()->text, "20");
     EXPECT_EQ(board->MoveCounter().KifuStepTotalLB()->text, "20");
@@ -148,7 +148,7 @@ TEST_F(TerritoryResultTest, PreviewDuringPlayLeavesNoMarksOnceClosed) {
     EXPECT_EQ(Status(), MBridge::SS_ST_EDIT_TERR);
     EXPECT_EQ(MarkCount(), 54);
     EXPECT_TRUE(OverlayShown());
-    EXPECT_FALSE(board->GalInfoObj->ActiveSelf());  // the info panel stays as it was
+    EXPECT_FALSE(board->Gallery().GalInfoObj()->ActiveSelf());  // the info panel stays as it was
     EXPECT_FLOAT_EQ(board->Toolbar().PlayToolbar()->GetComponent<Lumo::CanvasGroup>()->alpha, 0.5f);
     EXPECT_FALSE(board->Toolbar().itemMenu()->isEnabled);
     EXPECT_FALSE(board->Toolbar().itemPass()->isEnabled);
@@ -165,7 +165,7 @@ TEST_F(TerritoryResultTest, PreviewSavesNoProgress) {
     PlayWalls();
     TapButton(board->Toolbar().itemArea());
     EXPECT_FALSE(gallery::IsExistGalleryData(gallery::kFirstGallerySlot));
-    EXPECT_EQ(LabelText(board->GalInfoObj, "PercentageNum"), "44%");
+    EXPECT_EQ(LabelText(board->Gallery().GalInfoObj(), "PercentageNum"), "44%");
 }
 
 TEST_F(TerritoryResultTest, GameEndSavesTheHumanSidesCells) {
@@ -177,7 +177,7 @@ TEST_F(TerritoryResultTest, GameEndSavesTheHumanSidesCells) {
     EXPECT_EQ(record.byIniBoard9[3 + 8 * 9], 1);
     EXPECT_EQ(record.byIniBoard9[4 + 0 * 9], 0);
     // 570 of 1280 columns: 44 %.
-    EXPECT_EQ(LabelText(board->GalInfoObj, "PercentageNum"), "44%");
+    EXPECT_EQ(LabelText(board->Gallery().GalInfoObj(), "PercentageNum"), "44%");
 }
 
 struct ResignCase {
@@ -205,7 +205,7 @@ TEST_P(ResignationTest, WordsTheResignationDrawsNothingAndGoesStraightToReplay) 
     CloseResult();
     EXPECT_EQ(Status(), MBridge::SS_ST_REPLAY);
     EXPECT_FALSE(OverlayShown());
-    EXPECT_FALSE(board->GalInfoObj->ActiveSelf());
+    EXPECT_FALSE(board->Gallery().GalInfoObj()->ActiveSelf());
     EXPECT_FALSE(gallery::IsExistGalleryData(gallery::kFirstGallerySlot));
 }
 

@@ -345,7 +345,7 @@ TEST_P(ScreenSizeTest, RootMovesUpOnlyOnTheListedDisplays) {
     screen->BindControls();
     panel->SetActive(true);  // the first visit
     harness.Frame();
-    EXPECT_EQ(screen->ScaleObj->LocalPosition(), (laidOut + Lumo::Vec3{0, c.raise, 0}));
+    EXPECT_EQ(screen->ScaleObj()->LocalPosition(), (laidOut + Lumo::Vec3{0, c.raise, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ScreenSizeTest,

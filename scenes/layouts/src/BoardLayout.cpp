@@ -193,11 +193,14 @@ void AddMoveCounter(Lumo::Node* scaleObj, BoardMoveCounterNodes& nodes) {
     nodes = {window, current->GetComponent<Lumo::Label>(), total->GetComponent<Lumo::Label>()};
 }
 
-void AddGalleryInfo(Lumo::Node* scaleObj) {
+void AddGalleryInfo(Lumo::Node* scaleObj, BoardGalleryInfoNodes& nodes) {
     Lumo::Node* info = scaleObj->AddChild("GalInfoObj");
-    AddImage(info, "name", "", {-80, kTopRowY}, {420, 84});
-    AddLabel(info, "PercentageNum", "", 60, {250, kTopRowY}, Palette::kCream);
-    AddButton(info, "BackBtn", "結果を見る", {0, kBottomRowY}, {320, 96});
+    nodes.panel = info;
+    nodes.name = AddImage(info, "name", "", {-80, kTopRowY}, {420, 84})->GetComponent<Lumo::Image>();
+    nodes.percentage = AddLabel(info, "PercentageNum", "", 60, {250, kTopRowY}, Palette::kCream)
+                           ->GetComponent<Lumo::Label>();
+    nodes.back =
+        AddButton(info, "BackBtn", "結果を見る", {0, kBottomRowY}, {320, 96})->GetComponent<Lumo::Button>();
     info->SetActive(false);
 }
 
@@ -272,10 +275,11 @@ void AddToolbar(Lumo::Node* scaleObj, BoardToolbarNodes& nodes) {
     nodes.itemResultAreaEnd = result[1];
 }
 
-void AddTouchMask(Lumo::Node* panel) {
+Lumo::Node* AddTouchMask(Lumo::Node* panel) {
     Lumo::Node* mask = panel->AddChild("TouchMask");
     mask->AddComponent<Lumo::Collider>(Lumo::kCanvasWidth, Lumo::kCanvasHeight);
     mask->SetActive(false);
+    return mask;
 }
 
 }  // namespace
@@ -286,14 +290,15 @@ Lumo::Node* BuildGamePanel(Lumo::Node* parent) {
     panel->FindChild("bg")->GetComponent<Lumo::Image>()->SetTexture(
         VerticalGradient(kTableTop, kTableBottom));
     Lumo::Node* scaleObj = panel->AddChild("ScaleObj");
+    nodes->scaleObj = scaleObj;
     AddBoards(scaleObj, *nodes);
     AddPlayerRows(scaleObj, nodes->players);
     AddMoveCounter(scaleObj, nodes->moveCounter);
-    AddGalleryInfo(scaleObj);
+    AddGalleryInfo(scaleObj, nodes->galleryInfo);
     AddToolbar(scaleObj, nodes->toolbar);
-    AddBoardPictures(scaleObj, nodes->players);
+    AddBoardPictures(scaleObj, nodes->players, nodes->busy);
     AddBoardWindows(scaleObj, *nodes);
-    AddTouchMask(panel);
+    nodes->touchMask = AddTouchMask(panel);
     return panel;
 }
 

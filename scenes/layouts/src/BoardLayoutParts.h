@@ -15,6 +15,6 @@ inline constexpr Lumo::Vec2 kPlayerPanelSize{320, 120};
 // The busy overlay, the result and score windows, the two menus and the alert window.
 void AddBoardWindows(Lumo::Node* scaleObj, BoardScreenNodes& nodes);
 // The hidden pictures the controller shows on the player panels and the busy overlay.
-void AddBoardPictures(Lumo::Node* scaleObj, BoardPlayerNodes& nodes);
+void AddBoardPictures(Lumo::Node* scaleObj, BoardPlayerNodes& nodes, BoardBusyNodes& busy);
 
 }  // namespace Scenes::BoardParts

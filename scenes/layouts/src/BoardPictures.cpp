@@ -119,7 +119,7 @@ Lumo::Image* AddPicture(Lumo::Node* holder, const std::string& name, Lumo::Textu
 
 }  // namespace
 
-void AddBoardPictures(Lumo::Node* scaleObj, BoardPlayerNodes& nodes) {
+void AddBoardPictures(Lumo::Node* scaleObj, BoardPlayerNodes& nodes, BoardBusyNodes& busy) {
     Lumo::Node* holder = scaleObj->AddChild("Pictures");
     const int w = int(kPlayerPanelSize.x), h = int(kPlayerPanelSize.y);
     nodes.plates = {AddPicture(holder, "PocketBg0", MedallionPlate(w, h, kHumanPlate, false)),
@@ -129,6 +129,7 @@ void AddBoardPictures(Lumo::Node* scaleObj, BoardPlayerNodes& nodes) {
     for (int frame = 0; frame < SpriteNames::kBusyFrames; ++frame) {
         auto* image = holder->AddChild("LockMark" + std::to_string(frame))->AddComponent<Lumo::Image>();
         image->SetSprite(SpriteNames::BusyFrame(frame + 1));
+        busy.frames.push_back(image);
     }
     holder->SetActive(false);
 }

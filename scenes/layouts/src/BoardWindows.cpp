@@ -38,10 +38,12 @@ Lumo::Node* AddWindow(Lumo::Node* parent, Lumo::Vec2 position, Lumo::Vec2 size) 
     return window;
 }
 
-void AddLockView(Lumo::Node* scaleObj) {
+void AddLockView(Lumo::Node* scaleObj, BoardBusyNodes& nodes) {
     Lumo::Node* lock = AddShade(scaleObj, "LockViewObj", {0, 0, 0, 0.18f});
     const std::string first = SpriteNames::BusyFrame(1);
-    AddImage(lock, "LockMarkObj", first, {0, kGameBoardCentreY}, ArtworkSize(first));
+    nodes.overlay = lock;
+    nodes.mark = AddImage(lock, "LockMarkObj", first, {0, kGameBoardCentreY}, ArtworkSize(first))
+                     ->GetComponent<Lumo::Image>();
 }
 
 Lumo::Label* LabelOf(Lumo::Node* node) {
@@ -128,7 +130,7 @@ void AddAlert(Lumo::Node* scaleObj, BoardAlertNodes& nodes) {
 }  // namespace
 
 void AddBoardWindows(Lumo::Node* scaleObj, BoardScreenNodes& nodes) {
-    AddLockView(scaleObj);
+    AddLockView(scaleObj, nodes.busy);
     AddResultWindows(scaleObj, nodes.result);
     AddMenus(scaleObj, nodes.menus);
     AddAlert(scaleObj, nodes.alert);

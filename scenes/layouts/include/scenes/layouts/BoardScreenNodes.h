@@ -122,14 +122,35 @@ struct BoardResultNodes {
     Lumo::Label* white = nullptr;  // "GameJiaiWLb"
 };
 
+// The busy overlay "LockViewObj" with its mark "LockMarkObj", and the hidden pictures of the
+// mark's frames ("Pictures/LockMark0" ..).
+struct BoardBusyNodes {
+    Lumo::Node* overlay = nullptr;
+    Lumo::Image* mark = nullptr;
+    std::vector<Lumo::Image*> frames;
+};
+
+// "GalInfoObj", the gallery info panel: the character's name plate, the uncovered percentage and
+// the button back to the result.
+struct BoardGalleryInfoNodes {
+    Lumo::Node* panel = nullptr;
+    Lumo::Image* name = nullptr;        // "name"
+    Lumo::Label* percentage = nullptr;  // "PercentageNum"
+    Lumo::Button* back = nullptr;       // "BackBtn"
+};
+
 // Carried by the board screen's panel.
 class BoardScreenNodes : public Lumo::ComponentOf<BoardScreenNodes> {
   public:
+    Lumo::Node* scaleObj = nullptr;           // "ScaleObj", everything of the screen
+    Lumo::Node* touchMask = nullptr;          // "TouchMask", the full-screen touch blocker
     std::array<BoardSizeNodes, 3> boards;     // 9, 13 and 19 lines
     std::array<BoardCursorNodes, 3> cursors;  // 9, 13 and 19 lines
     BoardAlertNodes alert;
     BoardMenuNodes menus;
     BoardResultNodes result;
+    BoardBusyNodes busy;
+    BoardGalleryInfoNodes galleryInfo;
     BoardMoveCounterNodes moveCounter;
     BoardToolbarNodes toolbar;
     BoardPlayerNodes players;
