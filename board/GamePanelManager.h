@@ -21,10 +21,7 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "AlertsMenusView.h"
 #include "BoardArray.h"
@@ -37,14 +34,8 @@
 #include "HintsJosekiView.h"
 #include "IgoGameEnums.h"
 #include "Lumo/Gestures.h"
-#include "Lumo/Math.h"
-#include "Lumo/Node.h"
-#include "Lumo/Ref.h"
 #include "Lumo/Routine.h"
-#include "Lumo/Texture.h"
-#include "MOVE.h"
 #include "MoveCounterView.h"
-#include "PLAY_SETTING.h"
 #include "PlayerPanelsView.h"
 #include "ResultView.h"
 #include "TerritoryView.h"
@@ -52,12 +43,6 @@
 #include "WndPanelManager.h"
 #include "ZoomView.h"
 #include "platform/DeviceServices.h"
-
-namespace Lumo {
-class Button;
-class Image;
-class Label;
-}  // namespace Lumo
 
 namespace board {
 
@@ -77,7 +62,8 @@ class GamePanelManager : public app::WndPanelManager {
                      GalleryProgress& gallery);
     ~GamePanelManager() override;
 
-    // Finds the views of the layout (Scenes::BuildGamePanel) and binds the controls' handlers.
+    // Binds every view to the handles the layout (Scenes::BuildGamePanel) keeps on the panel, and
+    // the controls to their handlers.
     void BindControls();
     // Stops a running search and waits for its worker; the engine must still exist.
     // Runs when the screen leaves the active tree (destroyed with the scene or hidden) and may be
