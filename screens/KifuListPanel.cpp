@@ -21,7 +21,9 @@ namespace {
 constexpr int kAlwaysListed = 10;
 
 // A loaded text ends in U+0000; the label shows what comes before it, as the saved text did.
-std::string Shown(const std::string& loaded) { return loaded.c_str(); }
+std::string Shown(const std::string& loaded) {
+    return loaded.c_str();
+}
 
 void SetLabel(const Lumo::Node* row, const char* path, const std::string& text) {
     Lumo::TransformUtils::GetChild<Lumo::Label>(row, path)->text = text;
@@ -36,7 +38,9 @@ void KifuListPanel::BindListControls() {
     Kifu_Grid = TransformUtils::GetChild(panel, "List/Kifu_Grid");
     DeleteWndObj = TransformUtils::GetChild(panel, "DeleteWnd");
     // Every copy of the template reports a tap on itself.
-    KifuItem_Template->GetComponent<Lumo::EventListener>()->onClick = [this](Lumo::Node* row) { onClickKifuItem(row); };
+    KifuItem_Template->GetComponent<Lumo::EventListener>()->onClick = [this](Lumo::Node* row) {
+        onClickKifuItem(row);
+    };
     BindClick(this, "DeleteBtn", &KifuListPanel::onClickDeleteBtn);
     BindClick(this, "DeleteWnd/Window/YesBtn", &KifuListPanel::OKDeleteWnd);
     BindClick(this, "DeleteWnd/Window/NoBtn", &KifuListPanel::closeDeleteWnd);
@@ -47,7 +51,9 @@ std::optional<GameKifuData> KifuListPanel::ReadKifuData(int slot) {
     return LoadRecord<GameKifuData>(Swtich_SaveData::GetSlot(slot, true).ReadBytes(true));
 }
 
-bool KifuListPanel::IsExistKifuData(int slot) { return ReadKifuData(slot).has_value(); }
+bool KifuListPanel::IsExistKifuData(int slot) {
+    return ReadKifuData(slot).has_value();
+}
 
 Lumo::Node* KifuListPanel::AddRow(int slot) {
     Lumo::Node* row = Lumo::Node::Instantiate(*KifuItem_Template, Kifu_Grid);
@@ -70,7 +76,8 @@ void KifuListPanel::initWindow() {
             SetRowTexts(slot, "", "");
         }
     }
-    for (int slot = LastShownRow() + 1; slot < int(KifuItems.size()); ++slot) KifuItems[slot]->SetActive(false);
+    for (int slot = LastShownRow() + 1; slot < int(KifuItems.size()); ++slot)
+        KifuItems[slot]->SetActive(false);
     Kifu_Grid->GetComponent<Lumo::GridLayout>()->Reposition();
     nSelectedItem = -1;
     updateKifuItems();
@@ -89,7 +96,9 @@ void KifuListPanel::onClickKifuItem(const Lumo::Node* item) {
     updateKifuItems();
 }
 
-bool KifuListPanel::HasSelection() const { return nSelectedItem >= 0 && nSelectedItem < int(KifuItems.size()); }
+bool KifuListPanel::HasSelection() const {
+    return nSelectedItem >= 0 && nSelectedItem < int(KifuItems.size());
+}
 
 void KifuListPanel::SetRowTexts(int slot, const std::string& title, const std::string& date) {
     SetLabel(KifuItems[slot], "title", title);
@@ -109,7 +118,9 @@ void KifuListPanel::OKDeleteWnd() {
     DeleteWndObj->SetActive(false);
 }
 
-void KifuListPanel::closeDeleteWnd() { DeleteWndObj->SetActive(false); }
+void KifuListPanel::closeDeleteWnd() {
+    DeleteWndObj->SetActive(false);
+}
 
 void KifuListPanel::OnUpdate(const Lumo::FrameTime&) {
     if (GetScene()->Input().backKeyDown) onClickBackBtn();

@@ -13,7 +13,7 @@
 namespace screens {
 
 class KifuListPanel : public app::WndPanelManager {
-public:
+  public:
     // The list rows, index = slot number.
     std::vector<Lumo::Node*> KifuItems;
     // One row: labels "title" and "date", highlight "Sel_bg"; a tap reports the row itself.
@@ -36,7 +36,7 @@ public:
     void closeDeleteWnd();
     virtual void onClickBackBtn() = 0;
 
-protected:
+  protected:
     // Finds the list's widgets (the layout of BuildKifuListPanel) and binds the rows, the delete
     // button and its confirmation, and the back button.
     void BindListControls();
@@ -48,7 +48,7 @@ protected:
     void OnStart() override { initWindow(); }
     void OnUpdate(const Lumo::FrameTime& time) override;
 
-private:
+  private:
     Lumo::Node* AddRow(int slot);
 };
 

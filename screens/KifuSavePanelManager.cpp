@@ -35,9 +35,12 @@ void KifuSavePanelManager::showWindow(WND_LIST prevWndID, bool isBackReq) {
 
 std::string KifuSavePanelManager::RecordTitle(GAME_TYPE gameType, int level) {
     switch (gameType) {
-    case GAME_TYPE::MAN_MAN: return "プレイヤー1対プレイヤー2";
-    case GAME_TYPE::COM_MAN: return "プレイヤー対こもれび（" + std::string(Global::LevelName(level).value_or("")) + ")";
-    default: return "";
+        case GAME_TYPE::MAN_MAN:
+            return "プレイヤー1対プレイヤー2";
+        case GAME_TYPE::COM_MAN:
+            return "プレイヤー対こもれび（" + std::string(Global::LevelName(level).value_or("")) + ")";
+        default:
+            return "";
     }
 }
 
@@ -66,8 +69,12 @@ void KifuSavePanelManager::onClickSaveData() {
     if (!saved) SaveErrWndObj->SetActive(true);
 }
 
-void KifuSavePanelManager::closeSaveWnd() { SaveWndObj->SetActive(false); }
-void KifuSavePanelManager::closeSaveErrWnd() { SaveErrWndObj->SetActive(false); }
+void KifuSavePanelManager::closeSaveWnd() {
+    SaveWndObj->SetActive(false);
+}
+void KifuSavePanelManager::closeSaveErrWnd() {
+    SaveErrWndObj->SetActive(false);
+}
 
 bool KifuSavePanelManager::SaveKifuData(int slot) {
     using Engine = GameEngineInterface;
@@ -82,12 +89,15 @@ bool KifuSavePanelManager::SaveKifuData(int slot) {
     // Entry 0 is the engine's head entry, whose nStoneNum is the number of moves.
     record.kifuSize = std::max(Engine::DoSS_GetKifuSize(), 0) + 1;
     record.Kifu.assign(std::size_t(record.kifuSize), MOVE());
-    for (std::int32_t n = 0; n < record.kifuSize; ++n) Engine::DoSS_GetKifuMove(n, record.Kifu[std::size_t(n)]);
+    for (std::int32_t n = 0; n < record.kifuSize; ++n)
+        Engine::DoSS_GetKifuMove(n, record.Kifu[std::size_t(n)]);
     // The write replaces the old file in one step, so a refused write keeps the old record.
     std::vector<std::uint8_t> bytes = record.GetBytes();
     return Swtich_SaveData::GetSlot(slot, true).Write(bytes);
 }
 
-void KifuSavePanelManager::onClickBackBtn() { Leave(bIsBackReq ? nPrevWndID : WND_LIST::WND_TITLE, false); }
+void KifuSavePanelManager::onClickBackBtn() {
+    Leave(bIsBackReq ? nPrevWndID : WND_LIST::WND_TITLE, false);
+}
 
 }  // namespace screens

@@ -11,7 +11,7 @@
 namespace screens {
 
 class KifuSavePanelManager : public KifuListPanel {
-public:
+  public:
     // The overwrite confirmation.
     Lumo::Node* SaveWndObj = nullptr;
     // The notice that the storage refused the record.
@@ -37,7 +37,7 @@ public:
     // Local time as "yyyy-MM-dd HH:mm:ss".
     static std::string RecordDate(std::time_t when);
 
-protected:
+  protected:
     IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_KIFU_SAVE; }
     // One blank row after the last record, for the next one.
     int LastShownRow() const override { return nLastIndex + 1; }

@@ -43,7 +43,9 @@ constexpr ControlStep kControlSteps[] = {
 
 void OptionPanelManager::BindControls() {
     const Lumo::Node* panel = GetNode();
-    const auto bind = [this](const char* path, void (OptionPanelManager::*handler)()) { BindClick(this, path, handler); };
+    const auto bind = [this](const char* path, void (OptionPanelManager::*handler)()) {
+        BindClick(this, path, handler);
+    };
     // Two values: both arrows flip the switch.
     bind("SoundEffRow/LeftBtn", &OptionPanelManager::onClickSoundEffect);
     bind("SoundEffRow/RightBtn", &OptionPanelManager::onClickSoundEffect);

@@ -11,7 +11,7 @@
 namespace screens {
 
 class OptionPanelManager : public app::WndPanelManager {
-public:
+  public:
     // The value boxes of the five options.
     Lumo::Node* SoundEffObj = nullptr;
     Lumo::Node* LastMoveObj = nullptr;
@@ -43,7 +43,7 @@ public:
     void onClickControlMode();
     void onClickBackBtn();
 
-protected:
+  protected:
     IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_OPTION; }
     void OnUpdate(const Lumo::FrameTime& time) override;
 };

@@ -29,15 +29,21 @@ constexpr std::int32_t kSmallBoardHandicapLimit = 4;
 constexpr std::int32_t kEvenGameKomiID = 13;
 
 // One step through a list of `count` values, wrapping at both ends.
-std::int32_t Wrapped(std::int32_t value, int delta, int count) { return ((value + delta) % count + count) % count; }
+std::int32_t Wrapped(std::int32_t value, int delta, int count) {
+    return ((value + delta) % count + count) % count;
+}
 
-bool InRange(std::int32_t value, int count) { return value >= 0 && value < count; }
+bool InRange(std::int32_t value, int count) {
+    return value >= 0 && value < count;
+}
 
 }  // namespace
 
 void RulePanelManager::BindControls() {
     const Lumo::Node* panel = GetNode();
-    const auto bind = [this](const char* path, void (RulePanelManager::*handler)()) { BindClick(this, path, handler); };
+    const auto bind = [this](const char* path, void (RulePanelManager::*handler)()) {
+        BindClick(this, path, handler);
+    };
     // Two values: both arrows flip the turn.
     bind("TurnRow/LeftBtn", &RulePanelManager::onClickTurn);
     bind("TurnRow/RightBtn", &RulePanelManager::onClickTurn);
@@ -142,14 +148,30 @@ void RulePanelManager::onClickTurn() {
     updateWindow();
 }
 
-void RulePanelManager::onClickBoardR() { stepBoard(+1); }
-void RulePanelManager::onClickBoardL() { stepBoard(-1); }
-void RulePanelManager::onClickHandiR() { stepHandicap(+1); }
-void RulePanelManager::onClickHandiL() { stepHandicap(-1); }
-void RulePanelManager::onClickKomiR() { stepKomi(+1); }
-void RulePanelManager::onClickKomiL() { stepKomi(-1); }
-void RulePanelManager::onClickLevelR() { stepLevel(+1); }
-void RulePanelManager::onClickLevelL() { stepLevel(-1); }
+void RulePanelManager::onClickBoardR() {
+    stepBoard(+1);
+}
+void RulePanelManager::onClickBoardL() {
+    stepBoard(-1);
+}
+void RulePanelManager::onClickHandiR() {
+    stepHandicap(+1);
+}
+void RulePanelManager::onClickHandiL() {
+    stepHandicap(-1);
+}
+void RulePanelManager::onClickKomiR() {
+    stepKomi(+1);
+}
+void RulePanelManager::onClickKomiL() {
+    stepKomi(-1);
+}
+void RulePanelManager::onClickLevelR() {
+    stepLevel(+1);
+}
+void RulePanelManager::onClickLevelL() {
+    stepLevel(-1);
+}
 
 // Arriving at 19 lines keeps any handicap; every other step drops one the smaller boards cannot take.
 void RulePanelManager::stepBoard(int delta) {

@@ -14,7 +14,7 @@
 namespace screens {
 
 class RulePanelManager : public app::WndPanelManager {
-public:
+  public:
     // The value boxes of the five rows; each one's parent is its whole row.
     Lumo::Node* TurnObj = nullptr;
     Lumo::Node* BoardObj = nullptr;
@@ -61,11 +61,11 @@ public:
     void onClickGameBtn();
     void onClickBackBtn();
 
-protected:
+  protected:
     IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_RULESET; }
     void OnUpdate(const Lumo::FrameTime& time) override;
 
-private:
+  private:
     void copyFromGlobal();
     void keepValuesInRange();
     void layoutRows();

@@ -7,18 +7,18 @@
 #include "GalleryPanelManager.h"
 #include "GamePanelGallery.h"
 #include "GamePanelManager.h"
+#include "Global.h"
 #include "KifuOpenPanelManager.h"
 #include "KifuSavePanelManager.h"
 #include "Lumo/Behaviour.h"
 #include "Lumo/CanvasGroup.h"
-#include "Global.h"
 #include "NodeLoadingPanel.h"
 #include "OptionPanelManager.h"
-#include "RulePanelManager.h"
 #include "PackLog.h"
 #include "PanelManager.h"
 #include "RecordDrop.h"
 #include "ResourceFolder.h"
+#include "RulePanelManager.h"
 #include "SimpleZipDownloader.h"
 #include "TitlePanelManager.h"
 #include "ads/HouseAdService.h"
@@ -81,7 +81,8 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     p.adLayer = root->AddChild("AdLayer");
     p.loadingLayer = root->AddChild("LoadingLayer");
     p.ads = std::make_unique<ads::HouseAdService>(p.adLayer, ads::HouseAdOptions{settings.failAds});
-    p.manager = p.ui->AddComponent<PanelManager>(*p.ads, settings.bannerAdUnitId, settings.interstitialAdUnitId);
+    p.manager =
+        p.ui->AddComponent<PanelManager>(*p.ads, settings.bannerAdUnitId, settings.interstitialAdUnitId);
 
     // Each screen: its layout, its controller on the panel, the controls bound, and its slot in
     // the PanelManager.
@@ -92,8 +93,9 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
         return controller;
     };
     Lumo::Node* title = Scenes::BuildTitlePanel(p.ui);
-    auto* titleScreen = addScreen(title, &PanelManager::titlePanel,
-                                  title->AddComponent<TitlePanelManager>(device, settings.rateUrl, settings.infoUrl));
+    auto* titleScreen =
+        addScreen(title, &PanelManager::titlePanel,
+                  title->AddComponent<TitlePanelManager>(device, settings.rateUrl, settings.infoUrl));
     // The scene leaves the title screen showing; every other panel starts hidden.
     title->SetActive(true);
 
@@ -105,9 +107,11 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     Lumo::Node* option = Scenes::BuildOptionPanel(p.ui);
     addScreen(option, &PanelManager::optionPanel, option->AddComponent<screens::OptionPanelManager>());
     Lumo::Node* kifuSave = Scenes::BuildKifuListPanel(p.ui, Scenes::KifuListScreen::Save);
-    addScreen(kifuSave, &PanelManager::kifuSavePanel, kifuSave->AddComponent<screens::KifuSavePanelManager>());
+    addScreen(kifuSave, &PanelManager::kifuSavePanel,
+              kifuSave->AddComponent<screens::KifuSavePanelManager>());
     Lumo::Node* kifuOpen = Scenes::BuildKifuListPanel(p.ui, Scenes::KifuListScreen::Open);
-    addScreen(kifuOpen, &PanelManager::kifuOpenPanel, kifuOpen->AddComponent<screens::KifuOpenPanelManager>());
+    addScreen(kifuOpen, &PanelManager::kifuOpenPanel,
+              kifuOpen->AddComponent<screens::KifuOpenPanelManager>());
     Lumo::Node* chaSel = Scenes::BuildCharacterGridPanel(p.ui, "ChaSelPanel", "対局相手を選ぶ");
     addScreen(chaSel, &PanelManager::chaSelPanel, chaSel->AddComponent<gallery::ChaSelPanelManager>());
     Lumo::Node* galleryPanel = Scenes::BuildCharacterGridPanel(p.ui, "GalleryPanel", "ギャラリー");
@@ -118,8 +122,8 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
               detail->AddComponent<gallery::GalleryDetailPanelManager>());
 
     // After the screens, so that its alert shows above whichever screen the file was dropped on.
-    p.recordDrop =
-        std::make_unique<RecordDrop>(*p.manager, [board = p.board] { board->ShutdownSearch(); }, p.ui, std::cerr);
+    p.recordDrop = std::make_unique<RecordDrop>(
+        *p.manager, [board = p.board] { board->ShutdownSearch(); }, p.ui, std::cerr);
 
     const std::filesystem::path dataFolder = igo::system::PersistentDataPath();
     // Saves cut short by a crash or a kill leave their temporary files; nothing is writing yet.

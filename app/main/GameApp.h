@@ -14,7 +14,7 @@
 namespace app {
 
 class GameApp {
-public:
+  public:
     GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::DeviceServices& device,
             platform::SoundEffect& stoneSound, std::filesystem::path resourceFolder);
     ~GameApp();
@@ -26,7 +26,7 @@ public:
     // A file dropped on the window: an SGF game opens on the board (RecordDrop.h).
     void OpenDroppedFile(const std::string& path);
 
-private:
+  private:
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };

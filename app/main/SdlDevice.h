@@ -10,7 +10,7 @@
 namespace app {
 
 class SdlDevice : public platform::DeviceServices {
-public:
+  public:
     SdlDevice(std::function<void()> quit, std::function<std::pair<int, int>()> displaySize)
         : m_quit(std::move(quit)), m_displaySize(std::move(displaySize)) {}
 
@@ -19,18 +19,18 @@ public:
     int DisplayPixelWidth() const override { return m_displaySize().first; }
     int DisplayPixelHeight() const override { return m_displaySize().second; }
 
-private:
+  private:
     std::function<void()> m_quit;
     std::function<std::pair<int, int>()> m_displaySize;
 };
 
 class SdlSoundEffect : public platform::SoundEffect {
-public:
+  public:
     SdlSoundEffect(const Platform::SoundPlayer& player, Platform::SoundClip clip)
         : m_player(player), m_clip(std::move(clip)) {}
     void PlayOneShot(float volume) override { m_player.Play(m_clip, volume); }
 
-private:
+  private:
     const Platform::SoundPlayer& m_player;
     Platform::SoundClip m_clip;
 };

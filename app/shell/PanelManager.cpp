@@ -42,22 +42,32 @@ void PanelManager::InitializeAds() {
 
 std::array<Lumo::Node*, 9> PanelManager::Panels() const {
     // The hiding order of disableAll.
-    return {titlePanel,     optionPanel,  rulePanel,          gamePanel, kifuSavePanel,
+    return {titlePanel,    optionPanel,  rulePanel,          gamePanel,  kifuSavePanel,
             kifuOpenPanel, galleryPanel, galleryDetailPanel, chaSelPanel};
 }
 
 Lumo::Node* PanelManager::PanelOf(WND_LIST id) const {
     switch (id) {
-    case WND_LIST::WND_TITLE: return titlePanel;
-    case WND_LIST::WND_OPTION: return optionPanel;
-    case WND_LIST::WND_RULESET: return rulePanel;
-    case WND_LIST::WND_KIFU_SAVE: return kifuSavePanel;
-    case WND_LIST::WND_KIFU_OPEN: return kifuOpenPanel;
-    case WND_LIST::WND_GAME: return gamePanel;
-    case WND_LIST::WND_GALLERY: return galleryPanel;
-    case WND_LIST::WND_GALLERY_DETAIL: return galleryDetailPanel;
-    case WND_LIST::WND_CHARACTER_SELECT: return chaSelPanel;
-    default: return nullptr;
+        case WND_LIST::WND_TITLE:
+            return titlePanel;
+        case WND_LIST::WND_OPTION:
+            return optionPanel;
+        case WND_LIST::WND_RULESET:
+            return rulePanel;
+        case WND_LIST::WND_KIFU_SAVE:
+            return kifuSavePanel;
+        case WND_LIST::WND_KIFU_OPEN:
+            return kifuOpenPanel;
+        case WND_LIST::WND_GAME:
+            return gamePanel;
+        case WND_LIST::WND_GALLERY:
+            return galleryPanel;
+        case WND_LIST::WND_GALLERY_DETAIL:
+            return galleryDetailPanel;
+        case WND_LIST::WND_CHARACTER_SELECT:
+            return chaSelPanel;
+        default:
+            return nullptr;
     }
 }
 
@@ -108,7 +118,9 @@ void PanelManager::RequestAndLoadInterstitialAd() {
     interstitialAd->LoadAd(ads::AdRequest{});
 }
 
-void PanelManager::HandleInterstitialClosed() { RequestAndLoadInterstitialAd(); }
+void PanelManager::HandleInterstitialClosed() {
+    RequestAndLoadInterstitialAd();
+}
 
 void PanelManager::DestroyBannerAd() {
     if (!bannerView) return;

@@ -19,7 +19,7 @@ namespace app {
 class WndPanelManager;
 
 class PanelManager : public Lumo::Behaviour {
-public:
+  public:
     PanelManager(ads::AdService& adService, std::string bannerAdUnitId, std::string interstitialAdUnitId);
     ~PanelManager() override;
 
@@ -61,7 +61,7 @@ public:
     void DestroyInterstitialAd();
     void HandleInterstitialClosed();
 
-private:
+  private:
     // The nine panels in the order disableAll hides them.
     std::array<Lumo::Node*, 9> Panels() const;
     // The panel a screen identifier 1..9 shows.

@@ -31,6 +31,8 @@ void WndPanelManager::Leave(IgoGame::WND_LIST nextWnd, bool isBackReq) {
     GetNode()->StartRoutine(destoryWndAction(nextWnd, isBackReq));
 }
 
-PanelManager* WndPanelManager::Manager() const { return UIManager->GetComponent<PanelManager>(); }
+PanelManager* WndPanelManager::Manager() const {
+    return UIManager->GetComponent<PanelManager>();
+}
 
 }  // namespace app

@@ -11,7 +11,7 @@ namespace app {
 class PanelManager;
 
 class WndPanelManager : public Lumo::Behaviour {
-public:
+  public:
     // The node that carries the PanelManager.
     Lumo::Node* UIManager = nullptr;
 
@@ -20,7 +20,7 @@ public:
 
     static constexpr double kFadeSeconds = 0.3;
 
-protected:
+  protected:
     // The identifier handed on as the previous screen when this one leaves.
     virtual IgoGame::WND_LIST LeavingWndID() const = 0;
 

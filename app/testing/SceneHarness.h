@@ -14,7 +14,7 @@
 namespace testing_support {
 
 class SceneHarness {
-public:
+  public:
     SceneHarness() : m_scene(m_clock) {}
 
     Lumo::Scene& Scene() { return m_scene; }
@@ -59,7 +59,7 @@ public:
     }
     static Lumo::Vec2 CanvasPositionOf(const Lumo::Node& node);
 
-private:
+  private:
     Lumo::ManualClock m_clock;
     Lumo::Scene m_scene;
 };

@@ -19,7 +19,7 @@ struct ShowCall {
 };
 
 class RecordingPanel : public WndPanelManager {
-public:
+  public:
     explicit RecordingPanel(IgoGame::WND_LIST id) : m_id(id) {}
     void showWindow(IgoGame::WND_LIST prevWndID, bool isBackReq) override {
         calls.push_back({prevWndID, isBackReq});
@@ -28,15 +28,15 @@ public:
     void LeaveFor(IgoGame::WND_LIST next, bool back) { Leave(next, back); }
     std::vector<ShowCall> calls;
 
-protected:
+  protected:
     IgoGame::WND_LIST LeavingWndID() const override { return m_id; }
 
-private:
+  private:
     IgoGame::WND_LIST m_id;
 };
 
 class ShellFixture {
-public:
+  public:
     explicit ShellFixture(ads::HouseAdOptions adOptions = {}) {
         Lumo::Node* root = harness.Root();
         ui = root->AddChild("UIManager");
@@ -44,8 +44,8 @@ public:
         adService = std::make_unique<ads::HouseAdService>(adLayer, adOptions);
         manager = ui->AddComponent<PanelManager>(*adService, "banner-unit", "interstitial-unit");
         // Indexed by screen identifier - 1.
-        Lumo::Node** slots[] = {&manager->titlePanel,    &manager->optionPanel,  &manager->rulePanel,
-                                &manager->kifuSavePanel, &manager->kifuOpenPanel, &manager->gamePanel,
+        Lumo::Node** slots[] = {&manager->titlePanel,    &manager->optionPanel,        &manager->rulePanel,
+                                &manager->kifuSavePanel, &manager->kifuOpenPanel,      &manager->gamePanel,
                                 &manager->galleryPanel,  &manager->galleryDetailPanel, &manager->chaSelPanel};
         for (int i = 0; i < 9; ++i) {
             Lumo::Node* panel = Scenes::Ui::AddPanel(ui, "Panel" + std::to_string(i + 1));

@@ -11,11 +11,12 @@ namespace {
 [[maybe_unused]] const auto& kSlotFolder = slot_test::DataFolder();
 
 class EngineEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override { GameEngineInterface::DoConstructEngine({}); }
     void TearDown() override { GameEngineInterface::DoDeleteEngine(); }
 };
 
-[[maybe_unused]] ::testing::Environment* const engine = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
+[[maybe_unused]] ::testing::Environment* const engine =
+    ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<PackList> ParsePackList(std::string_view text) {
     const size_t first = text.find(MARK_SPILT);
@@ -34,7 +34,7 @@ std::optional<int> ParsePackVersion(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') {
-            return std::nullopt; // "+-1" has two signs
+            return std::nullopt;  // "+-1" has two signs
         }
     }
     int value = 0;

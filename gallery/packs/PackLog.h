@@ -4,7 +4,7 @@
 
 // Where the pack loader reports its download steps and their errors.
 class PackLog {
-public:
+  public:
     virtual ~PackLog() = default;
     virtual void Log(std::string_view message) = 0;
     virtual void LogError(std::string_view message) = 0;
@@ -12,7 +12,7 @@ public:
 
 // Messages to standard output, errors to standard error.
 class ConsolePackLog : public PackLog {
-public:
+  public:
     void Log(std::string_view message) override;
     void LogError(std::string_view message) override;
 };

@@ -22,11 +22,17 @@ constexpr int kLatticePeriod = 160;  // eight diamonds across the picture
 constexpr float kLatticeHalfWidth = 3;
 constexpr int kStandInPictureSide = 256;
 
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
-Lumo::Color32 Opaque(Rgb c) { return {Channel(c.r), Channel(c.g), Channel(c.b), 255}; }
+Lumo::Color32 Opaque(Rgb c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), 255};
+}
 
 // Coverage of the diagonal lines x + y = k·period and x - y = k·period at a pixel centre.
 float Lattice(float x, float y) {
@@ -56,9 +62,8 @@ Lumo::TexturePtr Draw(int side, Shade shade) {
 }  // namespace
 
 const Lumo::TexturePtr& StandInCover() {
-    static const Lumo::TexturePtr cover = Draw(kPictureSide, [](float x, float y) {
-        return Opaque(Mix(kCoverWood, kCoverLattice, Lattice(x, y)));
-    });
+    static const Lumo::TexturePtr cover = Draw(
+        kPictureSide, [](float x, float y) { return Opaque(Mix(kCoverWood, kCoverLattice, Lattice(x, y))); });
     return cover;
 }
 

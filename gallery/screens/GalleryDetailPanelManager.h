@@ -1,8 +1,8 @@
 #pragma once
 // The gallery detail screen: a character's picture as far as play has uncovered it.
 
-#include "GameGalleryData.h"
 #include "GalleryMask.h"
+#include "GameGalleryData.h"
 #include "Lumo/Texture.h"
 #include "WndPanelManager.h"
 
@@ -14,7 +14,7 @@ class Label;
 namespace gallery {
 
 class GalleryDetailPanelManager : public app::WndPanelManager {
-public:
+  public:
     Lumo::Image* ChaImgObj = nullptr;
     Lumo::Image* ChaImgMaskObj = nullptr;
     Lumo::Image* ChaNameObj = nullptr;
@@ -32,7 +32,7 @@ public:
     void onClickNextBtn();
     void onClickBackBtn();
 
-protected:
+  protected:
     IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_TITLE; }
     void OnUpdate(const Lumo::FrameTime& time) override;
 

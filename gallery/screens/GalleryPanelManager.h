@@ -6,7 +6,7 @@
 namespace gallery {
 
 class GalleryPanelManager : public CharacterGridPanel {
-protected:
+  protected:
     void OnCharacterChosen(int index) override;
 };
 

@@ -6,7 +6,7 @@
 namespace gallery {
 
 class ChaSelPanelManager : public CharacterGridPanel {
-protected:
+  protected:
     void OnCharacterChosen(int index) override;
 };
 

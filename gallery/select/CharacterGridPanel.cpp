@@ -50,7 +50,9 @@ const std::vector<Lumo::TexturePtr>& CharacterGridPanel::PressedPictures() const
     return SimpleZipDownloader::Me ? SimpleZipDownloader::Me->galImgGalleryBtns2 : none;
 }
 
-int CharacterGridPanel::CharacterCount() const { return SimpleZipDownloader::galChaTotalNum; }
+int CharacterGridPanel::CharacterCount() const {
+    return SimpleZipDownloader::galChaTotalNum;
+}
 
 int CharacterGridPanel::CharacterAt(int slot) const {
     const int index = screen_index * kSlotsPerPage + slot - 1;
@@ -94,7 +96,9 @@ void CharacterGridPanel::onClickCharacter(Lumo::Node* obj) {
     if (index >= 0) OnCharacterChosen(index);
 }
 
-void CharacterGridPanel::onClickBackBtn() { Leave(WND_LIST::WND_TITLE); }
+void CharacterGridPanel::onClickBackBtn() {
+    Leave(WND_LIST::WND_TITLE);
+}
 
 void CharacterGridPanel::OnUpdate(const Lumo::FrameTime&) {
     const Lumo::InputState& input = GetScene()->Input();

@@ -10,7 +10,7 @@
 namespace gallery {
 
 class CharacterGridPanel : public app::WndPanelManager {
-public:
+  public:
     static constexpr int kSlotsPerPage = 12;
 
     Lumo::Node* chaGrid = nullptr;
@@ -30,7 +30,7 @@ public:
     void onClickCharacter(Lumo::Node* obj);
     void onClickBackBtn();
 
-protected:
+  protected:
     // Every leave names the title screen as the previous one.
     IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_TITLE; }
     void OnUpdate(const Lumo::FrameTime& time) override;
@@ -43,7 +43,7 @@ protected:
     virtual const std::vector<Lumo::TexturePtr>& PressedPictures() const;
     virtual int CharacterCount() const;
 
-private:
+  private:
     // The character index of slot `slot` (1..12) on the page shown, or -1 when it holds none.
     int CharacterAt(int slot) const;
     static int SlotOf(const Lumo::Node* button);

@@ -14,7 +14,8 @@ int32_t SS_GetTerritory(IgoEngineHandle ppe, uint8_t* area361, int32_t /*mode*/,
     return Locked(ppe, int32_t(-1), [&](IgoEngineInstance& e) {
         if (e.territory == nullptr) return int32_t(-1);
         const igo::Game& game = e.game;
-        const igo::BoardArray area = e.territory->Estimate(game.Position(), game.Turn(), game.PassCount() >= 2);
+        const igo::BoardArray area =
+            e.territory->Estimate(game.Position(), game.Turn(), game.PassCount() >= 2);
         igo::api::WriteBoardArray(area, area361);
         return int32_t(0);
     });

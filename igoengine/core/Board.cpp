@@ -18,7 +18,9 @@ bool AddDistinct(Point* list, int& count, Point id) {
 
 }  // namespace
 
-Board::Board(int size) { Clear(size); }
+Board::Board(int size) {
+    Clear(size);
+}
 
 void Board::Clear(int size) {
     assert(size >= 2 && size <= kMaxSize);

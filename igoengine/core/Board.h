@@ -10,7 +10,9 @@ namespace igo {
 
 // Colour codes match the engine contract: 0 empty, 1 white, 2 black; 3 is the frame.
 enum Color : uint8_t { kEmpty = 0, kWhite = 1, kBlack = 2, kBorder = 3 };
-constexpr Color Opponent(Color c) { return Color(3 - c); }
+constexpr Color Opponent(Color c) {
+    return Color(3 - c);
+}
 
 using Point = int;
 
@@ -29,7 +31,7 @@ using BoardArray = std::array<uint8_t, kArraySize>;
 enum class PlayResult { kOk, kOccupied, kKo, kSuicide, kOffBoard };
 
 class Board {
-public:
+  public:
     explicit Board(int size = kMaxSize);
 
     // Empties the board and sets its size (2..19).
@@ -110,14 +112,14 @@ public:
         } while (s != chain);
     }
 
-private:
+  private:
     // Points fit in 16 bits; narrow arrays keep the board copy (one per simulation) short.
     using Index = int16_t;
 
     struct Chain {
         Index size = 0;
-        Index libs = 0;   // distinct liberties
-        int libSum = 0;   // of those liberties' points: names the last one or two
+        Index libs = 0;  // distinct liberties
+        int libSum = 0;  // of those liberties' points: names the last one or two
         void AddLiberty(Point q) { libs += 1, libSum += q; }
         void RemoveLiberty(Point q) { libs -= 1, libSum -= q; }
     };

@@ -33,8 +33,14 @@ constexpr Keys kKeys;
 
 }  // namespace
 
-uint64_t ZobristKey(Point p, Color c) { return kKeys.stone[p][c]; }
-uint64_t ZobristKoKey(Point p) { return kKeys.ko[p]; }
-uint64_t ZobristToMoveKey() { return kKeys.toMove; }
+uint64_t ZobristKey(Point p, Color c) {
+    return kKeys.stone[p][c];
+}
+uint64_t ZobristKoKey(Point p) {
+    return kKeys.ko[p];
+}
+uint64_t ZobristToMoveKey() {
+    return kKeys.toMove;
+}
 
 }  // namespace igo

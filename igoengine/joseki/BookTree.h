@@ -13,9 +13,9 @@ constexpr int kMaxLineLength = 120;
 // One move of the book. The children are the continuations in book order: the first
 // child is the main line, later ones are the variations.
 struct BookNode {
-  uint8_t point = 0;  // local index in the corner window
-  uint8_t colour = kEmpty;
-  std::vector<BookNode> children;
+    uint8_t point = 0;  // local index in the corner window
+    uint8_t colour = kEmpty;
+    std::vector<BookNode> children;
 };
 
 // The child of parent that plays this move, added at the end if there is none yet.

@@ -9,8 +9,8 @@
 namespace igo::joseki {
 
 struct SgfError {
-  int line;
-  std::string message;
+    int line;
+    std::string message;
 };
 
 // Reads an SGF collection of book lines, written on a 19x19 board in the upper-right

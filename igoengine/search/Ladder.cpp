@@ -11,7 +11,7 @@ constexpr int kMaxDepth = 80;
 constexpr int kMaxPositions = 300;
 
 class LadderReader {
-public:
+  public:
     // Attacker to move against a chain with two liberties.
     bool Captures(const Board& board, Point chain, int depth) {
         if (depth > kMaxDepth || ++positions_ > kMaxPositions) return false;
@@ -41,7 +41,7 @@ public:
         return !Captures(next, chain, depth + 1);
     }
 
-private:
+  private:
     static bool CanCaptureAttacker(const Board& board, Point chain) {
         const Color attacker = Opponent(board[chain]);
         Point s = chain;
@@ -58,8 +58,12 @@ private:
 
 }  // namespace
 
-bool EscapesAtari(const Board& board, Point chain) { return LadderReader().Escapes(board, chain, 0); }
+bool EscapesAtari(const Board& board, Point chain) {
+    return LadderReader().Escapes(board, chain, 0);
+}
 
-bool LadderCaptures(const Board& board, Point chain) { return LadderReader().Captures(board, chain, 0); }
+bool LadderCaptures(const Board& board, Point chain) {
+    return LadderReader().Captures(board, chain, 0);
+}
 
 }  // namespace igo

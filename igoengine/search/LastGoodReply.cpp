@@ -5,7 +5,9 @@ namespace {
 
 constexpr auto kRelaxed = std::memory_order_relaxed;
 
-void Remember(std::atomic<int16_t>& entry, Point reply) { entry.store(int16_t(reply), kRelaxed); }
+void Remember(std::atomic<int16_t>& entry, Point reply) {
+    entry.store(int16_t(reply), kRelaxed);
+}
 
 void Forget(std::atomic<int16_t>& entry, Point reply) {
     int16_t expected = int16_t(reply);

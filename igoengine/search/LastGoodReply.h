@@ -15,7 +15,7 @@
 namespace igo {
 
 class LastGoodReplies {
-public:
+  public:
     LastGoodReplies();
 
     // The remembered reply of `toMove` to `previous` then `last` (the pair first, then `last`
@@ -26,9 +26,11 @@ public:
     // the colours alternating; `winner` won it.
     void Learn(const std::vector<Point>& moves, Color firstMover, Color winner);
 
-private:
+  private:
     static int Side(Color c) { return c == kBlack ? 0 : 1; }
-    std::atomic<int16_t>& Single(Color c, Point last) const { return single_[size_t(Side(c) * kArea + last)]; }
+    std::atomic<int16_t>& Single(Color c, Point last) const {
+        return single_[size_t(Side(c) * kArea + last)];
+    }
     std::atomic<int16_t>& Pair(Color c, Point previous, Point last) const {
         return pair_[(size_t(Side(c)) * kArea + size_t(previous)) * kArea + size_t(last)];
     }

@@ -6,8 +6,8 @@
 namespace igo {
 namespace {
 
-LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int threads, double window, double temperature,
-                 double stretch = 1.0) {
+LevelConfig Make(int playouts, int millis9, int millis13, int millis19, int threads, double window,
+                 double temperature, double stretch = 1.0) {
     LevelConfig c;
     c.timeStretch = stretch;
     c.playouts = playouts;
@@ -47,7 +47,9 @@ const std::array<LevelConfig, kLevelCount> kLevels = {
 
 }  // namespace
 
-const LevelConfig& LevelTable(int level) { return kLevels[std::clamp(level, 0, kLevelCount - 1)]; }
+const LevelConfig& LevelTable(int level) {
+    return kLevels[std::clamp(level, 0, kLevelCount - 1)];
+}
 
 int TimeLimitMillis(const LevelConfig& config, int boardSize) {
     if (boardSize <= 9) return config.millis9;

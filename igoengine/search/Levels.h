@@ -4,11 +4,11 @@
 namespace igo {
 
 struct LevelConfig {
-    int playouts = 1000;        // playouts per move at most
-    int millis9 = 1000;         // time per move at most, by board size (9, 13, 19 lines)
+    int playouts = 1000;  // playouts per move at most
+    int millis9 = 1000;   // time per move at most, by board size (9, 13, 19 lines)
     int millis13 = 1000;
     int millis19 = 1000;
-    int threads = 1;            // search threads (capped by the machine, one core left free)
+    int threads = 1;  // search threads (capped by the machine, one core left free)
     // A move may take up to this multiple of its time when earlier moves of the game left
     // time unused; the game's average stays within the time per move.
     double timeStretch = 1.0;

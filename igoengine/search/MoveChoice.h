@@ -17,8 +17,8 @@ struct ChoiceContext {
     const Board& board;
     Color toMove;
     const Ownership& ownership;
-    double komi;          // for white
-    int placedDifference; // stones placed by black minus by white, prisoners included
+    double komi;           // for white
+    int placedDifference;  // stones placed by black minus by white, prisoners included
     bool opponentPassed;
     const LevelConfig& config;
 };

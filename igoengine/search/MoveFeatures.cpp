@@ -146,7 +146,9 @@ uint32_t CanonicalPattern(uint32_t code) {
     return best;
 }
 
-uint32_t LineValue(int line, bool open) { return 1 + 2 * uint32_t(std::min(line, 4)) + (open ? 1 : 0); }
+uint32_t LineValue(int line, bool open) {
+    return 1 + 2 * uint32_t(std::min(line, 4)) + (open ? 1 : 0);
+}
 
 uint32_t DistanceValue(Point from, Point to) {
     if (to <= kPass) return kAbsent;

@@ -23,7 +23,13 @@ enum FeatureGroup : int {
 };
 
 enum CaptureFeature : uint32_t { kCapture = 1, kCaptureLastMove, kCaptureSavesChain, kCaptureValues };
-enum EscapeFeature : uint32_t { kEscapeToThree = 1, kEscapeLadderFails, kEscapeLadderCaught, kEscapeStillAtari, kEscapeValues };
+enum EscapeFeature : uint32_t {
+    kEscapeToThree = 1,
+    kEscapeLadderFails,
+    kEscapeLadderCaught,
+    kEscapeStillAtari,
+    kEscapeValues
+};
 enum AtariFeature : uint32_t { kAtariCaptures = 1, kAtariEscapable, kAtariValues };
 enum SelfAtariFeature : uint32_t { kSelfAtariOne = 1, kSelfAtariChain, kSelfAtariValues };
 
@@ -34,8 +40,8 @@ constexpr uint32_t kPatternCodes = 1u << 20;  // 16 bits of neighbour colours, 4
 
 // How many values each group has (0 included), used to size the weight tables.
 constexpr std::array<uint32_t, kFeatureGroupCount> kGroupValues = {
-    kPatternCodes, kCaptureValues, kEscapeValues, kAtariValues, kSelfAtariValues, kLineValues, kDistanceValues,
-    kDistanceValues,
+    kPatternCodes,    kCaptureValues, kEscapeValues,   kAtariValues,
+    kSelfAtariValues, kLineValues,    kDistanceValues, kDistanceValues,
 };
 
 const char* FeatureGroupName(int group);

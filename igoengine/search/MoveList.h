@@ -10,7 +10,7 @@ namespace igo {
 
 template <int Capacity>
 class MoveList {
-public:
+  public:
     void Add(Point p) {
         if (count_ < Capacity) items_[count_++] = p;
     }
@@ -26,7 +26,7 @@ public:
     Point Pick(Rng& rng) const { return items_[rng.Below(uint32_t(count_))]; }
     void Clear() { count_ = 0; }
 
-private:
+  private:
     // Left uninitialised: lists are made for every playout move and only `count_` items are read.
     std::array<Point, Capacity> items_;
     int count_ = 0;

@@ -18,10 +18,10 @@ struct Node {
     bool forbidden = false;    // a root move that repeats an earlier position of the game
     int priorVisits = 0;
     int priorHalfWins = 0;
-    int childCount = 0;        // valid once `children` is published
+    int childCount = 0;  // valid once `children` is published
 
-    std::atomic<int32_t> visits{0};     // prior + playouts + virtual losses still in flight
-    std::atomic<int32_t> halfWins{0};   // for `mover`: 2 a win, 1 a draw
+    std::atomic<int32_t> visits{0};    // prior + playouts + virtual losses still in flight
+    std::atomic<int32_t> halfWins{0};  // for `mover`: 2 a win, 1 a draw
     std::atomic<int32_t> amafVisits{0};
     std::atomic<int32_t> amafHalfWins{0};
     std::atomic<int64_t> blackMarginSum{0};  // black's final margin before komi, summed over the playouts

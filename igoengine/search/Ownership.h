@@ -9,7 +9,7 @@
 namespace igo {
 
 class Ownership {
-public:
+  public:
     // Adds one final playout board.
     void Add(const Board& finalBoard);
     void Merge(const Ownership& other);
@@ -20,7 +20,7 @@ public:
     // The same from c's side.
     double For(Color c, Point p) const { return c == kBlack ? Black(p) : -Black(p); }
 
-private:
+  private:
     std::array<int32_t, kArea> sum_{};
     int playouts_ = 0;
 };

@@ -129,7 +129,8 @@ double PatternWeights::FeatureStrength(int group, uint32_t value) const {
 std::string FormatWeight(int group, uint32_t value, double strength) {
     char text[96];
     if (group == kPatternGroup) {
-        std::snprintf(text, sizeof text, "%s 0x%05x %.6g", FeatureGroupName(group), unsigned(value), strength);
+        std::snprintf(text, sizeof text, "%s 0x%05x %.6g", FeatureGroupName(group), unsigned(value),
+                      strength);
     } else {
         std::snprintf(text, sizeof text, "%s %u %.6g", FeatureGroupName(group), unsigned(value), strength);
     }
@@ -140,7 +141,8 @@ const PatternWeights* BuiltInPatternWeights() {
     static const std::optional<PatternWeights> weights = [] {
         std::string error;
         std::optional<PatternWeights> parsed = PatternWeights::Parse(BuiltInPatternText(), error);
-        if (!parsed) std::fprintf(stderr, "move patterns unusable, hand-written priors in use: %s\n", error.c_str());
+        if (!parsed)
+            std::fprintf(stderr, "move patterns unusable, hand-written priors in use: %s\n", error.c_str());
         return parsed;
     }();
     return weights ? &*weights : nullptr;

@@ -18,7 +18,7 @@
 namespace igo {
 
 class PatternWeights {
-public:
+  public:
     // Nothing, with the reason in `error` (line number included), when the text is damaged.
     static std::optional<PatternWeights> Parse(std::string_view text, std::string& error);
 
@@ -26,10 +26,10 @@ public:
     // The strength of one feature; for the pattern group any code, mirrored codes sharing one.
     double FeatureStrength(int group, uint32_t value) const;
 
-private:
+  private:
     PatternWeights();
 
-    std::vector<float> byRawPattern_;  // kPatternCodes entries
+    std::vector<float> byRawPattern_;          // kPatternCodes entries
     std::vector<std::vector<float>> byGroup_;  // the other groups, indexed by value
 };
 

@@ -42,10 +42,12 @@ Point RandomMove(const Board& board, Color toMove, Rng& rng, const PlayoutOption
     return kPass;
 }
 
-Point GoodReply(const Board& board, Color toMove, Point previous, Point last, const LastGoodReplies* replies) {
+Point GoodReply(const Board& board, Color toMove, Point previous, Point last,
+                const LastGoodReplies* replies) {
     if (!replies) return kPass;
     const Point p = replies->Reply(toMove, previous, last);
-    if (p == kPass || board[p] != kEmpty || board.IsTrueEye(p, toMove) || !board.IsLegal(p, toMove)) return kPass;
+    if (p == kPass || board[p] != kEmpty || board.IsTrueEye(p, toMove) || !board.IsLegal(p, toMove))
+        return kPass;
     return IsSelfAtari(board, p, toMove, 1) ? kPass : p;
 }
 

@@ -16,12 +16,12 @@
 namespace igo {
 
 struct PlayoutOptions {
-    int maxMoves = 0;          // 0: three times the number of points
-    bool useTactics = true;    // capture the last move, save own chains it put in atari
-    bool useNakade = true;     // the vital point of a three-point eye space next to the last move
-    bool useLowLiberties = true;  // two-liberty fights at the last move
-    bool usePatterns = true;   // 3x3 shape replies around the last move
-    bool avoidSelfAtari = true;  // no random move that puts an own chain of 2+ stones in atari
+    int maxMoves = 0;              // 0: three times the number of points
+    bool useTactics = true;        // capture the last move, save own chains it put in atari
+    bool useNakade = true;         // the vital point of a three-point eye space next to the last move
+    bool useLowLiberties = true;   // two-liberty fights at the last move
+    bool usePatterns = true;       // 3x3 shape replies around the last move
+    bool avoidSelfAtari = true;    // no random move that puts an own chain of 2+ stones in atari
     bool useLastGoodReply = true;  // a tree search's playouts try the replies that won before
 };
 
@@ -39,13 +39,13 @@ struct FirstPlays {
 // after the captures and escapes at the last move, and the trail every move is added to.
 struct PlayoutMemory {
     const LastGoodReplies* replies = nullptr;
-    Point previousMove = kPass;          // the move before `lastMove`
+    Point previousMove = kPass;           // the move before `lastMove`
     std::vector<Point>* trail = nullptr;  // gets every move played, passes included
 };
 
 struct PlayoutResult {
-    int moves = 0;              // moves played (passes not counted)
-    bool endedByPasses = false; // false when maxMoves cut it short
+    int moves = 0;                 // moves played (passes not counted)
+    bool endedByPasses = false;    // false when maxMoves cut it short
     int blackMinusWhiteMoves = 0;  // stones placed by black minus by white (territory counting)
 };
 

@@ -117,7 +117,9 @@ constexpr double kRange = 1000.0;
 
 // On 9 and 13 lines the tree reads deep and a gentle start leaves it room to find what the
 // shapes miss; on 19 lines the shallow tree must keep to the moves the shapes favour.
-ValueRange RangeFor(int boardSize) { return boardSize <= 13 ? ValueRange{0.8, 0.3} : ValueRange{0.9, 0.1}; }
+ValueRange RangeFor(int boardSize) {
+    return boardSize <= 13 ? ValueRange{0.8, 0.3} : ValueRange{0.9, 0.1};
+}
 
 // Moves the lowest levels must never pick: the first or second line far from any stone,
 // running into a working ladder, a self-atari of several stones.

@@ -21,7 +21,7 @@ struct Prior {
 
 struct PriorContext {
     Point lastMove = kPass;
-    Point previousMove = kPass;  // the mover's own move before the last one
+    Point previousMove = kPass;                     // the mover's own move before the last one
     const std::vector<Point>* bookMoves = nullptr;  // standard opening continuations
 
     bool InBook(Point p) const {

@@ -6,7 +6,7 @@
 namespace igo {
 
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
 
     void Seed(uint64_t seed) {
@@ -33,7 +33,7 @@ public:
 
     bool Chance(double p) { return Uniform() < p; }
 
-private:
+  private:
     uint64_t state_ = 1;
 };
 

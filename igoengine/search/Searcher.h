@@ -20,20 +20,20 @@
 namespace igo {
 
 struct SearchRequest {
-    Board board;                      // the position (its ko point included)
+    Board board;  // the position (its ko point included)
     Color toMove = kBlack;
-    int level = 0;                    // 0..7
-    int komiTenths = 65;              // komi in tenths of a point, for white
-    Point lastMove = kPass;           // the opponent's last move; kPass for none or a pass
-    Point previousMove = kPass;       // the move before it (the priors weigh the distance to both)
-    int consecutivePasses = 0;        // passes in a row that led to this position
+    int level = 0;               // 0..7
+    int komiTenths = 65;         // komi in tenths of a point, for white
+    Point lastMove = kPass;      // the opponent's last move; kPass for none or a pass
+    Point previousMove = kPass;  // the move before it (the priors weigh the distance to both)
+    int consecutivePasses = 0;   // passes in a row that led to this position
     // Stones of each colour removed as prisoners so far (territory counting needs them);
     // -1 takes the board's own counts.
     int capturedBlack = -1;
     int capturedWhite = -1;
-    std::vector<uint64_t> history;    // Board::Hash of every earlier position of the game
-    std::vector<Point> bookMoves;     // opening-book continuations, favoured by the priors
-    uint64_t seed = 0;                // 0: seeded from the clock
+    std::vector<uint64_t> history;      // Board::Hash of every earlier position of the game
+    std::vector<Point> bookMoves;       // opening-book continuations, favoured by the priors
+    uint64_t seed = 0;                  // 0: seeded from the clock
     std::optional<LevelConfig> config;  // overrides the level table (tests, tuning)
 };
 
@@ -44,15 +44,15 @@ struct Candidate {
 };
 
 struct SearchResult {
-    Point move = kPass;                 // a legal point or kPass
-    double winRate = 0.5;               // of the chosen move, for the side to move (dynamic komi included)
+    Point move = kPass;    // a legal point or kPass
+    double winRate = 0.5;  // of the chosen move, for the side to move (dynamic komi included)
     int playouts = 0;
     int millis = 0;
     std::vector<Candidate> candidates;  // most visited first, pass excluded
 };
 
 class Searcher {
-public:
+  public:
     Searcher();
     ~Searcher();
     Searcher(const Searcher&) = delete;
@@ -68,7 +68,7 @@ public:
     // The best moves of the last finished search, most visited first.
     std::vector<Candidate> TopCandidates(int max) const;
 
-private:
+  private:
     // What a search leaves for the next one of the same side: its move with the subtree below it.
     struct ReusableTree {
         std::unique_ptr<Node> afterOwnMove;
@@ -96,7 +96,7 @@ private:
     std::atomic<bool> stopRequested_{false};
     mutable std::mutex resultMutex_;
     std::vector<Candidate> lastCandidates_;
-    std::mutex searchMutex_;  // one search at a time
+    std::mutex searchMutex_;     // one search at a time
     std::array<Side, 2> sides_;  // black, white; guarded by searchMutex_
 };
 

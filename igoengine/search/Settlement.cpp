@@ -9,10 +9,12 @@ namespace igo {
 namespace {
 
 constexpr double kClearlyOwned = 0.8;
-constexpr double kDead = -0.3;        // a stone lost in clearly more playouts than not
-constexpr double kStoneSettled = 0.6; // a stone whose fate the playouts agree on
+constexpr double kDead = -0.3;         // a stone lost in clearly more playouts than not
+constexpr double kStoneSettled = 0.6;  // a stone whose fate the playouts agree on
 
-bool IsStone(Color c) { return c == kBlack || c == kWhite; }
+bool IsStone(Color c) {
+    return c == kBlack || c == kWhite;
+}
 
 bool TouchesChainShortOfLiberties(const Board& board, Point chain, Color c) {
     bool touches = false;

@@ -49,13 +49,20 @@ constexpr std::array<std::string_view, 11> kShapes = {
 uint8_t Accepts(char letter) {
     constexpr uint8_t empty = 1 << kEmpty, own = 1 << kBlack, opp = 1 << kWhite, edge = 1 << kBorder;
     switch (letter) {
-        case '.': return empty;
-        case 'X': return own;
-        case 'O': return opp;
-        case 'x': return empty | opp;
-        case 'o': return empty | own;
-        case '#': return edge;
-        default: return empty | own | opp | edge;
+        case '.':
+            return empty;
+        case 'X':
+            return own;
+        case 'O':
+            return opp;
+        case 'x':
+            return empty | opp;
+        case 'o':
+            return empty | own;
+        case '#':
+            return edge;
+        default:
+            return empty | own | opp | edge;
     }
 }
 

@@ -25,6 +25,8 @@ using ShapeTable = std::bitset<65536>;
 const ShapeTable& GoodShapes(Color toMove);
 
 // True when playing the centre of this neighbourhood is a good-shape move for `toMove`.
-inline bool IsGoodShape(uint16_t code, Color toMove) { return GoodShapes(toMove)[code]; }
+inline bool IsGoodShape(uint16_t code, Color toMove) {
+    return GoodShapes(toMove)[code];
+}
 
 }  // namespace igo

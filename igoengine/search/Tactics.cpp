@@ -3,7 +3,9 @@
 namespace igo {
 namespace {
 
-bool IsStone(Color c) { return c == kWhite || c == kBlack; }
+bool IsStone(Color c) {
+    return c == kWhite || c == kBlack;
+}
 
 // Distinct own chains next to p.
 int OwnNeighbourChains(const Board& board, Point p, Color c, Point chains[4]) {
@@ -38,7 +40,8 @@ void AddExtensions(const Board& board, Point chain, Color toMove, ReplyList& out
     Point libs[2];
     const int n = ChainLiberties(board, chain, libs, 2);
     for (int i = 0; i < n; ++i) {
-        if (board.IsLegal(libs[i], toMove) && LibertiesAfter(board, libs[i], toMove, 3) >= 3) out.AddUnique(libs[i]);
+        if (board.IsLegal(libs[i], toMove) && LibertiesAfter(board, libs[i], toMove, 3) >= 3)
+            out.AddUnique(libs[i]);
     }
 }
 

@@ -9,7 +9,9 @@ namespace {
 constexpr double kMaxDebtMoves = 8;  // the opening borrows at most this many moves' time
 
 // 1.4 on an empty board, 1 with half the board filled, 0.8 in the late endgame.
-double PhaseWeight(double emptyShare) { return std::clamp(0.6 + emptyShare * 0.8, 0.8, 1.4); }
+double PhaseWeight(double emptyShare) {
+    return std::clamp(0.6 + emptyShare * 0.8, 0.8, 1.4);
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace igo {
 
 class TimeManager {
-public:
+  public:
     // The time for this move; `emptyShare` is the share of the board's points still empty. A
     // search that does not follow the last one of the same side (a new game, an undo) starts
     // a new account.
@@ -22,7 +22,7 @@ public:
     // What the move just allowed really took.
     void Spent(std::chrono::milliseconds took);
 
-private:
+  private:
     Color colour_ = kEmpty;
     int movesPlayed_ = -1;
     int perMoveMillis_ = 0;

@@ -20,8 +20,7 @@
 
 namespace {
 
-void FillBoard(const Scenes::BoardView& board, const Scenes::MarkerTemplates& markers)
-{
+void FillBoard(const Scenes::BoardView& board, const Scenes::MarkerTemplates& markers) {
     for (int y = 0; y < 19; ++y)
         for (int x = 0; x < 19; ++x) {
             const int kind = (x + 2 * y) % 3;
@@ -32,8 +31,7 @@ void FillBoard(const Scenes::BoardView& board, const Scenes::MarkerTemplates& ma
             Lumo::Node* mark = Lumo::Node::Instantiate(*markers.area, board.Point(x, y));
             mark->GetComponent<Lumo::Image>()->SetSprite(std::string(Scenes::SpriteNames::kWhiteTerritory));
         }
-    for (int x : {2, 8, 14})
-        Lumo::Node::Instantiate(*markers.joseki, board.Point(x, 1));
+    for (int x : {2, 8, 14}) Lumo::Node::Instantiate(*markers.joseki, board.Point(x, 1));
     Lumo::Node* number = Lumo::Node::Instantiate(*markers.number, board.Point(0, 0));
     number->GetComponent<Lumo::Label>()->text = "123";
 }
@@ -47,8 +45,7 @@ struct BoardFrame {
     Lumo::Scene scene{clock};
     std::unique_ptr<Platform::NodeRenderer> renderer;
 
-    BoardFrame()
-    {
+    BoardFrame() {
         Scenes::RegisterArtwork(sprites, 1);
         renderer = std::make_unique<Platform::NodeRenderer>(canvas.Renderer(), font, sprites);
         const Scenes::MarkerTemplates markers = Scenes::BuildMarkerTemplates(*scene.Root(), 19);
@@ -58,17 +55,14 @@ struct BoardFrame {
     void Draw() { renderer->DrawFrame(*scene.Root(), canvas.CanvasLetterbox(), {0.2f, 0.16f, 0.13f, 1}); }
 };
 
-void BM_FullBoardFrameSoftware(benchmark::State& state)
-{
+void BM_FullBoardFrameSoftware(benchmark::State& state) {
     BoardFrame frame;
-    frame.Draw(); // uploads the textures once, as the first frame of the game does
-    for (auto _ : state)
-        frame.Draw();
+    frame.Draw();  // uploads the textures once, as the first frame of the game does
+    for (auto _ : state) frame.Draw();
 }
 BENCHMARK(BM_FullBoardFrameSoftware)->Unit(benchmark::kMillisecond);
 
-void BM_FullBoardFrameWithSceneUpdate(benchmark::State& state)
-{
+void BM_FullBoardFrameWithSceneUpdate(benchmark::State& state) {
     BoardFrame frame;
     frame.Draw();
     for (auto _ : state) {
@@ -79,6 +73,6 @@ void BM_FullBoardFrameWithSceneUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_FullBoardFrameWithSceneUpdate)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

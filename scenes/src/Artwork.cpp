@@ -16,7 +16,7 @@ using Art::StoneColour;
 
 constexpr float kTerritorySide = 24;
 constexpr float kLastMoveSide = 16;
-constexpr float kJosekiSide = 36; // the 19-line spacing: the marks are shown on 19 lines only
+constexpr float kJosekiSide = 36;  // the 19-line spacing: the marks are shown on 19 lines only
 constexpr float kIndicatorSide = 96;
 constexpr Lumo::Vec2 kButtonSize{168, 72};
 constexpr float kBusySide = 160;
@@ -27,28 +27,25 @@ struct Recipe {
     std::function<Lumo::TexturePtr(int width, int height)> draw;
 };
 
-int Pixels(float units, float pixelsPerUnit)
-{
+int Pixels(float units, float pixelsPerUnit) {
     return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
 }
 
-void AddStones(std::vector<Recipe>& recipes, int lines, std::string_view black, std::string_view white)
-{
+void AddStones(std::vector<Recipe>& recipes, int lines, std::string_view black, std::string_view white) {
     const float side = BoardGeometry::For(lines).spacing;
     for (auto [name, colour] : {std::pair{black, StoneColour::Black}, std::pair{white, StoneColour::White}})
         recipes.push_back({{std::string(name), {side, side}},
                            [c = colour](int w, int) { return Art::DrawStoneSprite(w, c); }});
 }
 
-std::vector<Recipe> SmallRecipes()
-{
+std::vector<Recipe> SmallRecipes() {
     namespace N = SpriteNames;
     std::vector<Recipe> recipes;
     AddStones(recipes, 19, N::kBlackStone19, N::kWhiteStone19);
     AddStones(recipes, 13, N::kBlackStone13, N::kWhiteStone13);
     AddStones(recipes, 9, N::kBlackStone9, N::kWhiteStone9);
-    for (auto [name, colour] :
-         {std::pair{N::kBlackTerritory, StoneColour::Black}, std::pair{N::kWhiteTerritory, StoneColour::White}})
+    for (auto [name, colour] : {std::pair{N::kBlackTerritory, StoneColour::Black},
+                                std::pair{N::kWhiteTerritory, StoneColour::White}})
         recipes.push_back({{std::string(name), {kTerritorySide, kTerritorySide}},
                            [c = colour](int w, int) { return Art::DrawTerritorySquare(w, c); }});
     for (auto [name, colour] :
@@ -76,53 +73,48 @@ std::vector<Recipe> SmallRecipes()
     return recipes;
 }
 
-const std::vector<std::pair<int, std::string_view>>& Boards()
-{
+const std::vector<std::pair<int, std::string_view>>& Boards() {
     static const std::vector<std::pair<int, std::string_view>> boards{
         {19, SpriteNames::kBoard19}, {13, SpriteNames::kBoard13}, {9, SpriteNames::kBoard9}};
     return boards;
 }
 
-} // namespace
+}  // namespace
 
-std::string SpriteNames::BusyFrame(int index)
-{
+std::string SpriteNames::BusyFrame(int index) {
     return "busy_0" + std::to_string(index);
 }
 
-std::string_view StoneSprite(int lines, bool black)
-{
+std::string_view StoneSprite(int lines, bool black) {
     namespace N = SpriteNames;
     switch (lines) {
-    case 9: return black ? N::kBlackStone9 : N::kWhiteStone9;
-    case 13: return black ? N::kBlackStone13 : N::kWhiteStone13;
-    default: return black ? N::kBlackStone19 : N::kWhiteStone19;
+        case 9:
+            return black ? N::kBlackStone9 : N::kWhiteStone9;
+        case 13:
+            return black ? N::kBlackStone13 : N::kWhiteStone13;
+        default:
+            return black ? N::kBlackStone19 : N::kWhiteStone19;
     }
 }
 
-const std::vector<ArtworkEntry>& ArtworkCatalogue()
-{
+const std::vector<ArtworkEntry>& ArtworkCatalogue() {
     static const std::vector<ArtworkEntry> catalogue = [] {
         std::vector<ArtworkEntry> entries;
         for (const auto& [lines, name] : Boards())
             entries.push_back({std::string(name), {kBoardSide, kBoardSide}});
-        for (const Recipe& recipe : SmallRecipes())
-            entries.push_back(recipe.entry);
+        for (const Recipe& recipe : SmallRecipes()) entries.push_back(recipe.entry);
         return entries;
     }();
     return catalogue;
 }
 
-Lumo::Vec2 ArtworkSize(std::string_view name)
-{
+Lumo::Vec2 ArtworkSize(std::string_view name) {
     for (const ArtworkEntry& entry : ArtworkCatalogue())
-        if (entry.name == name)
-            return entry.size;
+        if (entry.name == name) return entry.size;
     return {};
 }
 
-void RegisterArtwork(Lumo::SpriteRegistry& registry, float pixelsPerUnit)
-{
+void RegisterArtwork(Lumo::SpriteRegistry& registry, float pixelsPerUnit) {
     // The three boards share one piece of wood.
     const Art::Canvas wood = Art::DrawWood(Pixels(kBoardSide, pixelsPerUnit));
     for (const auto& [lines, name] : Boards())
@@ -132,4 +124,4 @@ void RegisterArtwork(Lumo::SpriteRegistry& registry, float pixelsPerUnit)
                                                          Pixels(recipe.entry.size.y, pixelsPerUnit)));
 }
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -6,25 +6,25 @@ namespace {
 // The gallery picture: 1280 pixels, a border strip, then N cells.
 constexpr float kPictureSide = 1280;
 
-BoardGeometry FromPicture(int lines, float border, float cell)
-{
+BoardGeometry FromPicture(int lines, float border, float cell) {
     const float unit = kBoardSide / kPictureSide;
     return {lines, cell * unit, (border + cell / 2) * unit};
 }
 
-} // namespace
+}  // namespace
 
-BoardGeometry BoardGeometry::For(int lines)
-{
+BoardGeometry BoardGeometry::For(int lines) {
     switch (lines) {
-    case 9: return FromPicture(9, 10, 140);
-    case 13: return FromPicture(13, 16, 96);
-    default: return FromPicture(19, 32, 64);
+        case 9:
+            return FromPicture(9, 10, 140);
+        case 13:
+            return FromPicture(13, 16, 96);
+        default:
+            return FromPicture(19, 32, 64);
     }
 }
 
-std::vector<BoardGeometry::Point> BoardGeometry::StarPoints() const
-{
+std::vector<BoardGeometry::Point> BoardGeometry::StarPoints() const {
     const int edge = lines >= 13 ? 3 : 2;
     const int far = lines - 1 - edge;
     const int centre = (lines - 1) / 2;
@@ -35,4 +35,4 @@ std::vector<BoardGeometry::Point> BoardGeometry::StarPoints() const
     return stars;
 }
 
-} // namespace Scenes
+}  // namespace Scenes

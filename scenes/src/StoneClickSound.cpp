@@ -15,43 +15,39 @@ struct Mode {
 };
 
 constexpr Mode kModes[] = {
-    {190, 0.018, 0.35},  // the board's hollow body
-    {820, 0.024, 1.0},   // the slab of wood
-    {1630, 0.020, 0.55},
-    {2470, 0.013, 0.42},
-    {3920, 0.008, 0.28}, // the stone itself
+    {190, 0.018, 0.35},                                             // the board's hollow body
+    {820, 0.024, 1.0},                                              // the slab of wood
+    {1630, 0.020, 0.55}, {2470, 0.013, 0.42}, {3920, 0.008, 0.28},  // the stone itself
     {5230, 0.005, 0.2},
 };
 
-constexpr double kAttackSeconds = 0.0003; // no click of the speaker cone before the tap
-constexpr double kTapSeconds = 0.0015;    // the contact noise
-constexpr double kReleaseSeconds = 0.02;  // the ring fades to silence, not cut off
+constexpr double kAttackSeconds = 0.0003;  // no click of the speaker cone before the tap
+constexpr double kTapSeconds = 0.0015;     // the contact noise
+constexpr double kReleaseSeconds = 0.02;   // the ring fades to silence, not cut off
 
-double Resonance(double t)
-{
+double Resonance(double t) {
     double sum = 0;
     for (const Mode& mode : kModes)
-        sum += mode.amplitude * std::exp(-t / mode.decay) * std::sin(2 * std::numbers::pi * mode.frequency * t);
+        sum +=
+            mode.amplitude * std::exp(-t / mode.decay) * std::sin(2 * std::numbers::pi * mode.frequency * t);
     return sum;
 }
 
 // Deterministic white noise in [-1, 1].
 class Noise {
-public:
-    double Next()
-    {
+  public:
+    double Next() {
         m_state = m_state * 1664525u + 1013904223u;
         return (m_state >> 8) / double(1u << 23) - 1;
     }
 
-private:
+  private:
     std::uint32_t m_state = 0x1234567u;
 };
 
-} // namespace
+}  // namespace
 
-std::vector<std::int16_t> SynthesiseStoneClick(int sampleRate)
-{
+std::vector<std::int16_t> SynthesiseStoneClick(int sampleRate) {
     const auto count = static_cast<std::size_t>(kStoneClickSeconds * sampleRate);
     std::vector<double> signal(count);
     Noise noise;
@@ -64,12 +60,12 @@ std::vector<std::int16_t> SynthesiseStoneClick(int sampleRate)
         previousNoise = white;
         const double attack = std::min(1.0, t / kAttackSeconds);
         const double left = kStoneClickSeconds - t;
-        const double release = left < kReleaseSeconds ? 0.5 - 0.5 * std::cos(std::numbers::pi * left / kReleaseSeconds) : 1;
+        const double release =
+            left < kReleaseSeconds ? 0.5 - 0.5 * std::cos(std::numbers::pi * left / kReleaseSeconds) : 1;
         signal[i] = attack * release * (Resonance(t) + tap);
     }
     double peak = 0;
-    for (double v : signal)
-        peak = std::max(peak, std::abs(v));
+    for (double v : signal) peak = std::max(peak, std::abs(v));
     std::vector<std::int16_t> samples(count);
     const double gain = peak > 0 ? kStoneClickPeak * 32767 / peak : 0;
     std::transform(signal.begin(), signal.end(), samples.begin(),
@@ -77,4 +73,4 @@ std::vector<std::int16_t> SynthesiseStoneClick(int sampleRate)
     return samples;
 }
 
-} // namespace Scenes
+}  // namespace Scenes

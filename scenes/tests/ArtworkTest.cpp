@@ -12,39 +12,39 @@ namespace {
 constexpr float kPixelsPerUnit = 0.5f;
 
 class Artwork : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
+  protected:
+    static void SetUpTestSuite() {
         s_registry = new Lumo::SpriteRegistry;
         RegisterArtwork(*s_registry, kPixelsPerUnit);
     }
     static void TearDownTestSuite() { delete s_registry; }
 
-    static const Lumo::Texture& TextureOf(std::string_view name)
-    {
+    static const Lumo::Texture& TextureOf(std::string_view name) {
         const Lumo::Sprite* sprite = s_registry->Find(name);
         EXPECT_NE(sprite, nullptr) << name;
         return *sprite->texture;
     }
     // Pixel at (x, y) counted from the top, as the artwork is drawn.
-    static Lumo::Color32 TopDown(const Lumo::Texture& t, int x, int y) { return t.GetPixel(x, t.Height() - 1 - y); }
+    static Lumo::Color32 TopDown(const Lumo::Texture& t, int x, int y) {
+        return t.GetPixel(x, t.Height() - 1 - y);
+    }
     static int Brightness(Lumo::Color32 c) { return (c.r + c.g + c.b) / 3; }
 
     static inline Lumo::SpriteRegistry* s_registry = nullptr;
 };
 
-TEST_F(Artwork, EveryNameTheScreensUseIsDrawn)
-{
-    for (const char* name : {"bstone19_640", "wstone19_640", "bstone13_640", "wstone13_640", "bstone9_640",
-                             "wstone9_640", "black_rect", "white_rect", "bjonsok", "wjonsok", "order_sel_b_01",
-                             "order_sel_b_02", "order_sel_w_01", "order_sel_w_02", "board9", "board13", "board19",
-                             "button_round", "busy_01", "busy_05", "busy_09"})
+TEST_F(Artwork, EveryNameTheScreensUseIsDrawn) {
+    for (const char* name :
+         {"bstone19_640",   "wstone19_640",   "bstone13_640",   "wstone13_640",   "bstone9_640",
+          "wstone9_640",    "black_rect",     "white_rect",     "bjonsok",        "wjonsok",
+          "order_sel_b_01", "order_sel_b_02", "order_sel_w_01", "order_sel_w_02", "board9",
+          "board13",        "board19",        "button_round",   "busy_01",        "busy_05",
+          "busy_09"})
         EXPECT_TRUE(s_registry->Contains(name)) << name;
     EXPECT_EQ(s_registry->Names().size(), ArtworkCatalogue().size());
 }
 
-TEST_F(Artwork, TexturesHaveTheCatalogueSizeAtTheScale)
-{
+TEST_F(Artwork, TexturesHaveTheCatalogueSizeAtTheScale) {
     for (const ArtworkEntry& entry : ArtworkCatalogue()) {
         const Lumo::Texture& t = TextureOf(entry.name);
         EXPECT_EQ(t.Width(), std::lround(entry.size.x * kPixelsPerUnit)) << entry.name;
@@ -61,8 +61,7 @@ struct StoneCase {
 
 class StoneSprite : public Artwork, public ::testing::WithParamInterface<StoneCase> {};
 
-TEST_P(StoneSprite, OpaqueRoundStoneOfItsColourOnClearCorners)
-{
+TEST_P(StoneSprite, OpaqueRoundStoneOfItsColourOnClearCorners) {
     const Lumo::Texture& t = TextureOf(GetParam().name);
     const int c = t.Width() / 2;
     const Lumo::Color32 centre = TopDown(t, c, c);
@@ -86,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Stones, StoneSprite,
 
 class BoardSprite : public Artwork, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BoardSprite, LinesAndStarPointsLieOnTheLattice)
-{
+TEST_P(BoardSprite, LinesAndStarPointsLieOnTheLattice) {
     const BoardGeometry g = BoardGeometry::For(GetParam());
     const Lumo::Texture& t = TextureOf("board" + std::to_string(GetParam()));
     auto at = [&](float unitsX, float unitsY) {
@@ -102,34 +100,31 @@ TEST_P(BoardSprite, LinesAndStarPointsLieOnTheLattice)
         const float offset = g.spacing * 0.05f;
         EXPECT_LT(Brightness(at(g.FromEdge(star.x) + offset, g.FromEdge(star.y) + offset)), 90);
     }
-    for (int x = 0; x < t.Width(); x += 7)
-        ASSERT_EQ(TopDown(t, x, x).a, 255);
+    for (int x = 0; x < t.Width(); x += 7) ASSERT_EQ(TopDown(t, x, x).a, 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardSprite, ::testing::Values(9, 13, 19));
 
-TEST_F(Artwork, EachBusyFrameDiffersFromTheNext)
-{
+TEST_F(Artwork, EachBusyFrameDiffersFromTheNext) {
     for (int i = 1; i <= SpriteNames::kBusyFrames; ++i) {
         const int next = i % SpriteNames::kBusyFrames + 1;
-        EXPECT_NE(TextureOf(SpriteNames::BusyFrame(i)).GetPixels(), TextureOf(SpriteNames::BusyFrame(next)).GetPixels())
+        EXPECT_NE(TextureOf(SpriteNames::BusyFrame(i)).GetPixels(),
+                  TextureOf(SpriteNames::BusyFrame(next)).GetPixels())
             << i;
     }
 }
 
-TEST_F(Artwork, LitTurnIndicatorStandsOutFromTheWaitingOne)
-{
-    for (auto [lit, waiting] : {std::pair{"order_sel_b_01", "order_sel_b_02"}, std::pair{"order_sel_w_01", "order_sel_w_02"}}) {
+TEST_F(Artwork, LitTurnIndicatorStandsOutFromTheWaitingOne) {
+    for (auto [lit, waiting] :
+         {std::pair{"order_sel_b_01", "order_sel_b_02"}, std::pair{"order_sel_w_01", "order_sel_w_02"}}) {
         const Lumo::Texture& a = TextureOf(lit);
         const Lumo::Texture& b = TextureOf(waiting);
         long litAlpha = 0, waitingAlpha = 0;
-        for (auto p : a.GetPixels())
-            litAlpha += p.a;
-        for (auto p : b.GetPixels())
-            waitingAlpha += p.a;
+        for (auto p : a.GetPixels()) litAlpha += p.a;
+        for (auto p : b.GetPixels()) waitingAlpha += p.a;
         EXPECT_GT(litAlpha, waitingAlpha * 1.15) << lit;
     }
 }
 
-} // namespace
-} // namespace Scenes
+}  // namespace
+}  // namespace Scenes

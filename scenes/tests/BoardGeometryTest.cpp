@@ -14,8 +14,7 @@ struct GeometryCase {
 
 class BoardGeometryOf : public ::testing::TestWithParam<GeometryCase> {};
 
-TEST_P(BoardGeometryOf, LatticeFillsTheBoardAndMatchesTheGalleryCells)
-{
+TEST_P(BoardGeometryOf, LatticeFillsTheBoardAndMatchesTheGalleryCells) {
     const GeometryCase c = GetParam();
     const BoardGeometry g = BoardGeometry::For(c.lines);
     EXPECT_EQ(g.lines, c.lines);
@@ -36,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardGeometryOf,
                                            GeometryCase{9, 78.75f, 45, 5}),
                          [](const auto& info) { return std::to_string(info.param.lines) + "Lines"; });
 
-TEST(BoardGeometry, StarPointsOfTheSmallBoards)
-{
+TEST(BoardGeometry, StarPointsOfTheSmallBoards) {
     const auto stars9 = BoardGeometry::For(9).StarPoints();
     EXPECT_EQ(stars9.front().x, 2);
     EXPECT_EQ(stars9.back().x, 4);
@@ -46,5 +44,5 @@ TEST(BoardGeometry, StarPointsOfTheSmallBoards)
     EXPECT_EQ(stars13[1].x, 9);
 }
 
-} // namespace
-} // namespace Scenes
+}  // namespace
+}  // namespace Scenes

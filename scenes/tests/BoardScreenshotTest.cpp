@@ -24,15 +24,14 @@ namespace {
 // The board drawn as the game draws it, without a display: SDL's dummy
 // drivers, the software renderer and the real artwork.
 class BoardScreenshot : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { s_sdl = new Platform::SdlRuntime({.headless = true, .audio = false}); }
     static void TearDownTestSuite() { delete s_sdl; }
 
     void SetUp() override { RegisterArtwork(m_sprites, 1); }
 
     // The screenshot, written to a PNG file and read back as a player would see it.
-    Platform::RgbaImage Shoot()
-    {
+    Platform::RgbaImage Shoot() {
         Platform::OffscreenCanvas canvas;
         Platform::FontFace font(Platform::FindJapaneseFontFile());
         Platform::NodeRenderer renderer(canvas.Renderer(), font, m_sprites);
@@ -49,10 +48,10 @@ protected:
     // Brightness and warmth at an offset (in spacings) from point (x, y) of the board.
     struct Sample {
         int brightness;
-        int warmth; // red minus blue: wood is warm, stones are not
+        int warmth;  // red minus blue: wood is warm, stones are not
     };
-    static Sample At(const Platform::RgbaImage& shot, const BoardView& board, int x, int y, float dx = 0, float dy = 0)
-    {
+    static Sample At(const Platform::RgbaImage& shot, const BoardView& board, int x, int y, float dx = 0,
+                     float dy = 0) {
         const Lumo::Vec2 offset = board.geometry.PointOffset(x, y);
         const float w = board.geometry.spacing;
         const Lumo::Vec2 canvas = Lumo::WorldToCanvas(Lumo::Vec2{offset.x + dx * w, offset.y - dy * w});
@@ -65,8 +64,7 @@ protected:
     std::shared_ptr<Lumo::Node> m_root = Lumo::Node::Create("root");
 };
 
-TEST_F(BoardScreenshot, ShowsABlackStoneWhereOneWasPlacedAndWoodElsewhere)
-{
+TEST_F(BoardScreenshot, ShowsABlackStoneWhereOneWasPlacedAndWoodElsewhere) {
     const BoardView board = BuildBoardView(*m_root, 19, "Board19Obj");
     board.ShowStone(3, 3, true);
     board.ShowStone(15, 15, false);
@@ -74,7 +72,8 @@ TEST_F(BoardScreenshot, ShowsABlackStoneWhereOneWasPlacedAndWoodElsewhere)
     ASSERT_EQ(shot.width, 720);
     ASSERT_EQ(shot.height, 1280);
 
-    for (auto [dx, dy] : {std::pair{0.0f, 0.0f}, std::pair{0.3f, 0.0f}, std::pair{0.0f, 0.3f}, std::pair{0.25f, 0.25f}}) {
+    for (auto [dx, dy] :
+         {std::pair{0.0f, 0.0f}, std::pair{0.3f, 0.0f}, std::pair{0.0f, 0.3f}, std::pair{0.25f, 0.25f}}) {
         const Sample black = At(shot, board, 3, 3, dx, dy);
         EXPECT_LT(black.brightness, 70) << dx << "," << dy;
         EXPECT_LT(std::abs(black.warmth), 30);
@@ -90,13 +89,12 @@ TEST_F(BoardScreenshot, ShowsABlackStoneWhereOneWasPlacedAndWoodElsewhere)
     }
 }
 
-TEST_F(BoardScreenshot, RemovedStoneLeavesTheBoardBare)
-{
+TEST_F(BoardScreenshot, RemovedStoneLeavesTheBoardBare) {
     const BoardView board = BuildBoardView(*m_root, 9, "Board9Obj");
     board.ShowStone(4, 4, true);
     board.Stone(4, 4)->SetActive(false);
     EXPECT_GT(At(Shoot(), board, 4, 4, 0.3f, 0.3f).warmth, 60);
 }
 
-} // namespace
-} // namespace Scenes
+}  // namespace
+}  // namespace Scenes

@@ -8,16 +8,13 @@
 namespace Scenes {
 namespace {
 
-double Energy(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to)
-{
+double Energy(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
     double sum = 0;
-    for (std::size_t i = from; i < to; ++i)
-        sum += double(s[i]) * s[i];
+    for (std::size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
     return sum;
 }
 
-TEST(StoneClickSound, IsAShortTapThatDiesAway)
-{
+TEST(StoneClickSound, IsAShortTapThatDiesAway) {
     const std::vector<std::int16_t> click = SynthesiseStoneClick();
     ASSERT_EQ(click.size(), std::size_t(kStoneClickSeconds * kStoneClickSampleRate));
     const auto loudest = std::max_element(click.begin(), click.end(),
@@ -31,11 +28,10 @@ TEST(StoneClickSound, IsAShortTapThatDiesAway)
     EXPECT_LT(std::abs(click.back()), 30) << "no step at the end";
 }
 
-TEST(StoneClickSound, SameEveryRunAndFollowsTheRate)
-{
+TEST(StoneClickSound, SameEveryRunAndFollowsTheRate) {
     EXPECT_EQ(SynthesiseStoneClick(), SynthesiseStoneClick());
     EXPECT_EQ(SynthesiseStoneClick(22050).size(), std::size_t(kStoneClickSeconds * 22050));
 }
 
-} // namespace
-} // namespace Scenes
+}  // namespace
+}  // namespace Scenes

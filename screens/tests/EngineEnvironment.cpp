@@ -12,7 +12,7 @@ namespace screens::testing {
 namespace {
 
 class EngineEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override { GameEngineInterface::DoConstructEngine({}); }
     void TearDown() override { GameEngineInterface::DoDeleteEngine(); }
 };

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(UsedSlots, RowVisibilityTest,
 
 template <class Controller>
 class KifuListTest : public ::testing::Test {
-protected:
+  protected:
     KifuScreenFixture<Controller> f;
 };
 
@@ -147,7 +147,8 @@ TYPED_TEST(KifuListTest, DragStopsAtTheEndsOfTheList) {
     f.harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerMove, {start.x, start.y + 300})});
     f.harness.Frame();
     EXPECT_FLOAT_EQ(Lumo::WorldPosition(*f.Row(0)).y, firstRowY) << "nothing above the first row";
-    f.harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerMove, {start.x, start.y - 2000})});
+    f.harness.Frame(
+        {Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerMove, {start.x, start.y - 2000})});
     f.harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerUp, {start.x, start.y - 2000})});
     const int last = f.ShownRows().back();
     const float rowsBelowTheWindow = float(last + 1 - 8);

@@ -90,13 +90,12 @@ TEST_P(RecordTitleTest, FollowsTheGameTypeAndTheLevelChosen) {
     EXPECT_EQ(KifuSavePanelManager::RecordTitle(GetParam().type, GetParam().level), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Titles, RecordTitleTest,
-    ::testing::Values(TitleCase{GAME_TYPE::COM_MAN, 7, "プレイヤー対こもれび（二段)"},
-                      TitleCase{GAME_TYPE::COM_MAN, 0, "プレイヤー対こもれび（入門)"},
-                      TitleCase{GAME_TYPE::COM_MAN, 2, "プレイヤー対こもれび（4級)"},
-                      TitleCase{GAME_TYPE::MAN_MAN, 7, "プレイヤー1対プレイヤー2"},
-                      TitleCase{GAME_TYPE::COM_COM, 7, ""}));
+INSTANTIATE_TEST_SUITE_P(Titles, RecordTitleTest,
+                         ::testing::Values(TitleCase{GAME_TYPE::COM_MAN, 7, "プレイヤー対こもれび（二段)"},
+                                           TitleCase{GAME_TYPE::COM_MAN, 0, "プレイヤー対こもれび（入門)"},
+                                           TitleCase{GAME_TYPE::COM_MAN, 2, "プレイヤー対こもれび（4級)"},
+                                           TitleCase{GAME_TYPE::MAN_MAN, 7, "プレイヤー1対プレイヤー2"},
+                                           TitleCase{GAME_TYPE::COM_COM, 7, ""}));
 
 // The title comes from Global at the time of saving, not from the engine's settings.
 TEST_F(KifuSaveTest, SavedTitleAtLevelSevenCountsItsLengthInUtf16Units) {
@@ -113,7 +112,7 @@ TEST_F(KifuSaveTest, SavedTitleAtLevelSevenCountsItsLengthInUtf16Units) {
 }
 
 class LocalTime {
-public:
+  public:
     explicit LocalTime(const char* zone) {
         if (const char* old = std::getenv("TZ")) m_old = old;
         ::setenv("TZ", zone, 1);
@@ -127,7 +126,7 @@ public:
         ::tzset();
     }
 
-private:
+  private:
     std::optional<std::string> m_old;
 };
 
@@ -147,7 +146,8 @@ bool HasTheRecordDateShape(const std::string& date) {
     const std::string shape = "dddd-dd-dd dd:dd:dd";
     if (date.size() != shape.size()) return false;
     for (std::size_t i = 0; i < shape.size(); ++i)
-        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(date[i])) : date[i] != shape[i]) return false;
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(date[i])) : date[i] != shape[i])
+            return false;
     return true;
 }
 
@@ -166,7 +166,8 @@ TEST_F(KifuSaveTest, SavedDateIsTheTimeOfSaving) {
 // opponent character and Global.
 TEST_F(KifuSaveTest, RecordHoldsTheEnginesGameInOrder) {
     SimpleZipDownloader::gameSelChaNum = 3;
-    const GameSetup game{.black = MBridge::SS_MAN, .white = MBridge::SS_COM, .handicap = 2, .lines = 13, .level = 4};
+    const GameSetup game{
+        .black = MBridge::SS_MAN, .white = MBridge::SS_COM, .handicap = 2, .lines = 13, .level = 4};
     const std::vector<Point> moves{{6, 3}, {3, 6}, {-1, -1}, {6, 6}};
     StartGame(game, moves);
     Engine::DoSS_SetToryo(1);
@@ -241,7 +242,7 @@ struct BackCase {
 };
 
 class KifuSaveBackTest : public ::testing::TestWithParam<BackCase> {
-protected:
+  protected:
     void ExpectLeftFor(KifuScreenFixture<KifuSavePanelManager>& f) {
         EXPECT_EQ(f.VisiblePanels(), std::vector<int>{int(GetParam().expected)});
         const auto& calls = f.Panel(GetParam().expected).calls;

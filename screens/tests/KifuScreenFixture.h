@@ -18,8 +18,8 @@
 #include "MBridge.h"
 #include "SetupScreenFixture.h"
 #include "ShellFixture.h"
-#include "SlotTestSupport.h"
 #include "SimpleZipDownloader.h"
+#include "SlotTestSupport.h"
 #include "Swtich_SaveData.h"
 #include "scenes/layouts/KifuListLayout.h"
 
@@ -43,9 +43,9 @@ struct GameSetup {
 
 inline PLAY_SETTING SettingsOf(const GameSetup& game) {
     PLAY_SETTING setting;
-    setting.importData(std::array<std::int32_t, 9>{game.black, game.white, game.handicap, game.lines, game.level, 65,
-                                                   MBridge::SS_RULE_JAPAN, MBridge::SS_LEVEL_MOSTHI,
-                                                   MBridge::SS_ENGINE5_1 + game.level});
+    setting.importData(std::array<std::int32_t, 9>{
+        game.black, game.white, game.handicap, game.lines, game.level, 65, MBridge::SS_RULE_JAPAN,
+        MBridge::SS_LEVEL_MOSTHI, MBridge::SS_ENGINE5_1 + game.level});
     return setting;
 }
 
@@ -61,7 +61,8 @@ inline void StartGame(const GameSetup& game, const std::vector<Point>& moves = {
     Engine::DoSS_SetToryo(0);
     Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
     for (const Point& at : moves) {
-        ASSERT_GE(Engine::DoSS_PutStone(MoveAt(Engine::DoSS_GetCurrentNum() + 1, Engine::DoSS_GetTurn(), at), 0), 0)
+        ASSERT_GE(
+            Engine::DoSS_PutStone(MoveAt(Engine::DoSS_GetCurrentNum() + 1, Engine::DoSS_GetTurn(), at), 0), 0)
             << at.x << "," << at.y;
         Engine::DoSS_NextTurn();
     }
@@ -91,8 +92,12 @@ inline std::vector<int> Range(int first, int last) {
     return values;
 }
 
-inline bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
-inline std::ostream& operator<<(std::ostream& os, Point p) { return os << "(" << p.x << "," << p.y << ")"; }
+inline bool operator==(Point a, Point b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline std::ostream& operator<<(std::ostream& os, Point p) {
+    return os << "(" << p.x << "," << p.y << ")";
+}
 
 // A short record with this title, stored the way the game stores one.
 inline void StoreRecord(int slot, const std::string& title, const std::string& date = "2024-05-06 07:08:09") {
@@ -111,15 +116,15 @@ inline std::optional<GameKifuData> StoredRecord(int slot) {
 
 template <class Controller>
 class KifuScreenFixture : public app::testing::ShellFixture {
-public:
+  public:
     static constexpr bool kSaving = std::is_same_v<Controller, KifuSavePanelManager>;
     static constexpr IgoGame::WND_LIST kId =
         kSaving ? IgoGame::WND_LIST::WND_KIFU_SAVE : IgoGame::WND_LIST::WND_KIFU_OPEN;
 
     KifuScreenFixture() {
         slot_test::ClearDataFolder();
-        Lumo::Node* panel =
-            Scenes::BuildKifuListPanel(ui, kSaving ? Scenes::KifuListScreen::Save : Scenes::KifuListScreen::Open);
+        Lumo::Node* panel = Scenes::BuildKifuListPanel(
+            ui, kSaving ? Scenes::KifuListScreen::Save : Scenes::KifuListScreen::Open);
         screen = panel->AddComponent<Controller>();
         screen->UIManager = ui;
         screen->BindControls();
@@ -148,7 +153,9 @@ public:
         return Lumo::TransformUtils::GetChild<Lumo::Label>(Row(slot), label)->text;
     }
     // The rows shown, by slot number.
-    std::vector<int> ShownRows() const { return RowsWhere([](const Lumo::Node* row) { return row->ActiveSelf(); }); }
+    std::vector<int> ShownRows() const {
+        return RowsWhere([](const Lumo::Node* row) { return row->ActiveSelf(); });
+    }
     // The rows whose highlight is on.
     std::vector<int> HighlightedRows() const {
         return RowsWhere([](const Lumo::Node* row) { return row->FindChild("Sel_bg")->ActiveSelf(); });
@@ -160,7 +167,7 @@ public:
     GlobalGuard globalGuard;
     Controller* screen = nullptr;
 
-private:
+  private:
     template <class Test>
     std::vector<int> RowsWhere(Test test) const {
         std::vector<int> rows;

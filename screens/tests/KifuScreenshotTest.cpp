@@ -10,7 +10,7 @@ namespace screens::testing {
 namespace {
 
 class KifuScreenshot : public ScreenshotTest {
-protected:
+  protected:
     static int Blue(const Platform::RgbaImage& shot, Lumo::Vec2 world) { return PixelAt(shot, world)[2]; }
 
     // Dark pixels (letters) in the part of a row where its title is written.
@@ -61,7 +61,8 @@ TEST_F(KifuScreenshot, ScrolledListIsCutAtTheWindowsTopEdge) {
 
     const Lumo::Vec2 start = f.harness.CanvasPositionOf(*f.Row(3));
     f.harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerDown, start)});
-    f.harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerMove, {start.x, start.y - 3350})});
+    f.harness.Frame(
+        {Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerMove, {start.x, start.y - 3350})});
     f.harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerUp, {start.x, start.y - 3350})});
     const Platform::RgbaImage shot = Shoot(*f.harness.Root(), "kifu-save-scrolled");
     ASSERT_NEAR(Lumo::WorldPosition(*f.Row(33)).y, aboveTheWindow.y, 10) << "row 33 straddles the edge";

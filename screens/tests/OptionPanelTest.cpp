@@ -22,8 +22,8 @@ struct Options {
     int effect, lastStone, joseki, zoom, control;
     friend bool operator==(const Options&, const Options&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Options& o) {
-        return os << "{effect " << o.effect << ", last " << o.lastStone << ", joseki " << o.joseki << ", zoom "
-                  << o.zoom << ", control " << o.control << "}";
+        return os << "{effect " << o.effect << ", last " << o.lastStone << ", joseki " << o.joseki
+                  << ", zoom " << o.zoom << ", control " << o.control << "}";
     }
 };
 
@@ -58,14 +58,14 @@ struct OptionFixture : SetupScreenFixture<OptionPanelManager> {
         Open(from, WND_LIST::WND_OPTION, isBackReq);
     }
     Options Shown() const {
-        return {ShownIndex(screen->SoundEffObj), ShownIndex(screen->LastMoveObj), ShownIndex(screen->JosekiObj),
-                ShownIndex(screen->ZoomObj), ShownIndex(screen->ControlObj)};
+        return {ShownIndex(screen->SoundEffObj), ShownIndex(screen->LastMoveObj),
+                ShownIndex(screen->JosekiObj), ShownIndex(screen->ZoomObj), ShownIndex(screen->ControlObj)};
     }
 };
 
-constexpr int NONE = 0, NUMBER = 1, RECT = 2;        // LASTMOVE_ID
-constexpr int ZNONE = 0, ZAUTO = 1, ZMANUAL = 2;     // ZOOM_MODE
-constexpr int TOUCH = 0, CURSOR = 1, CMANUAL = 2;    // CONTROL_MODE
+constexpr int NONE = 0, NUMBER = 1, RECT = 2;      // LASTMOVE_ID
+constexpr int ZNONE = 0, ZAUTO = 1, ZMANUAL = 2;   // ZOOM_MODE
+constexpr int TOUCH = 0, CURSOR = 1, CMANUAL = 2;  // CONTROL_MODE
 
 const char* const kSoundL = "SoundEffRow/LeftBtn";
 const char* const kSoundR = "SoundEffRow/RightBtn";
@@ -86,7 +86,9 @@ struct ChangeCase {
     Options expected;
 };
 
-void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OptionChanges : public ::testing::TestWithParam<ChangeCase> {};
 
@@ -109,34 +111,70 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"SoundOffByLeft", {1, RECT, 0, ZNONE, CMANUAL}, {kSoundL}, {0, RECT, 0, ZNONE, CMANUAL}},
         ChangeCase{"SoundOnByRight", {0, RECT, 0, ZNONE, CMANUAL}, {kSoundR}, {1, RECT, 0, ZNONE, CMANUAL}},
         ChangeCase{"JosekiOnByLeft", {1, RECT, 0, ZNONE, CMANUAL}, {kJosekiL}, {1, RECT, 1, ZNONE, CMANUAL}},
-        ChangeCase{"JosekiOffByRight", {1, RECT, 1, ZNONE, CMANUAL}, {kJosekiR}, {1, RECT, 0, ZNONE, CMANUAL}},
-        ChangeCase{"LastMoveRightNoneToNumber", {1, NONE, 0, ZNONE, CMANUAL}, {kLastR}, {1, NUMBER, 0, ZNONE, CMANUAL}},
-        ChangeCase{"LastMoveRightNumberToRect", {1, NUMBER, 0, ZNONE, CMANUAL}, {kLastR}, {1, RECT, 0, ZNONE, CMANUAL}},
-        ChangeCase{"LastMoveRightRectToNone", {1, RECT, 0, ZNONE, CMANUAL}, {kLastR}, {1, NONE, 0, ZNONE, CMANUAL}},
-        ChangeCase{"LastMoveLeftNoneToRect", {1, NONE, 0, ZNONE, CMANUAL}, {kLastL}, {1, RECT, 0, ZNONE, CMANUAL}},
-        ChangeCase{"LastMoveLeftRectToNumber", {1, RECT, 0, ZNONE, CMANUAL}, {kLastL}, {1, NUMBER, 0, ZNONE, CMANUAL}},
-        ChangeCase{"LastMoveLeftNumberToNone", {1, NUMBER, 0, ZNONE, CMANUAL}, {kLastL}, {1, NONE, 0, ZNONE, CMANUAL}},
-        ChangeCase{"ZoomRightCycles", {1, RECT, 0, ZNONE, TOUCH}, {kZoomR, kZoomR}, {1, RECT, 0, ZMANUAL, TOUCH}},
+        ChangeCase{
+            "JosekiOffByRight", {1, RECT, 1, ZNONE, CMANUAL}, {kJosekiR}, {1, RECT, 0, ZNONE, CMANUAL}},
+        ChangeCase{"LastMoveRightNoneToNumber",
+                   {1, NONE, 0, ZNONE, CMANUAL},
+                   {kLastR},
+                   {1, NUMBER, 0, ZNONE, CMANUAL}},
+        ChangeCase{"LastMoveRightNumberToRect",
+                   {1, NUMBER, 0, ZNONE, CMANUAL},
+                   {kLastR},
+                   {1, RECT, 0, ZNONE, CMANUAL}},
+        ChangeCase{
+            "LastMoveRightRectToNone", {1, RECT, 0, ZNONE, CMANUAL}, {kLastR}, {1, NONE, 0, ZNONE, CMANUAL}},
+        ChangeCase{
+            "LastMoveLeftNoneToRect", {1, NONE, 0, ZNONE, CMANUAL}, {kLastL}, {1, RECT, 0, ZNONE, CMANUAL}},
+        ChangeCase{"LastMoveLeftRectToNumber",
+                   {1, RECT, 0, ZNONE, CMANUAL},
+                   {kLastL},
+                   {1, NUMBER, 0, ZNONE, CMANUAL}},
+        ChangeCase{"LastMoveLeftNumberToNone",
+                   {1, NUMBER, 0, ZNONE, CMANUAL},
+                   {kLastL},
+                   {1, NONE, 0, ZNONE, CMANUAL}},
+        ChangeCase{
+            "ZoomRightCycles", {1, RECT, 0, ZNONE, TOUCH}, {kZoomR, kZoomR}, {1, RECT, 0, ZMANUAL, TOUCH}},
         ChangeCase{"ZoomRightWraps", {1, RECT, 0, ZMANUAL, TOUCH}, {kZoomR}, {1, RECT, 0, ZNONE, TOUCH}},
         ChangeCase{"ZoomLeftWraps", {1, RECT, 0, ZNONE, TOUCH}, {kZoomL}, {1, RECT, 0, ZMANUAL, TOUCH}},
         ChangeCase{"ZoomLeftAutoToNone", {1, RECT, 0, ZAUTO, TOUCH}, {kZoomL}, {1, RECT, 0, ZNONE, TOUCH}},
-        ChangeCase{"ZoomAfterControlKeepsControl", {1, RECT, 0, ZAUTO, TOUCH}, {kControl, kZoomR},
+        ChangeCase{"ZoomAfterControlKeepsControl",
+                   {1, RECT, 0, ZAUTO, TOUCH},
+                   {kControl, kZoomR},
                    {1, RECT, 0, ZAUTO, CURSOR}},
-        ChangeCase{"ControlTouchToCursorTurnsZoomOff", {1, RECT, 0, ZAUTO, TOUCH}, {kControl},
+        ChangeCase{"ControlTouchToCursorTurnsZoomOff",
+                   {1, RECT, 0, ZAUTO, TOUCH},
+                   {kControl},
                    {1, RECT, 0, ZNONE, CURSOR}},
-        ChangeCase{"ControlCursorToManualZoomsByPinch", {1, RECT, 0, ZNONE, CURSOR}, {kControl},
+        ChangeCase{"ControlCursorToManualZoomsByPinch",
+                   {1, RECT, 0, ZNONE, CURSOR},
+                   {kControl},
                    {1, RECT, 0, ZMANUAL, CMANUAL}},
-        ChangeCase{"ControlManualToTouchZoomsAutomatically", {1, RECT, 0, ZNONE, CMANUAL}, {kControl},
+        ChangeCase{"ControlManualToTouchZoomsAutomatically",
+                   {1, RECT, 0, ZNONE, CMANUAL},
+                   {kControl},
                    {1, RECT, 0, ZAUTO, TOUCH}},
-        ChangeCase{"ThreeStepsFromTouch", {1, RECT, 0, ZMANUAL, TOUCH}, {kControl, kControl, kControl},
+        ChangeCase{"ThreeStepsFromTouch",
+                   {1, RECT, 0, ZMANUAL, TOUCH},
+                   {kControl, kControl, kControl},
                    {1, RECT, 0, ZAUTO, TOUCH}},
-        ChangeCase{"ThreeStepsFromCursor", {1, RECT, 0, ZAUTO, CURSOR}, {kControl, kControl, kControl},
+        ChangeCase{"ThreeStepsFromCursor",
+                   {1, RECT, 0, ZAUTO, CURSOR},
+                   {kControl, kControl, kControl},
                    {1, RECT, 0, ZNONE, CURSOR}},
-        ChangeCase{"ThreeStepsFromManual", {1, RECT, 0, ZNONE, CMANUAL}, {kControl, kControl, kControl},
+        ChangeCase{"ThreeStepsFromManual",
+                   {1, RECT, 0, ZNONE, CMANUAL},
+                   {kControl, kControl, kControl},
                    {1, RECT, 0, ZMANUAL, CMANUAL}},
-        ChangeCase{"LastMoveOutsideItsValuesStays", {1, 5, 0, ZNONE, TOUCH}, {kLastR, kLastL}, {1, 5, 0, ZNONE, TOUCH}},
-        ChangeCase{"ZoomOutsideItsValuesStays", {1, RECT, 0, -1, TOUCH}, {kZoomR, kZoomL}, {1, RECT, 0, -1, TOUCH}},
-        ChangeCase{"ControlOutsideItsValuesStaysAndKeepsZoom", {1, RECT, 0, ZAUTO, 3}, {kControl},
+        ChangeCase{"LastMoveOutsideItsValuesStays",
+                   {1, 5, 0, ZNONE, TOUCH},
+                   {kLastR, kLastL},
+                   {1, 5, 0, ZNONE, TOUCH}},
+        ChangeCase{
+            "ZoomOutsideItsValuesStays", {1, RECT, 0, -1, TOUCH}, {kZoomR, kZoomL}, {1, RECT, 0, -1, TOUCH}},
+        ChangeCase{"ControlOutsideItsValuesStaysAndKeepsZoom",
+                   {1, RECT, 0, ZAUTO, 3},
+                   {kControl},
                    {1, RECT, 0, ZAUTO, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -161,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OptionPictures,
     ::testing::Values(PictureCase{{1, RECT, 0, ZNONE, CMANUAL}, {"オン", "枠", "オフ", "なし", "マニュアル"}},
                       PictureCase{{0, NONE, 1, ZAUTO, TOUCH}, {"オフ", "なし", "オン", "自動", "タッチ"}},
-                      PictureCase{{1, NUMBER, 0, ZMANUAL, CURSOR}, {"オン", "手数", "オフ", "ピンチ", "カーソル"}}));
+                      PictureCase{{1, NUMBER, 0, ZMANUAL, CURSOR},
+                                  {"オン", "手数", "オフ", "ピンチ", "カーソル"}}));
 
 // ---- leaving ------------------------------------------------------------------------------------
 
@@ -174,7 +213,9 @@ struct BackCase {
     int returnsTo;
 };
 
-void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BackCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OptionBack : public ::testing::TestWithParam<BackCase> {};
 
@@ -212,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"FromTheTitleByKey", WND_LIST::WND_TITLE, false, true, true, 1},
                       BackCase{"FromTheBoardUnchanged", WND_LIST::WND_GAME, true, false, false, 6},
                       BackCase{"FromTheBoardWithChangesByKey", WND_LIST::WND_GAME, true, true, true, 6},
-                      BackCase{"BackRequestReturnsToTheOpener", WND_LIST::WND_KIFU_SAVE, true, false, false, 4},
+                      BackCase{"BackRequestReturnsToTheOpener", WND_LIST::WND_KIFU_SAVE, true, false, false,
+                               4},
                       BackCase{"WithoutBackRequestToTheTitle", WND_LIST::WND_GAME, false, false, true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

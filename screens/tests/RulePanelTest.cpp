@@ -24,8 +24,8 @@ struct Choices {
     std::int32_t human, board, handi, komi, level;
     friend bool operator==(const Choices&, const Choices&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Choices& c) {
-        return os << "{human " << c.human << ", board " << c.board << ", handi " << c.handi << ", komi " << c.komi
-                  << ", level " << c.level << "}";
+        return os << "{human " << c.human << ", board " << c.board << ", handi " << c.handi << ", komi "
+                  << c.komi << ", level " << c.level << "}";
     }
 };
 
@@ -54,8 +54,9 @@ std::int32_t SavedField(const slot_test::Bytes& file, std::size_t offset) {
 // The game type and the five choices as the settings file holds them.
 std::pair<std::int32_t, Choices> SavedChoices() {
     const slot_test::Bytes file = slot_test::ReadFile(slot_test::SlotPath(Global::nSaveSlot));
-    return {SavedField(file, 14), {SavedField(file, 18), SavedField(file, 26), SavedField(file, 30),
-                                   SavedField(file, 34), SavedField(file, 22)}};
+    return {SavedField(file, 14),
+            {SavedField(file, 18), SavedField(file, 26), SavedField(file, 30), SavedField(file, 34),
+             SavedField(file, 22)}};
 }
 
 struct RuleFixture : SetupScreenFixture<RulePanelManager> {
@@ -71,7 +72,8 @@ struct RuleFixture : SetupScreenFixture<RulePanelManager> {
         for (const std::string& path : paths) Tap(path);
     }
     Choices Working() const {
-        return {screen->m_nHumanID, screen->m_nBoardID, screen->m_nHandiID, screen->m_nKomiID, screen->m_nLevel};
+        return {screen->m_nHumanID, screen->m_nBoardID, screen->m_nHandiID, screen->m_nKomiID,
+                screen->m_nLevel};
     }
     Choices Shown() const {
         return {ShownIndex(screen->TurnObj), ShownIndex(screen->BoardObj), ShownIndex(screen->HandiObj),
@@ -89,7 +91,9 @@ struct ArrowCase {
     Choices expected;
 };
 
-void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RuleArrows : public ::testing::TestWithParam<ArrowCase> {};
 
@@ -143,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"KomiRightWhileEven", {0, 2, 0, 13, 7}, {kKomiR}, {0, 2, 0, 14, 7}},
         ArrowCase{"KomiRightWrapsFrom15To0", {0, 2, 0, 15, 7}, {kKomiR}, {0, 2, 0, 0, 7}},
         ArrowCase{"KomiLeftWrapsFrom0To15", {0, 2, 0, 0, 7}, {kKomiL}, {0, 2, 0, 15, 7}},
-        ArrowCase{"KomiArrowsDoNothingWithAHandicap", {0, 1, 2, 0, 7}, {kKomiR, kKomiL, kKomiL}, {0, 1, 2, 0, 7}},
+        ArrowCase{
+            "KomiArrowsDoNothingWithAHandicap", {0, 1, 2, 0, 7}, {kKomiR, kKomiL, kKomiL}, {0, 1, 2, 0, 7}},
         ArrowCase{"LevelRightWrapsFrom7To0", {0, 2, 0, 13, 7}, {kLevelR}, {0, 2, 0, 13, 0}},
         ArrowCase{"LevelLeftWrapsFrom0To7", {0, 2, 0, 13, 0}, {kLevelL}, {0, 2, 0, 13, 7}},
         ArrowCase{"LevelSteps", {0, 2, 0, 13, 3}, {kLevelR, kLevelR, kLevelL}, {0, 2, 0, 13, 4}}),
@@ -215,7 +220,9 @@ struct LayoutCase {
     int titlePicture;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RuleLayoutByGameType : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -240,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RuleLayoutByGameType,
     ::testing::Values(LayoutCase{"TwoPlayers", GAME_TYPE::COM_MAN, GAME_TYPE::MAN_MAN, false, 0, 1},
                       LayoutCase{"AgainstTheComputer", GAME_TYPE::MAN_MAN, GAME_TYPE::COM_MAN, true, 1, 0},
-                      LayoutCase{"OtherTypeKeepsTheLastLayout", GAME_TYPE::MAN_MAN, GAME_TYPE::COM_COM, false, 0, 1}),
+                      LayoutCase{"OtherTypeKeepsTheLastLayout", GAME_TYPE::MAN_MAN, GAME_TYPE::COM_COM, false,
+                                 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RuleLayoutRows, AgainstTheComputerTheRowsStackWithoutOverlap) {
@@ -265,7 +273,9 @@ struct GameCase {
     std::array<std::int32_t, 9> setting;  // what the engine then holds, in PLAY_SETTING order
 };
 
-void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr std::int32_t MAN = MBridge::SS_MAN;
 constexpr std::int32_t COM = MBridge::SS_COM;
@@ -310,21 +320,38 @@ TEST_P(RuleGameStart, HandsTheChoicesToGlobalTheEngineAndTheSettingsFile) {
     EXPECT_FALSE(f.Panel(WND_LIST::WND_GAME).calls[0].isBackReq);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RuleGameStart,
-    ::testing::Values(
-        GameCase{"FirstRunDefaults", GAME_TYPE::COM_MAN, kFirstRun, {}, kFirstRun,
-                 {MAN, COM, 0, 19, 7, 65, 2, 4, 1800}},
-        GameCase{"ComputerBlackOnNineWithFourStones", GAME_TYPE::COM_MAN, kFirstRun,
-                 {kTurnR, kBoardR, kHandiL, kLevelR}, {1, 0, 3, 0, 0},
-                 {COM, MAN, 4, 9, 0, 0, 2, 4, 1793}},
-        GameCase{"NineStonesOn19", GAME_TYPE::COM_MAN, {0, 2, 8, 0, 5}, {}, {0, 2, 8, 0, 5},
-                 {MAN, COM, 9, 19, 5, 0, 2, 4, 1798}},
-        GameCase{"KomiInTenthsOfAPoint", GAME_TYPE::COM_MAN, kFirstRun, {kKomiL, kKomiL, kKomiL, kLevelL},
-                 {0, 2, 0, 10, 6}, {MAN, COM, 0, 19, 6, 50, 2, 4, 1799}},
-        GameCase{"TwoPlayersAreBothHumanAndKeepTheLevel", GAME_TYPE::MAN_MAN, {1, 1, 0, 13, 4}, {kHandiR},
-                 {1, 1, 1, 0, 4}, {MAN, MAN, 2, 13, 4, 0, 2, 4, 1797}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RuleGameStart,
+                         ::testing::Values(GameCase{"FirstRunDefaults",
+                                                    GAME_TYPE::COM_MAN,
+                                                    kFirstRun,
+                                                    {},
+                                                    kFirstRun,
+                                                    {MAN, COM, 0, 19, 7, 65, 2, 4, 1800}},
+                                           GameCase{"ComputerBlackOnNineWithFourStones",
+                                                    GAME_TYPE::COM_MAN,
+                                                    kFirstRun,
+                                                    {kTurnR, kBoardR, kHandiL, kLevelR},
+                                                    {1, 0, 3, 0, 0},
+                                                    {COM, MAN, 4, 9, 0, 0, 2, 4, 1793}},
+                                           GameCase{"NineStonesOn19",
+                                                    GAME_TYPE::COM_MAN,
+                                                    {0, 2, 8, 0, 5},
+                                                    {},
+                                                    {0, 2, 8, 0, 5},
+                                                    {MAN, COM, 9, 19, 5, 0, 2, 4, 1798}},
+                                           GameCase{"KomiInTenthsOfAPoint",
+                                                    GAME_TYPE::COM_MAN,
+                                                    kFirstRun,
+                                                    {kKomiL, kKomiL, kKomiL, kLevelL},
+                                                    {0, 2, 0, 10, 6},
+                                                    {MAN, COM, 0, 19, 6, 50, 2, 4, 1799}},
+                                           GameCase{"TwoPlayersAreBothHumanAndKeepTheLevel",
+                                                    GAME_TYPE::MAN_MAN,
+                                                    {1, 1, 0, 13, 4},
+                                                    {kHandiR},
+                                                    {1, 1, 1, 0, 4},
+                                                    {MAN, MAN, 2, 13, 4, 0, 2, 4, 1797}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- going back ---------------------------------------------------------------------------------
 

@@ -21,7 +21,7 @@
 namespace screens::testing {
 
 class ScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         s_sdl = new Platform::SdlRuntime({.headless = true, .audio = false});
         Scenes::RegisterArtwork(Lumo::SpriteRegistry::Shared(), 1);
@@ -59,7 +59,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     static inline Platform::SdlRuntime* s_sdl = nullptr;
 };
 

@@ -19,7 +19,7 @@ using IgoGame::GAME_TYPE;
 using IgoGame::WND_LIST;
 
 class SetupScreenshot : public ScreenshotTest {
-protected:
+  protected:
     // Pixels clearly darker than a value box's white (letters, icons) in a box around a node's centre.
     static int InkAround(const Platform::RgbaImage& shot, const Lumo::Node& node, Lumo::Vec2 half) {
         const Lumo::Vec3 centre = Lumo::WorldPosition(node);
@@ -45,10 +45,11 @@ TEST_F(SetupScreenshot, RulesAgainstTheComputerShowEveryRowWithItsValue) {
     RuleScreen f;
     f.OpenAs(GAME_TYPE::COM_MAN);
     const Platform::RgbaImage shot = Shoot(*f.harness.Root(), "rules-computer");
-    for (Lumo::Node* box : {f.screen->TurnObj, f.screen->BoardObj, f.screen->HandiObj, f.screen->KomiObj,
-                            f.screen->LevelObj})
+    for (Lumo::Node* box :
+         {f.screen->TurnObj, f.screen->BoardObj, f.screen->HandiObj, f.screen->KomiObj, f.screen->LevelObj})
         EXPECT_GT(InkAround(shot, *box, {120, 20}), 150) << box->Name();
-    EXPECT_GT(Brightness(shot, {-200, f.screen->LevelObj->Parent()->LocalPosition().y}), 228) << "the level card";
+    EXPECT_GT(Brightness(shot, {-200, f.screen->LevelObj->Parent()->LocalPosition().y}), 228)
+        << "the level card";
     EXPECT_TRUE(BannerStripIsEmpty(shot));
 }
 
@@ -72,8 +73,8 @@ TEST_F(SetupScreenshot, OptionsShowEveryValue) {
     OptionScreen f;
     f.Open(WND_LIST::WND_TITLE, WND_LIST::WND_OPTION);
     const Platform::RgbaImage shot = Shoot(*f.harness.Root(), "options");
-    for (Lumo::Node* box : {f.screen->SoundEffObj, f.screen->LastMoveObj, f.screen->JosekiObj, f.screen->ZoomObj,
-                            f.screen->ControlObj})
+    for (Lumo::Node* box : {f.screen->SoundEffObj, f.screen->LastMoveObj, f.screen->JosekiObj,
+                            f.screen->ZoomObj, f.screen->ControlObj})
         EXPECT_GT(InkAround(shot, *box, {120, 20}), 100) << box->Name();
     EXPECT_TRUE(BannerStripIsEmpty(shot));
 }

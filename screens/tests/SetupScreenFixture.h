@@ -27,14 +27,14 @@ std::tuple<std::decay_t<Field>...> ValuesOf(const std::tuple<Field...>&);
 using GlobalValues = decltype(ValuesOf(GlobalFields()));
 
 class GlobalGuard {
-public:
+  public:
     GlobalGuard() : m_saved(GlobalFields()) {}
     ~GlobalGuard() {
         GlobalFields() = m_saved;
         Global::gameSaveData = GameSaveData();
     }
 
-private:
+  private:
     GlobalValues m_saved;
 };
 
@@ -58,7 +58,7 @@ inline std::string ShownText(const Lumo::Node* valueBox) {
 
 template <class Controller>
 class SetupScreenFixture : public app::testing::ShellFixture {
-public:
+  public:
     // `build` makes the screen's layout under the UI root; `slot` is the PanelManager field it fills.
     template <class Build>
     SetupScreenFixture(Build build, Lumo::Node* app::PanelManager::*slot) {
@@ -75,7 +75,9 @@ public:
         harness.Step(0.4);
     }
     void Tap(const std::string& path) { harness.Tap(*screen->GetNode()->Find(path)); }
-    bool SettingsFileExists() const { return std::filesystem::exists(slot_test::SlotPath(Global::nSaveSlot)); }
+    bool SettingsFileExists() const {
+        return std::filesystem::exists(slot_test::SlotPath(Global::nSaveSlot));
+    }
 
     GlobalGuard globalGuard;
     Controller* screen = nullptr;

@@ -15,7 +15,8 @@ std::shared_ptr<Lumo::Node> MakeBoard19() {
     Lumo::Node* grid = board->AddChild("bg")->AddChild("Grid");
     for (int y = 1; y <= 19; ++y) {
         Lumo::Node* row = grid->AddChild(std::to_string(y));
-        for (int x = 1; x <= 19; ++x) row->AddChild(std::to_string(x))->AddChild("stone")->AddComponent<Lumo::Image>();
+        for (int x = 1; x <= 19; ++x)
+            row->AddChild(std::to_string(x))->AddChild("stone")->AddComponent<Lumo::Image>();
     }
     return board;
 }
@@ -31,7 +32,8 @@ void BM_CachedGetChildComponent(benchmark::State& state) {
     auto board = MakeBoard19();
     Lumo::Node* point = board->Find("bg/Grid/10/10");
     Lumo::TransformUtils::GetChild<Lumo::Image>(point, "stone");
-    for (auto _ : state) benchmark::DoNotOptimize(Lumo::TransformUtils::GetChild<Lumo::Image>(point, "stone"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Lumo::TransformUtils::GetChild<Lumo::Image>(point, "stone"));
 }
 BENCHMARK(BM_CachedGetChildComponent);
 
@@ -57,11 +59,12 @@ void BM_BoardRedrawLookups(benchmark::State& state) {
         Lumo::Node* grid = Lumo::TransformUtils::GetChild(board.get(), "bg/Grid");
         for (int y = 0; y < 19; ++y)
             for (int x = 0; x < 19; ++x)
-                benchmark::DoNotOptimize(Lumo::TransformUtils::GetChild<Lumo::Image>(grid->GetChild(y)->GetChild(x), "stone"));
+                benchmark::DoNotOptimize(
+                    Lumo::TransformUtils::GetChild<Lumo::Image>(grid->GetChild(y)->GetChild(x), "stone"));
     }
 }
 BENCHMARK(BM_BoardRedrawLookups);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -24,8 +24,10 @@ void TriggeredAction::OnBecameInactive() {
 }
 
 void TriggeredAction::DoAction() {
-    if (delayTime > 0) GetNode()->StartRoutine(RunLater(this, delayTime));
-    else RunAndChain();
+    if (delayTime > 0)
+        GetNode()->StartRoutine(RunLater(this, delayTime));
+    else
+        RunAndChain();
 }
 
 Routine TriggeredAction::RunLater(Ref<ActionComponent> self, float delay) {
@@ -34,7 +36,7 @@ Routine TriggeredAction::RunLater(Ref<ActionComponent> self, float delay) {
 }
 
 void TriggeredAction::RunAndChain() {
-    Ref<ActionComponent> next = nextAction; // Run may destroy this node
+    Ref<ActionComponent> next = nextAction;  // Run may destroy this node
     Run();
     if (ActionComponent* action = next.Get()) action->DoAction();
 }
@@ -61,4 +63,4 @@ void ActiveSceneObjectByObject::Run() {
     }
 }
 
-} // namespace Lumo::Utils::Action
+}  // namespace Lumo::Utils::Action

@@ -6,7 +6,8 @@
 namespace Lumo {
 
 std::unique_ptr<Component> Behaviour::Clone() const {
-    throw std::logic_error(std::string("a controller cannot be copied with a template: ") + typeid(*this).name());
+    throw std::logic_error(std::string("a controller cannot be copied with a template: ") +
+                           typeid(*this).name());
 }
 
-} // namespace Lumo
+}  // namespace Lumo

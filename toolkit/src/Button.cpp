@@ -8,4 +8,4 @@ bool Button::Click() const {
     return true;
 }
 
-} // namespace Lumo
+}  // namespace Lumo

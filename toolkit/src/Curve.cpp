@@ -5,14 +5,25 @@
 namespace Lumo {
 
 Curve::Curve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
-    std::stable_sort(m_keys.begin(), m_keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(m_keys.begin(), m_keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-Curve Curve::Linear() { return Curve({{0, 0, 1, 1}, {1, 1, 1, 1}}); }
-Curve Curve::EaseIn() { return Curve({{0, 0, 0, 0}, {1, 1, 2, 2}}); }
-Curve Curve::EaseOut() { return Curve({{0, 0, 2, 2}, {1, 1, 0, 0}}); }
-Curve Curve::EaseInOut() { return Curve({{0, 0, 0, 0}, {1, 1, 0, 0}}); }
-Curve Curve::Keyed(std::vector<Keyframe> keys) { return Curve(std::move(keys)); }
+Curve Curve::Linear() {
+    return Curve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+}
+Curve Curve::EaseIn() {
+    return Curve({{0, 0, 0, 0}, {1, 1, 2, 2}});
+}
+Curve Curve::EaseOut() {
+    return Curve({{0, 0, 2, 2}, {1, 1, 0, 0}});
+}
+Curve Curve::EaseInOut() {
+    return Curve({{0, 0, 0, 0}, {1, 1, 0, 0}});
+}
+Curve Curve::Keyed(std::vector<Keyframe> keys) {
+    return Curve(std::move(keys));
+}
 
 float Curve::Evaluate(float t) const {
     if (m_keys.empty()) return 0;
@@ -32,4 +43,4 @@ float Curve::Evaluate(float t) const {
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
-} // namespace Lumo
+}  // namespace Lumo

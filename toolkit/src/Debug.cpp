@@ -28,8 +28,9 @@ LocalTime ToLocal(std::chrono::system_clock::time_point t) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
     localtime_r(&seconds, &local.tm);
     const auto sinceSecond = t - std::chrono::system_clock::from_time_t(seconds);
-    local.millis = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count());
-    if (local.millis < 0) local.millis = 0; // times before 1970
+    local.millis =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count());
+    if (local.millis < 0) local.millis = 0;  // times before 1970
     return local;
 }
 
@@ -53,7 +54,7 @@ std::string SecondsText(double seconds) {
     return out.str();
 }
 
-} // namespace
+}  // namespace
 
 std::string DEBUG::SCREENSHOT_DIRECTORY = DefaultScreenshotDirectory();
 std::function<void(const std::string&, bool)> DEBUG::console = WriteToConsole;
@@ -79,8 +80,10 @@ void DEBUG::Write(std::string_view lastFilename, std::string_view text, bool isE
     const LocalTime time = ToLocal(now());
     const std::string folder = (dataPath / ".." / "log").string();
     const std::string fileName = Format(time, "%Y-%m-%d_%H") + "_Log" + std::string(lastFilename) + ".txt";
-    std::ofstream file(FileOperation::GetUserDirectoryPath(folder, fileName), std::ios::app | std::ios::binary);
-    file << seconds << Format(time, "%Y-%m-%d %H:%M:%S", " ") << (isError ? " (E)  " : " (L)  ") << text << '\n';
+    std::ofstream file(FileOperation::GetUserDirectoryPath(folder, fileName),
+                       std::ios::app | std::ios::binary);
+    file << seconds << Format(time, "%Y-%m-%d %H:%M:%S", " ") << (isError ? " (E)  " : " (L)  ") << text
+         << '\n';
 }
 
 std::string DEBUG::captureScreenShot(std::string_view foldername) {
@@ -93,4 +96,4 @@ std::string FileOperation::GetUserDirectoryPath(const std::string& directory, co
     return (std::filesystem::path(directory) / fileName).string();
 }
 
-} // namespace Lumo::Logger
+}  // namespace Lumo::Logger

@@ -26,4 +26,4 @@ void GridLayout::OnUpdate(const FrameTime&) {
     Reposition();
 }
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -12,34 +12,60 @@
 namespace Lumo {
 
 namespace {
-float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
-bool HasDragHandler(const EventListener& l) { return l.onDragStart || l.onDragOver || l.onDragOut || l.onDragEnd; }
+bool HasDragHandler(const EventListener& l) {
+    return l.onDragStart || l.onDragOver || l.onDragOut || l.onDragEnd;
+}
 
 const EventListener::Handler& HandlerFor(const EventListener& l, DragEventType type) {
     switch (type) {
-    case DragEventType::Start: return l.onDragStart;
-    case DragEventType::Over: return l.onDragOver;
-    case DragEventType::Out: return l.onDragOut;
-    case DragEventType::End: break;
+        case DragEventType::Start:
+            return l.onDragStart;
+        case DragEventType::Over:
+            return l.onDragOver;
+        case DragEventType::Out:
+            return l.onDragOut;
+        case DragEventType::End:
+            break;
     }
     return l.onDragEnd;
 }
-} // namespace
+}  // namespace
 
 void InputDispatcher::Dispatch(std::span<const InputEvent> events) {
     BeginFrame();
     for (const InputEvent& e : events) {
         switch (e.type) {
-        case InputEventType::PointerDown: if (!m_pointerIsFinger) OnPointerDown(e.canvas); break;
-        case InputEventType::PointerMove: if (!m_pointerIsFinger) OnPointerMove(e.canvas); break;
-        case InputEventType::PointerUp: if (!m_pointerIsFinger) OnPointerUp(e.canvas); break;
-        case InputEventType::FingerDown: OnFingerDown(e.finger, e.canvas); break;
-        case InputEventType::FingerMove: OnFingerMove(e.finger, e.canvas); break;
-        case InputEventType::FingerUp: OnFingerUp(e.finger, e.canvas); break;
-        case InputEventType::PinchWheel: OnWheel(e.wheel); break;
-        case InputEventType::KeyDown: OnKey(e.key, true); break;
-        case InputEventType::KeyUp: OnKey(e.key, false); break;
+            case InputEventType::PointerDown:
+                if (!m_pointerIsFinger) OnPointerDown(e.canvas);
+                break;
+            case InputEventType::PointerMove:
+                if (!m_pointerIsFinger) OnPointerMove(e.canvas);
+                break;
+            case InputEventType::PointerUp:
+                if (!m_pointerIsFinger) OnPointerUp(e.canvas);
+                break;
+            case InputEventType::FingerDown:
+                OnFingerDown(e.finger, e.canvas);
+                break;
+            case InputEventType::FingerMove:
+                OnFingerMove(e.finger, e.canvas);
+                break;
+            case InputEventType::FingerUp:
+                OnFingerUp(e.finger, e.canvas);
+                break;
+            case InputEventType::PinchWheel:
+                OnWheel(e.wheel);
+                break;
+            case InputEventType::KeyDown:
+                OnKey(e.key, true);
+                break;
+            case InputEventType::KeyUp:
+                OnKey(e.key, false);
+                break;
         }
     }
 }
@@ -138,7 +164,7 @@ void InputDispatcher::Deliver(DragEventType type, Node* target) {
         if (type == DragEventType::Start) m_dragClaimed = true;
         const auto& handler = HandlerFor(*listener, type);
         if (handler) {
-            auto call = handler; // the handler may destroy its own node
+            auto call = handler;  // the handler may destroy its own node
             call(keep.Get());
         }
         return;
@@ -154,8 +180,9 @@ void InputDispatcher::DeliverTap(Node* target) {
         EventListener* listener = n->GetComponent<EventListener>();
         if (listener && (!listener->IsEnabled() || !listener->onClick)) listener = nullptr;
         if (!button && !listener) continue;
-        if (button && !button->isEnabled) return; // a disabled button swallows the tap
-        const EventListener::Handler onClick = listener ? listener->onClick : nullptr; // handlers may destroy n
+        if (button && !button->isEnabled) return;  // a disabled button swallows the tap
+        const EventListener::Handler onClick =
+            listener ? listener->onClick : nullptr;  // handlers may destroy n
         Ref<Node> keep(target);
         if (button) button->Click();
         if (onClick && keep) onClick(keep.Get());
@@ -181,14 +208,16 @@ void InputDispatcher::OnFingerMove(std::int64_t finger, Vec2 canvas) {
     auto it = m_fingers.find(finger);
     if (it == m_fingers.end()) return;
     it->second = canvas;
-    if (m_pinching) TrackPinch();
-    else if (m_pointerIsFinger && finger == m_pointerFinger) OnPointerMove(canvas);
+    if (m_pinching)
+        TrackPinch();
+    else if (m_pointerIsFinger && finger == m_pointerFinger)
+        OnPointerMove(canvas);
 }
 
 void InputDispatcher::OnFingerUp(std::int64_t finger, Vec2 canvas) {
     if (m_fingers.erase(finger) == 0) return;
     if (m_pointerIsFinger && finger == m_pointerFinger) {
-        OnPointerUp(canvas); // after a pinch the press was cancelled: no tap
+        OnPointerUp(canvas);  // after a pinch the press was cancelled: no tap
         m_pointerFinger = -1;
     }
     if (m_pinching && m_fingers.size() < 2) EndPinch();
@@ -268,4 +297,4 @@ void InputDispatcher::OnKey(Key key, bool down) {
     }
 }
 
-} // namespace Lumo
+}  // namespace Lumo

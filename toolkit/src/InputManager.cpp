@@ -6,7 +6,9 @@
 
 namespace Lumo {
 
-InputManager::InputManager() { ME = this; }
+InputManager::InputManager() {
+    ME = this;
+}
 
 InputManager::~InputManager() {
     Disconnect();
@@ -33,24 +35,29 @@ bool InputManager::isKey(InputKeyType key) {
     return stats == KeyStats::Down || stats == KeyStats::Hold;
 }
 
-void InputManager::SetKey(InputKeyType key, KeyStats stats) { keystatus().insert_or_assign(key, stats); }
+void InputManager::SetKey(InputKeyType key, KeyStats stats) {
+    keystatus().insert_or_assign(key, stats);
+}
 
 void InputManager::OnStart() {
     keyMap = {
-        {Key::Up, InputKeyType::Up},   {Key::Down, InputKeyType::Down}, {Key::Left, InputKeyType::Left},
-        {Key::Right, InputKeyType::Right}, {Key::D, InputKeyType::A},   {Key::S, InputKeyType::B},
-        {Key::W, InputKeyType::X},     {Key::A, InputKeyType::Y},       {Key::Q, InputKeyType::L},
-        {Key::E, InputKeyType::R},     {Key::Z, InputKeyType::Start},   {Key::C, InputKeyType::Select},
+        {Key::Up, InputKeyType::Up},       {Key::Down, InputKeyType::Down}, {Key::Left, InputKeyType::Left},
+        {Key::Right, InputKeyType::Right}, {Key::D, InputKeyType::A},       {Key::S, InputKeyType::B},
+        {Key::W, InputKeyType::X},         {Key::A, InputKeyType::Y},       {Key::Q, InputKeyType::L},
+        {Key::E, InputKeyType::R},         {Key::Z, InputKeyType::Start},   {Key::C, InputKeyType::Select},
     };
 }
 
 void InputManager::OnBecameActive() {
     Disconnect();
     m_scene = GetScene();
-    if (m_scene) m_connection = m_scene->onInputReady.Connect([this](const InputState& input) { Poll(input); });
+    if (m_scene)
+        m_connection = m_scene->onInputReady.Connect([this](const InputState& input) { Poll(input); });
 }
 
-void InputManager::OnBecameInactive() { Disconnect(); }
+void InputManager::OnBecameInactive() {
+    Disconnect();
+}
 
 void InputManager::Disconnect() {
     if (m_scene && m_connection) m_scene->onInputReady.Disconnect(m_connection);
@@ -61,11 +68,14 @@ void InputManager::Disconnect() {
 void InputManager::Poll(const InputState& input) {
     for (const auto& [key, button] : keyMap) {
         KeyStats stats = KeyStats::None;
-        if (input.KeyWentDown(key)) stats = KeyStats::Down;
-        else if (input.KeyWentUp(key)) stats = KeyStats::Up;
-        else if (input.KeyHeld(key)) stats = KeyStats::Hold;
+        if (input.KeyWentDown(key))
+            stats = KeyStats::Down;
+        else if (input.KeyWentUp(key))
+            stats = KeyStats::Up;
+        else if (input.KeyHeld(key))
+            stats = KeyStats::Hold;
         SetKey(button, stats);
     }
 }
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -43,4 +43,4 @@ void RoutineHandle::Stop() {
     if (auto task = m_task.lock()) task->finished = true;
 }
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -28,4 +28,4 @@ std::vector<std::string> SpriteRegistry::Names() const {
     return names;
 }
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -26,9 +26,10 @@ struct StringHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-template <class V> using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+template <class V>
+using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
 
-using TypeMap = std::unordered_map<std::string_view, CachedComponent>; // keys: TypeName<T>(), static
+using TypeMap = std::unordered_map<std::string_view, CachedComponent>;  // keys: TypeName<T>(), static
 using PathMap = StringMap<TypeMap>;
 
 // Created on first use, live for the whole run.
@@ -42,7 +43,9 @@ std::unordered_map<std::uint64_t, TypeMap>& LocalMap() {
 }
 
 // Drops the answers about destroyed nodes, and the maps left empty by that.
-void SweepTypes(TypeMap& types) { std::erase_if(types, [](const auto& entry) { return !entry.second.Alive(); }); }
+void SweepTypes(TypeMap& types) {
+    std::erase_if(types, [](const auto& entry) { return !entry.second.Alive(); });
+}
 void Sweep() {
     for (auto& [root, paths] : ObjMap()) {
         for (auto& [path, types] : paths) SweepTypes(types);
@@ -79,14 +82,16 @@ CachedComponent Remember(const Node* holder, void* component) {
     return {std::const_pointer_cast<Node>(holder->shared_from_this()), holder, component};
 }
 
-} // namespace
+}  // namespace
 
 const Node* TransformUtils::NodeOf(const Component* component) {
-    if (!component || !component->GetNode()) throw NullReferenceError("TransformUtils.GetChild on a null component");
+    if (!component || !component->GetNode())
+        throw NullReferenceError("TransformUtils.GetChild on a null component");
     return component->GetNode();
 }
 
-void* TransformUtils::LookupPath(const Node* root, std::string_view name, std::string_view type, Finder find) {
+void* TransformUtils::LookupPath(const Node* root, std::string_view name, std::string_view type,
+                                 Finder find) {
     CheckRoot(root);
     auto& objMap = ObjMap();
     if (auto byRoot = objMap.find(root->Id()); byRoot != objMap.end()) {
@@ -95,10 +100,12 @@ void* TransformUtils::LookupPath(const Node* root, std::string_view name, std::s
                 if (void* hit = Cached(byPath->second, byType)) return hit;
         }
     }
-    if (root->IsDestroyed()) throw NullReferenceError("TransformUtils.GetChild below destroyed \"" + root->Name() + "\"");
+    if (root->IsDestroyed())
+        throw NullReferenceError("TransformUtils.GetChild below destroyed \"" + root->Name() + "\"");
     Node* descendant = root->Find(name);
     if (!descendant)
-        throw NullReferenceError("no node at \"" + std::string(name) + "\" below \"" + GetFullPath(root) + "\"");
+        throw NullReferenceError("no node at \"" + std::string(name) + "\" below \"" + GetFullPath(root) +
+                                 "\"");
     void* component = find(descendant);
     if (!component) return nullptr;
     objMap[root->Id()][std::string(name)][type] = Remember(descendant, component);
@@ -146,4 +153,4 @@ std::size_t TransformUtils::LocalMapEntryCount() {
     return count;
 }
 
-} // namespace Lumo::TransformUtil
+}  // namespace Lumo::TransformUtil

@@ -18,7 +18,7 @@ namespace {
 Rect PivotRect(Vec3 origin, float w, float h, Vec2 pivot) {
     return {origin.x - pivot.x * w, origin.y - pivot.y * h, w, h};
 }
-} // namespace
+}  // namespace
 
 WorldState ChildWorldState(const WorldState& parent, const Node& child) {
     WorldState state = parent;
@@ -34,7 +34,8 @@ WorldState ChildWorldState(const WorldState& parent, const Node& child) {
             state.buttonTint = button->CurrentTint();
         } else if (auto* panel = dynamic_cast<const ClipPanel*>(component.get())) {
             const Rect local = panel->LocalWindow();
-            const Rect window{state.position.x + local.x * state.scale.x, state.position.y + local.y * state.scale.y,
+            const Rect window{state.position.x + local.x * state.scale.x,
+                              state.position.y + local.y * state.scale.y,
                               local.width * std::abs(state.scale.x), local.height * std::abs(state.scale.y)};
             state.clip = state.clip ? Rect::Intersect(*state.clip, window) : window;
         }
@@ -52,7 +53,8 @@ WorldState ComputeWorldState(const Node& node) {
 
 Vec3 WorldPosition(const Node& node) {
     Vec3 position = node.LocalPosition();
-    for (const Node* n = node.Parent(); n; n = n->Parent()) position = n->LocalPosition() + Scale(n->LocalScale(), position);
+    for (const Node* n = node.Parent(); n; n = n->Parent())
+        position = n->LocalPosition() + Scale(n->LocalScale(), position);
     return position;
 }
 
@@ -71,7 +73,7 @@ void Visit(const Node& node, const WorldState& state,
         if (child->ActiveInHierarchy()) Visit(*child, ChildWorldState(state, *child), visit);
     }
 }
-} // namespace
+}  // namespace
 
 void TraverseActive(const Node& root, const std::function<bool(const Node&, const WorldState&)>& visit) {
     if (!root.ActiveInHierarchy()) return;
@@ -79,8 +81,8 @@ void TraverseActive(const Node& root, const std::function<bool(const Node&, cons
 }
 
 Rect ImageWorldRect(const Image& image, const WorldState& state) {
-    return PivotRect(state.position, image.width * std::abs(state.scale.x), image.height * std::abs(state.scale.y),
-                     image.pivot);
+    return PivotRect(state.position, image.width * std::abs(state.scale.x),
+                     image.height * std::abs(state.scale.y), image.pivot);
 }
 
 Rect LabelWorldRect(const Label& label, const WorldState& state, Vec2 measuredTextSize) {
@@ -92,8 +94,8 @@ Rect LabelWorldRect(const Label& label, const WorldState& state, Vec2 measuredTe
 Rect ColliderWorldRect(const Collider& collider, const WorldState& state) {
     const Vec3 centre{state.position.x + collider.center.x * state.scale.x,
                       state.position.y + collider.center.y * state.scale.y, state.position.z};
-    return PivotRect(centre, collider.width * std::abs(state.scale.x), collider.height * std::abs(state.scale.y),
-                     {0.5f, 0.5f});
+    return PivotRect(centre, collider.width * std::abs(state.scale.x),
+                     collider.height * std::abs(state.scale.y), {0.5f, 0.5f});
 }
 
-} // namespace Lumo
+}  // namespace Lumo

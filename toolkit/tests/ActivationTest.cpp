@@ -12,10 +12,10 @@ namespace {
 std::vector<std::string> journal;
 
 class Recorder : public ComponentOf<Recorder> {
-public:
+  public:
     std::string name = "r";
 
-protected:
+  protected:
     void OnBecameActive() override { journal.push_back(name + ":active"); }
     void OnBecameInactive() override { journal.push_back(name + ":inactive"); }
     void OnStart() override { journal.push_back(name + ":start"); }
@@ -23,7 +23,7 @@ protected:
 };
 
 class ActivationTest : public SceneFixture {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     Recorder* AddRecorder(Node* node, std::string name) {
         auto* r = node->AddComponent<Recorder>();
@@ -147,4 +147,4 @@ TEST_F(ActivationTest, GridLayoutPlacesVisibleChildrenInOrder) {
     EXPECT_EQ(grid->GetChild(2)->LocalPosition(), (Vec3{100, 0, 0}));
 }
 
-} // namespace
+}  // namespace

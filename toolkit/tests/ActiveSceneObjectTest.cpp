@@ -7,7 +7,7 @@ using namespace Lumo::Utils::Action;
 namespace {
 
 class ActiveSceneObjectTest : public SceneFixture {
-protected:
+  protected:
     Node* owner = nullptr;
     Node* a = nullptr;
     Node* b = nullptr;
@@ -57,7 +57,7 @@ TEST_P(TriggerTest, RunsOnTheEventsOfItsTrigger) {
         b->SetActive(true);
         return hiddenNow;
     };
-    Step(); // first activation and start
+    Step();  // first activation and start
     EXPECT_EQ(shown(), c.actsOnFirstActivation);
     owner->SetActive(false);
     EXPECT_EQ(shown(), c.actsOnDeactivation);
@@ -129,4 +129,4 @@ TEST_F(ActiveSceneObjectTest, DestroyedTargetsAreSkipped) {
     EXPECT_FALSE(b->ActiveSelf());
 }
 
-} // namespace
+}  // namespace

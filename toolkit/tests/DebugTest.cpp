@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A local time, as the log sees it.
-std::chrono::system_clock::time_point Local(int year, int month, int day, int hour, int minute, int millis = 0) {
+std::chrono::system_clock::time_point Local(int year, int month, int day, int hour, int minute,
+                                            int millis = 0) {
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -36,14 +37,13 @@ std::string ReadAll(const fs::path& p) {
 }
 
 class DebugTest : public ::testing::Test {
-protected:
+  protected:
     fs::path base;
     std::vector<std::pair<std::string, bool>> consoleLines;
 
     void SetUp() override {
-        base = fs::temp_directory_path() /
-               ("lumo-debug-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        base = fs::temp_directory_path() / ("lumo-debug-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(base);
         fs::create_directories(base / "data");
         DEBUG::isDebug = true;
@@ -51,7 +51,9 @@ protected:
         DEBUG::SCREENSHOT_DIRECTORY = (base / "shots").string() + "/";
         DEBUG::now = [] { return Local(2024, 3, 5, 13, 59, 250); };
         DEBUG::secondsSinceStart = [] { return 12.5; };
-        DEBUG::console = [this](const std::string& line, bool isError) { consoleLines.emplace_back(line, isError); };
+        DEBUG::console = [this](const std::string& line, bool isError) {
+            consoleLines.emplace_back(line, isError);
+        };
     }
     void TearDown() override { fs::remove_all(base); }
     fs::path LogFolder() const { return base / "log"; }
@@ -108,4 +110,4 @@ TEST_F(DebugTest, UserDirectoryPathCreatesTheDirectory) {
     EXPECT_EQ(path, (base / "x" / "y" / "f.txt").string());
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,8 @@ using namespace Lumo;
 namespace {
 
 class DelayCallTest : public SceneFixture {
-protected:
-    std::vector<double> calls; // real time of each call
+  protected:
+    std::vector<double> calls;  // real time of each call
     DelayCall_Func Record() {
         return [this](DelayCall_Param&) { calls.push_back(scene.Time().realTime); };
     }
@@ -25,9 +25,9 @@ TEST_F(DelayCallTest, RealtimeWithoutDelayCallsBeforeTheFirstYield) {
 struct ExcuteCase {
     const char* name;
     float delay;
-    bool isRealtime; // true: game time
+    bool isRealtime;  // true: game time
     double timeScale;
-    int framesBeforeCall; // frames after the starting one
+    int framesBeforeCall;  // frames after the starting one
 };
 
 class ExcuteTest : public DelayCallTest, public ::testing::WithParamInterface<ExcuteCase> {};
@@ -117,27 +117,30 @@ TEST(DelayCallParam, ReadersReturnStoredValuesAndAddReplaces) {
 struct BadReadCase {
     const char* name;
     void (*read)(const DelayCall_Param&);
-    bool missing; // MissingKeyError, else InvalidCastError
+    bool missing;  // MissingKeyError, else InvalidCastError
 };
 
 class DelayCallParamErrorTest : public ::testing::TestWithParam<BadReadCase> {};
 
 TEST_P(DelayCallParamErrorTest, MissingNamesAndWrongTypesFailDistinctly) {
     const auto p = DelayCall_Param::Create().Add("i", 5).Add("d", 0.5).Add("s", "x").Add("empty", std::any{});
-    if (GetParam().missing) EXPECT_THROW(GetParam().read(p), MissingKeyError);
-    else EXPECT_THROW(GetParam().read(p), InvalidCastError);
+    if (GetParam().missing)
+        EXPECT_THROW(GetParam().read(p), MissingKeyError);
+    else
+        EXPECT_THROW(GetParam().read(p), InvalidCastError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DelayCallParamErrorTest,
-    ::testing::Values(BadReadCase{"MissingInt", [](const DelayCall_Param& p) { p.vI("nothing"); }, true},
-                      BadReadCase{"MissingAny", [](const DelayCall_Param& p) { p.vO("nothing"); }, true},
-                      BadReadCase{"MissingCast", [](const DelayCall_Param& p) { p.vC<int>("nothing"); }, true},
-                      BadReadCase{"IntAsFloat", [](const DelayCall_Param& p) { p.vF("i"); }, false},
-                      BadReadCase{"DoubleAsFloat", [](const DelayCall_Param& p) { p.vF("d"); }, false},
-                      BadReadCase{"StringAsBool", [](const DelayCall_Param& p) { p.vb("s"); }, false},
-                      BadReadCase{"EmptyAsInt", [](const DelayCall_Param& p) { p.vI("empty"); }, false},
-                      BadReadCase{"CastToWrongType", [](const DelayCall_Param& p) { p.vC<float>("i"); }, false}),
+    ::testing::Values(
+        BadReadCase{"MissingInt", [](const DelayCall_Param& p) { p.vI("nothing"); }, true},
+        BadReadCase{"MissingAny", [](const DelayCall_Param& p) { p.vO("nothing"); }, true},
+        BadReadCase{"MissingCast", [](const DelayCall_Param& p) { p.vC<int>("nothing"); }, true},
+        BadReadCase{"IntAsFloat", [](const DelayCall_Param& p) { p.vF("i"); }, false},
+        BadReadCase{"DoubleAsFloat", [](const DelayCall_Param& p) { p.vF("d"); }, false},
+        BadReadCase{"StringAsBool", [](const DelayCall_Param& p) { p.vb("s"); }, false},
+        BadReadCase{"EmptyAsInt", [](const DelayCall_Param& p) { p.vI("empty"); }, false},
+        BadReadCase{"CastToWrongType", [](const DelayCall_Param& p) { p.vC<float>("i"); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
 #include "Lumo/Button.h"
-#include "Lumo/CanvasGroup.h"
 #include "Lumo/Canvas.h"
+#include "Lumo/CanvasGroup.h"
 #include "Lumo/ClipPanel.h"
 #include "Lumo/Collider.h"
 #include "Lumo/EventListener.h"
@@ -16,17 +16,31 @@ namespace {
 using T = InputEventType;
 
 // Canvas position of a world point (the tests place nodes in world units).
-Vec2 At(float worldX, float worldY) { return WorldToCanvas(Vec2{worldX, worldY}); }
+Vec2 At(float worldX, float worldY) {
+    return WorldToCanvas(Vec2{worldX, worldY});
+}
 
-InputEvent Down(Vec2 p) { return InputEvent::Pointer(T::PointerDown, p); }
-InputEvent Move(Vec2 p) { return InputEvent::Pointer(T::PointerMove, p); }
-InputEvent Up(Vec2 p) { return InputEvent::Pointer(T::PointerUp, p); }
-InputEvent FDown(int id, Vec2 p) { return InputEvent::Finger(T::FingerDown, id, p); }
-InputEvent FMove(int id, Vec2 p) { return InputEvent::Finger(T::FingerMove, id, p); }
-InputEvent FUp(int id, Vec2 p) { return InputEvent::Finger(T::FingerUp, id, p); }
+InputEvent Down(Vec2 p) {
+    return InputEvent::Pointer(T::PointerDown, p);
+}
+InputEvent Move(Vec2 p) {
+    return InputEvent::Pointer(T::PointerMove, p);
+}
+InputEvent Up(Vec2 p) {
+    return InputEvent::Pointer(T::PointerUp, p);
+}
+InputEvent FDown(int id, Vec2 p) {
+    return InputEvent::Finger(T::FingerDown, id, p);
+}
+InputEvent FMove(int id, Vec2 p) {
+    return InputEvent::Finger(T::FingerMove, id, p);
+}
+InputEvent FUp(int id, Vec2 p) {
+    return InputEvent::Finger(T::FingerUp, id, p);
+}
 
 class InputDispatchTest : public SceneFixture {
-protected:
+  protected:
     std::vector<std::string> log;
 
     Node* AddButton(Node* parent, std::string name, float x, float y, float size = 100) {
@@ -45,7 +59,9 @@ protected:
             cell->AddComponent<Collider>(100.0f, 100.0f, "stone");
         }
         auto* listener = row->AddComponent<EventListener>();
-        auto record = [this](std::string what) { return [this, what](Node* n) { log.push_back(what + " " + n->Name()); }; };
+        auto record = [this](std::string what) {
+            return [this, what](Node* n) { log.push_back(what + " " + n->Name()); };
+        };
         listener->onDragStart = record("start");
         listener->onDragOver = record("over");
         listener->onDragOut = record("out");
@@ -114,7 +130,7 @@ TEST_F(InputDispatchTest, TapOnAChildColliderReachesTheNearestButton) {
 struct RaycastCase {
     const char* name;
     void (*arrange)(Node* lower, Node* upper);
-    const char* expected; // name of the hit node, "" for none
+    const char* expected;  // name of the hit node, "" for none
 };
 
 class RaycastTest : public InputDispatchTest, public ::testing::WithParamInterface<RaycastCase> {};
@@ -139,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         RaycastCase{"HiddenNodeIsNotHit", [](Node*, Node* u) { u->SetActive(false); }, "lower"},
         RaycastCase{"NonBlockingGroupLetsThrough",
                     [](Node*, Node* u) { u->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, "lower"},
-        RaycastCase{"TransparentGroupStillBlocks", [](Node*, Node* u) { u->AddComponent<CanvasGroup>()->alpha = 0; },
-                    "upper"},
+        RaycastCase{"TransparentGroupStillBlocks",
+                    [](Node*, Node* u) { u->AddComponent<CanvasGroup>()->alpha = 0; }, "upper"},
         RaycastCase{"DisabledColliderIsNotHit",
                     [](Node*, Node* u) { u->GetComponent<Collider>()->SetEnabled(false); }, "lower"},
         RaycastCase{"ChildDrawsOverItsParent",
@@ -170,7 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                         l->SetLocalScale(2);
                     },
                     "lower"},
-        RaycastCase{"PointerMissesEverything", [](Node* l, Node* u) { l->SetLocalPosition(500, 0); u->SetLocalPosition(500, 0); }, ""}),
+        RaycastCase{"PointerMissesEverything",
+                    [](Node* l, Node* u) {
+                        l->SetLocalPosition(500, 0);
+                        u->SetLocalPosition(500, 0);
+                    },
+                    ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputDispatchTest, DragAcrossCellsReportsEachCellEnteredAndLeft) {
@@ -180,7 +201,8 @@ TEST_F(InputDispatchTest, DragAcrossCellsReportsEachCellEnteredAndLeft) {
     StepWith({FMove(7, At(130, 0)), FMove(7, At(200, 10))});
     EXPECT_TRUE(scene.Input().dragging);
     StepWith({FUp(7, At(200, 10))});
-    EXPECT_EQ(log, (std::vector<std::string>{"start 1", "over 1", "out 1", "over 2", "out 2", "over 3", "end 1"}))
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start 1", "over 1", "out 1", "over 2", "out 2", "over 3", "end 1"}))
         << "a claimed drag is no tap";
     EXPECT_FALSE(scene.Input().dragging);
     EXPECT_EQ(scene.Input().drags.back().type, DragEventType::End);
@@ -274,4 +296,4 @@ TEST_F(InputDispatchTest, AHandlerMayDestroyItsOwnButton) {
     EXPECT_EQ(Root()->ChildCount(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 // Each test's scene takes its InputManager with it, which clears ME.
 class InputManagerTest : public SceneFixture {
-protected:
+  protected:
     static InputEvent KeyDown(Key k) { return InputEvent::KeyEvent(InputEventType::KeyDown, k); }
     static InputEvent KeyUp(Key k) { return InputEvent::KeyEvent(InputEventType::KeyUp, k); }
 };
@@ -26,10 +26,10 @@ TEST_F(InputManagerTest, KeyMapFollowsTheTableOrder) {
     InputManager::Create(scene);
     Step();
     const std::vector<std::pair<Key, InputKeyType>> expected{
-        {Key::Up, InputKeyType::Up}, {Key::Down, InputKeyType::Down}, {Key::Left, InputKeyType::Left},
-        {Key::Right, InputKeyType::Right}, {Key::D, InputKeyType::A}, {Key::S, InputKeyType::B},
-        {Key::W, InputKeyType::X}, {Key::A, InputKeyType::Y}, {Key::Q, InputKeyType::L},
-        {Key::E, InputKeyType::R}, {Key::Z, InputKeyType::Start}, {Key::C, InputKeyType::Select}};
+        {Key::Up, InputKeyType::Up},       {Key::Down, InputKeyType::Down}, {Key::Left, InputKeyType::Left},
+        {Key::Right, InputKeyType::Right}, {Key::D, InputKeyType::A},       {Key::S, InputKeyType::B},
+        {Key::W, InputKeyType::X},         {Key::A, InputKeyType::Y},       {Key::Q, InputKeyType::L},
+        {Key::E, InputKeyType::R},         {Key::Z, InputKeyType::Start},   {Key::C, InputKeyType::Select}};
     EXPECT_EQ(InputManager::ME->keyMap, expected);
     EXPECT_FALSE(InputManager::CheckPadState());
 }
@@ -51,7 +51,8 @@ TEST_F(InputManagerTest, HeldKeyReadsDownHoldHoldThenUpThenNone) {
     EXPECT_FALSE(InputManager::isKey(InputKeyType::A));
     Step();
     seen.push_back(InputManager::GetKey(InputKeyType::A));
-    EXPECT_EQ(seen, (std::vector<KeyStats>{KeyStats::Down, KeyStats::Hold, KeyStats::Hold, KeyStats::Up, KeyStats::None}));
+    EXPECT_EQ(seen, (std::vector<KeyStats>{KeyStats::Down, KeyStats::Hold, KeyStats::Hold, KeyStats::Up,
+                                           KeyStats::None}));
 }
 
 TEST_F(InputManagerTest, PressAndReleaseInOneFrameReadsDown) {
@@ -65,20 +66,24 @@ TEST_F(InputManagerTest, StatusIsFreshForUpdatesOfTheSameFrame) {
     std::vector<KeyStats> seenByEarlierNode;
     struct Reader : ComponentOf<Reader> {
         std::vector<KeyStats>* out = nullptr;
-        void OnUpdate(const FrameTime&) override { out->push_back(InputManager::GetKey(InputKeyType::Select)); }
+        void OnUpdate(const FrameTime&) override {
+            out->push_back(InputManager::GetKey(InputKeyType::Select));
+        }
     };
     Root()->AddChild("screen")->AddComponent<Reader>()->out = &seenByEarlierNode;
-    InputManager::Create(scene); // after the screen in tree order
+    InputManager::Create(scene);  // after the screen in tree order
     Step();
     StepWith({KeyDown(Key::C)});
     EXPECT_EQ(seenByEarlierNode.back(), KeyStats::Down);
 }
 
-TEST(InputManagerStatics, NoInstanceOutlivesItsScene) { EXPECT_EQ(InputManager::ME, nullptr); }
+TEST(InputManagerStatics, NoInstanceOutlivesItsScene) {
+    EXPECT_EQ(InputManager::ME, nullptr);
+}
 
 TEST(InputManagerStatics, UnpolledButtonIsNone) {
     EXPECT_EQ(InputManager::GetKey(static_cast<InputKeyType>(99)), KeyStats::None);
     EXPECT_FALSE(InputManager::isKey(static_cast<InputKeyType>(99)));
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,7 @@ namespace {
 class MainThreadTest : public SceneFixture {};
 
 TEST_F(MainThreadTest, WorkPostedFromOtherThreadsRunsOnTheNextFrameInOrder) {
-    std::vector<int> ran; // touched only on the main thread
+    std::vector<int> ran;  // touched only on the main thread
     const auto mainThread = std::this_thread::get_id();
     std::atomic<int> offMain{0};
     std::vector<std::thread> workers;
@@ -29,7 +29,7 @@ TEST_F(MainThreadTest, WorkPostedFromOtherThreadsRunsOnTheNextFrameInOrder) {
     Step();
     ASSERT_EQ(ran.size(), 400u);
     EXPECT_EQ(offMain.load(), 0);
-    for (int w = 0; w < 4; ++w) { // each worker's posts keep their order
+    for (int w = 0; w < 4; ++w) {  // each worker's posts keep their order
         int last = -1;
         for (int v : ran)
             if (v / 1000 == w) {
@@ -51,4 +51,4 @@ TEST_F(MainThreadTest, WorkPostedByPostedWorkWaitsAFrame) {
     EXPECT_EQ(calls, 2);
 }
 
-} // namespace
+}  // namespace

@@ -44,7 +44,8 @@ TEST(NodeTree, ChildrenByIndexAndByName) {
 
 TEST(NodeTree, PathLookupTakesOneDirectChildPerSegment) {
     auto board = MakeBoard(3);
-    EXPECT_EQ(board->Find("bg/Grid/2/3/stone"), board->Find("bg/Grid")->GetChild(1)->GetChild(2)->FindChild("stone"));
+    EXPECT_EQ(board->Find("bg/Grid/2/3/stone"),
+              board->Find("bg/Grid")->GetChild(1)->GetChild(2)->FindChild("stone"));
     EXPECT_EQ(board->Find(""), board.get());
     EXPECT_EQ(board->Find("Grid"), nullptr) << "a segment never skips levels";
     EXPECT_EQ(board->Find("bg/Grid/"), nullptr);
@@ -164,4 +165,4 @@ TEST(NodeTree, IdsAreNeverShared) {
     EXPECT_NE(b->Id(), id);
 }
 
-} // namespace
+}  // namespace

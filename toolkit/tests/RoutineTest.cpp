@@ -10,7 +10,7 @@ using namespace Lumo;
 namespace {
 
 class RoutineTest : public SceneFixture {
-protected:
+  protected:
     std::vector<std::string> log;
 
     Routine WaitThenLog(double seconds, std::string text) {
@@ -38,7 +38,7 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWait) {
 }
 
 TEST_F(RoutineTest, WaitResumesInTheFirstFrameThatReachesTheTime) {
-    Step(); // a running scene, as in play
+    Step();  // a running scene, as in play
     scene.StartRoutine(WaitThenLog(0.05, "done"));
     Step(2);
     EXPECT_TRUE(log.empty());
@@ -110,9 +110,9 @@ TEST_F(RoutineTest, PanelLeftAndReenteredWithinTheFadeIsNotHiddenByItsOldRoutine
     Node* panel = Root()->AddChild("panel");
     panel->StartRoutine(HideAfter(panel, 0.3));
     StepSeconds(0.1);
-    panel->SetActive(false); // the switch hides every panel
+    panel->SetActive(false);  // the switch hides every panel
     StepSeconds(0.1);
-    panel->SetActive(true); // and shows this one again
+    panel->SetActive(true);  // and shows this one again
     panel->StartRoutine(WaitThenLog(0.3, "new fade done"));
     StepSeconds(0.25);
     EXPECT_TRUE(panel->ActiveSelf()) << "the old routine would have hidden it at 0.3 s";
@@ -181,4 +181,4 @@ TEST_F(RoutineTest, StartingNeedsAScene) {
     EXPECT_THROW(loose->StartRoutine(WaitThenLog(0, "x")), std::logic_error);
 }
 
-} // namespace
+}  // namespace

@@ -8,7 +8,7 @@
 
 // A scene on a manual clock, stepped frame by frame at 60 frames a second.
 class SceneFixture : public ::testing::Test {
-protected:
+  protected:
     Lumo::ManualClock clock;
     Lumo::Scene scene{clock};
 

@@ -14,7 +14,7 @@ constexpr Color32 kBlue{0, 0, 255, 255};
 
 TEST(Texture, BlocksCountRowsFromTheBottomWhileStorageIsTopDown) {
     auto t = Texture::Create(4, 3);
-    t->SetPixel(0, 0, kRed); // bottom-left
+    t->SetPixel(0, 0, kRed);  // bottom-left
     const Color32* storage = reinterpret_cast<const Color32*>(t->Data());
     EXPECT_EQ(storage[2 * 4 + 0], kRed) << "the bottom row is stored last";
     std::vector<Color32> block(2 * 2, kBlue);
@@ -68,4 +68,4 @@ TEST(SpriteRegistry, RegistersWholeTexturesAndRegions) {
     EXPECT_EQ(registry.Names(), (std::vector<std::string>{"bstone19_640", "wstone19_640"}));
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,7 @@ using namespace Lumo;
 namespace {
 
 class TransformUtilsTest : public SceneFixture {
-protected:
+  protected:
     Node* board = nullptr;
     Node* grid = nullptr;
     void SetUp() override {
@@ -27,7 +27,7 @@ TEST_F(TransformUtilsTest, RepeatedLookupIsAnsweredFromTheCacheWithoutSearching)
     Node* found = TransformUtils::GetChild(board, "bg/Grid");
     EXPECT_EQ(found, grid);
     EXPECT_EQ(TransformUtils::ObjMapEntryCount(), before + 1);
-    grid->SetName("Renamed"); // a search would now fail
+    grid->SetName("Renamed");  // a search would now fail
     EXPECT_EQ(TransformUtils::GetChild(board, "bg/Grid"), grid);
     EXPECT_EQ(TransformUtils::ObjMapEntryCount(), before + 1);
 }
@@ -83,7 +83,7 @@ TEST_F(TransformUtilsTest, DestroyedNodesAreLookedUpAfresh) {
     Image* old = TransformUtils::GetChild<Image>(grid, "1/1/stone");
     ASSERT_NE(old, nullptr);
     point->FindChild("stone")->Destroy();
-    Step(); // the old node's memory is gone now
+    Step();  // the old node's memory is gone now
     Node* fresh = point->AddChild("stone");
     Image* freshImage = fresh->AddComponent<Image>();
     EXPECT_EQ(TransformUtils::GetChild<Image>(grid, "1/1/stone"), freshImage);
@@ -145,4 +145,4 @@ TEST(TypeName, IsTheFullQualifiedName) {
     EXPECT_EQ(TypeName<int>(), "int");
 }
 
-} // namespace
+}  // namespace

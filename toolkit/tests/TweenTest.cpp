@@ -10,7 +10,9 @@ using namespace Lumo::UI::Tween;
 namespace {
 
 // Overshoots to 1.2 at 0.7 and settles at 1.
-Curve Overshoot() { return Curve::Keyed({{0, 0, 0, 0}, {0.7f, 1.2f, 0, 0}, {1, 1, 0, 0}}); }
+Curve Overshoot() {
+    return Curve::Keyed({{0, 0, 0, 0}, {0.7f, 1.2f, 0, 0}, {1, 1, 0, 0}});
+}
 
 struct CurveCase {
     const char* name;
@@ -24,30 +26,31 @@ TEST_P(CurveTest, Evaluates) {
     EXPECT_NEAR(GetParam().curve.Evaluate(GetParam().t), GetParam().expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CurveTest,
-    ::testing::Values(CurveCase{"LinearMiddle", Curve::Linear(), 0.25f, 0.25f},
-                      CurveCase{"LinearBeforeStart", Curve::Linear(), -1, 0},
-                      CurveCase{"LinearAfterEnd", Curve::Linear(), 2, 1},
-                      CurveCase{"EaseInIsSquare", Curve::EaseIn(), 0.5f, 0.25f},
-                      CurveCase{"EaseOut", Curve::EaseOut(), 0.5f, 0.75f},
-                      CurveCase{"EaseInOutSymmetric", Curve::EaseInOut(), 0.5f, 0.5f},
-                      CurveCase{"EaseInOutSlowStart", Curve::EaseInOut(), 0.1f, 0.028f},
-                      CurveCase{"KeyedHitsItsKey", Overshoot(), 0.7f, 1.2f},
-                      CurveCase{"KeyedEndsAtLastKey", Overshoot(), 1, 1},
-                      CurveCase{"KeysInAnyOrder", Curve::Keyed({{1, 3, 0, 0}, {0, 1, 0, 0}}), 0, 1},
-                      CurveCase{"EmptyIsZero", Curve::Keyed({}), 0.5f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CurveTest,
+                         ::testing::Values(CurveCase{"LinearMiddle", Curve::Linear(), 0.25f, 0.25f},
+                                           CurveCase{"LinearBeforeStart", Curve::Linear(), -1, 0},
+                                           CurveCase{"LinearAfterEnd", Curve::Linear(), 2, 1},
+                                           CurveCase{"EaseInIsSquare", Curve::EaseIn(), 0.5f, 0.25f},
+                                           CurveCase{"EaseOut", Curve::EaseOut(), 0.5f, 0.75f},
+                                           CurveCase{"EaseInOutSymmetric", Curve::EaseInOut(), 0.5f, 0.5f},
+                                           CurveCase{"EaseInOutSlowStart", Curve::EaseInOut(), 0.1f, 0.028f},
+                                           CurveCase{"KeyedHitsItsKey", Overshoot(), 0.7f, 1.2f},
+                                           CurveCase{"KeyedEndsAtLastKey", Overshoot(), 1, 1},
+                                           CurveCase{"KeysInAnyOrder",
+                                                     Curve::Keyed({{1, 3, 0, 0}, {0, 1, 0, 0}}), 0, 1},
+                                           CurveCase{"EmptyIsZero", Curve::Keyed({}), 0.5f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class TweenTest : public SceneFixture {
-protected:
+  protected:
     Node* panel = nullptr;
     void SetUp() override {
         panel = Root()->AddChild("panel");
         panel->AddComponent<CanvasGroup>();
         panel->AddComponent<Image>();
     }
-    template <class T> T* AddTween(float playTime) {
+    template <class T>
+    T* AddTween(float playTime) {
         auto* t = panel->AddComponent<T>();
         t->playTime = playTime;
         return t;
@@ -103,8 +106,9 @@ TEST_F(TweenTest, ScaleOvershootsWhileAlphaAndColourStopAtTheEnd) {
     auto* colour = AddTween<TweenImageColor>(1);
     colour->startValue = Color::Black();
     colour->endValue = Color::White();
-    for (TweenBase* t : std::initializer_list<TweenBase*>{scale, alpha, colour}) t->animationCurve = Overshoot();
-    Step(42); // 0.7 s: the curve's peak
+    for (TweenBase* t : std::initializer_list<TweenBase*>{scale, alpha, colour})
+        t->animationCurve = Overshoot();
+    Step(42);  // 0.7 s: the curve's peak
     EXPECT_NEAR(panel->LocalScale().x, 2.2f, 1e-3f);
     EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 1);
     EXPECT_EQ(panel->GetComponent<Image>()->color, Color::White());
@@ -150,8 +154,9 @@ TEST_P(FadeEndTest, FinalAlphaDecidesWhetherTheGroupTakesPointers) {
     EXPECT_EQ(group->blocksRaycasts, GetParam().interactable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FadeEndTest, ::testing::Values(FadeEndCase{0.05f, false}, FadeEndCase{0.1f, true},
-                                                               FadeEndCase{0.0f, false}, FadeEndCase{1.0f, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, FadeEndTest,
+                         ::testing::Values(FadeEndCase{0.05f, false}, FadeEndCase{0.1f, true},
+                                           FadeEndCase{0.0f, false}, FadeEndCase{1.0f, true}));
 
 TEST_F(TweenTest, PanelFadeInOfTheScreenProtocol) {
     auto* fade = AddTween<TweenCanvasGroup>(0.3f);
@@ -279,4 +284,4 @@ TEST_F(TweenTest, ActiveTweenActionDelaysAreSkippedWhenTheComponentIsGone) {
     EXPECT_EQ(scene.Routines().RunningCount(), 0u);
 }
 
-} // namespace
+}  // namespace

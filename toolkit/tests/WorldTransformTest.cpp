@@ -1,6 +1,6 @@
 #include "Lumo/Button.h"
-#include "Lumo/CanvasGroup.h"
 #include "Lumo/Canvas.h"
+#include "Lumo/CanvasGroup.h"
 #include "Lumo/ClipPanel.h"
 #include "Lumo/Image.h"
 #include "Lumo/Node.h"
@@ -49,7 +49,7 @@ TEST(WorldTransform, ClipWindowMovesWithOffsetAndIntersectsDownTheTree) {
     auto* clip = root->AddComponent<ClipPanel>();
     clip->clipRect = {-100, -100, 200, 200};
     root->SetLocalPosition(-30, 0);
-    clip->clipOffset = {30, 0}; // position moved by -d, offset by +d: the window stays put
+    clip->clipOffset = {30, 0};  // position moved by -d, offset by +d: the window stays put
     Node* inner = root->AddChild("inner");
     inner->AddComponent<ClipPanel>()->clipRect = {0, 0, 500, 500};
     EXPECT_EQ(ComputeWorldState(*root).clip, (Rect{-100, -100, 200, 200}));
@@ -67,7 +67,7 @@ TEST(WorldTransform, TraversalVisitsActiveNodesInDrawingOrder) {
     std::vector<std::string> order;
     TraverseActive(*root, [&](const Node& n, const WorldState&) {
         order.push_back(n.Name());
-        return n.Name() != "b"; // skip b's subtree
+        return n.Name() != "b";  // skip b's subtree
     });
     EXPECT_EQ(order, (std::vector<std::string>{"root", "a", "a1", "b"}));
 }
@@ -88,4 +88,4 @@ TEST(Canvas, CanvasAndWorldCoordinatesMeetAtTheCentre) {
     EXPECT_EQ(WorldToCanvas(Rect{-10, -20, 20, 40}), (Rect{350, 620, 20, 40}));
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,8 @@ std::optional<Vertex> ParseVertex(std::string_view text, int boardSize) {
     if (column == std::string_view::npos || int(column) >= boardSize) return std::nullopt;
     int row = 0;
     const auto [end, error] = std::from_chars(word.data() + 1, word.data() + word.size(), row);
-    if (error != std::errc() || end != word.data() + word.size() || row < 1 || row > boardSize) return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size() || row < 1 || row > boardSize)
+        return std::nullopt;
     return Vertex{false, int(column), boardSize - row};
 }
 

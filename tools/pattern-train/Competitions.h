@@ -29,12 +29,12 @@ struct Competition {
 
 // Dense ids for (group, value) pairs, pattern values being canonical codes.
 class FeatureIndex {
-public:
+  public:
     int32_t IdOf(int group, uint32_t value);
     int Size() const { return int(features_.size()); }
     std::pair<int, uint32_t> Feature(int32_t id) const { return features_[std::size_t(id)]; }
 
-private:
+  private:
     std::map<std::pair<int, uint32_t>, int32_t> ids_;
     std::vector<std::pair<int, uint32_t>> features_;
 };

@@ -7,7 +7,8 @@ namespace patterntrain {
 using igo::Board;
 using igo::Point;
 
-void ForEachPosition(const countcheck::GameRecord& game, int firstMove, const std::function<void(const Position&)>& f) {
+void ForEachPosition(const countcheck::GameRecord& game, int firstMove,
+                     const std::function<void(const Position&)>& f) {
     Board board(game.size);
     Point last = igo::kPass, previous = igo::kPass;
     std::vector<Point> candidates;
@@ -22,7 +23,8 @@ void ForEachPosition(const countcheck::GameRecord& game, int firstMove, const st
                 if (board.IsLegal(q, c) && !board.IsTrueEye(q, c)) candidates.push_back(q);
             }
             const auto it = std::find(candidates.begin(), candidates.end(), p);
-            if (it != candidates.end()) f(Position{board, c, {last, previous}, candidates, int(it - candidates.begin())});
+            if (it != candidates.end())
+                f(Position{board, c, {last, previous}, candidates, int(it - candidates.begin())});
         }
         if (p == igo::kPass) {
             board.Pass();

@@ -21,6 +21,7 @@ struct Position {
 
 // Positions where a stone was played among the candidates, from move `firstMove` (0-based) on:
 // the first moves of the self-play games are random. Stops at an illegal move.
-void ForEachPosition(const countcheck::GameRecord& game, int firstMove, const std::function<void(const Position&)>& f);
+void ForEachPosition(const countcheck::GameRecord& game, int firstMove,
+                     const std::function<void(const Position&)>& f);
 
 }  // namespace patterntrain

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "GameRecord.h"
 #include "GamePositions.h"
+#include "GameRecord.h"
 
 namespace patterntrain {
 

@@ -39,7 +39,8 @@ Competition CompetitionOf(const Position& position, FeatureIndex& index) {
 
 }  // namespace
 
-std::vector<Competition> BuildCompetitions(const std::vector<countcheck::GameRecord>& games, FeatureIndex& index) {
+std::vector<Competition> BuildCompetitions(const std::vector<countcheck::GameRecord>& games,
+                                           FeatureIndex& index) {
     std::vector<Competition> competitions;
     for (const countcheck::GameRecord& game : games) {
         ForEachPosition(game, kRandomOpeningMoves,

@@ -11,6 +11,7 @@ namespace patterntrain {
 // The random opening moves of the self-play games teach nothing.
 constexpr int kRandomOpeningMoves = 4;
 
-std::vector<Competition> BuildCompetitions(const std::vector<countcheck::GameRecord>& games, FeatureIndex& index);
+std::vector<Competition> BuildCompetitions(const std::vector<countcheck::GameRecord>& games,
+                                           FeatureIndex& index);
 
 }  // namespace patterntrain

@@ -1,6 +1,7 @@
 // igo-pattern-train: learns the strengths of the engine's move features from game records
 // (the blocks gnugo_selfplay.py writes) and writes them as the engine's weights text.
-//   igo-pattern-train --out WEIGHTS [--holdout N] [--iterations N] [--prior GAMES] [--min-seen N] GAMES_FILE...
+//   igo-pattern-train --out WEIGHTS [--holdout N] [--iterations N] [--prior GAMES] [--min-seen N]
+//   GAMES_FILE...
 // Every Nth game (default 10) is held out of the fit to measure how often the model ranks the
 // move played first or among five, against the hand-written priors on the same positions.
 
@@ -52,10 +53,12 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !o.out.empty() && !o.files.empty() && o.holdout >= 2 && o.fit.iterations >= 1 && o.fit.priorGames > 0;
+    return !o.out.empty() && !o.files.empty() && o.holdout >= 2 && o.fit.iterations >= 1 &&
+           o.fit.priorGames > 0;
 }
 
-bool ReadAll(const Options& o, std::vector<countcheck::GameRecord>& training, std::vector<countcheck::GameRecord>& held) {
+bool ReadAll(const Options& o, std::vector<countcheck::GameRecord>& training,
+             std::vector<countcheck::GameRecord>& held) {
     int n = 0;
     for (const std::string& file : o.files) {
         std::ifstream in(file);
@@ -82,15 +85,16 @@ std::vector<int> PositionsSeen(const std::vector<Competition>& competitions, int
     return seen;
 }
 
-std::string WeightsText(const FeatureIndex& index, const std::vector<double>& strengths, const std::vector<int>& seen,
-                        const Options& o, size_t positions) {
+std::string WeightsText(const FeatureIndex& index, const std::vector<double>& strengths,
+                        const std::vector<int>& seen, const Options& o, size_t positions) {
     std::ostringstream text;
     text << "# Move-feature strengths written by igo-pattern-train from " << positions << " positions\n"
          << "# (MM, " << o.fit.iterations << " iterations, " << o.fit.priorGames
          << " virtual wins and losses a feature; patterns seen in at least " << o.minSeen << " positions).\n";
     std::vector<int32_t> ids(size_t(index.Size()));
     std::iota(ids.begin(), ids.end(), 0);
-    std::sort(ids.begin(), ids.end(), [&](int32_t a, int32_t b) { return index.Feature(a) < index.Feature(b); });
+    std::sort(ids.begin(), ids.end(),
+              [&](int32_t a, int32_t b) { return index.Feature(a) < index.Feature(b); });
     for (int32_t id : ids) {
         const auto [group, value] = index.Feature(id);
         if (group == igo::kPatternGroup && seen[size_t(id)] < o.minSeen) continue;
@@ -100,22 +104,24 @@ std::string WeightsText(const FeatureIndex& index, const std::vector<double>& st
 }
 
 void Report(const char* model, const Accuracy& a) {
-    std::cout << model << ": top-1 " << 100 * a.top1 << " %, top-5 " << 100 * a.top5 << " % of " << a.positions
-              << " held-out positions\n";
+    std::cout << model << ": top-1 " << 100 * a.top1 << " %, top-5 " << 100 * a.top5 << " % of "
+              << a.positions << " held-out positions\n";
 }
 
 void MeasureBoth(const std::vector<countcheck::GameRecord>& held, const igo::PatternWeights& weights) {
     Report("learned strengths", MeasureAccuracy(held, [&](const Position& p, std::vector<double>& scores) {
                for (size_t i = 0; i < p.candidates.size(); ++i) {
-                   scores[i] = weights.Strength(igo::ExtractFeatures(p.board, p.candidates[i], p.toMove, p.context));
+                   scores[i] =
+                       weights.Strength(igo::ExtractFeatures(p.board, p.candidates[i], p.toMove, p.context));
                }
            }));
     Report("hand-written priors", MeasureAccuracy(held, [](const Position& p, std::vector<double>& scores) {
                std::vector<igo::Prior> priors(p.candidates.size());
                const igo::PriorContext context{p.context.lastMove, p.context.previousMove, nullptr};
-               igo::MovePriors(p.board, p.candidates.data(), int(p.candidates.size()), p.toMove, context, nullptr,
-                               priors.data());
-               for (size_t i = 0; i < priors.size(); ++i) scores[i] = priors[i].halfWins / double(priors[i].visits);
+               igo::MovePriors(p.board, p.candidates.data(), int(p.candidates.size()), p.toMove, context,
+                               nullptr, priors.data());
+               for (size_t i = 0; i < priors.size(); ++i)
+                   scores[i] = priors[i].halfWins / double(priors[i].visits);
            }));
 }
 
@@ -136,12 +142,12 @@ int main(int argc, char** argv) {
         std::cerr << "the games hold no training positions\n";
         return 1;
     }
-    std::cout << training.size() << " training games, " << competitions.size() << " positions, " << index.Size()
-              << " features; " << held.size() << " games held out\n";
+    std::cout << training.size() << " training games, " << competitions.size() << " positions, "
+              << index.Size() << " features; " << held.size() << " games held out\n";
     const std::vector<double> strengths = FitStrengths(competitions, index.Size(), o.fit);
     std::cout << "mean log-likelihood of the move played: " << MeanLogLikelihood(competitions, strengths)
-              << " (all strengths 1: " << MeanLogLikelihood(competitions, std::vector<double>(strengths.size(), 1.0))
-              << ")\n";
+              << " (all strengths 1: "
+              << MeanLogLikelihood(competitions, std::vector<double>(strengths.size(), 1.0)) << ")\n";
 
     const std::string text =
         WeightsText(index, strengths, PositionsSeen(competitions, index.Size()), o, competitions.size());

@@ -21,7 +21,7 @@ struct AdEvents {
 };
 
 class BannerView {
-public:
+  public:
     virtual ~BannerView() = default;
     AdEvents events;
     virtual void LoadAd(const AdRequest& request) = 0;
@@ -29,7 +29,7 @@ public:
 };
 
 class InterstitialAd {
-public:
+  public:
     virtual ~InterstitialAd() = default;
     AdEvents events;
     virtual void LoadAd(const AdRequest& request) = 0;
@@ -39,7 +39,7 @@ public:
 };
 
 class AdService {
-public:
+  public:
     virtual ~AdService() = default;
     // Whether the application pauses while a full-screen ad covers it.
     virtual void SetPauseWhileFullScreen(bool pause) = 0;

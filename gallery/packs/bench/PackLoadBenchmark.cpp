@@ -13,14 +13,14 @@ namespace fs = std::filesystem;
 namespace {
 
 class CountingPanel : public LoadingPanel {
-public:
+  public:
     void Show() override {}
     void Hide() override { ++hides; }
     int hides = 0;
 };
 
 class QuietLog : public PackLog {
-public:
+  public:
     void Log(std::string_view) override {}
     void LogError(std::string_view message) override { lastError = message; }
     std::string lastError;
@@ -85,6 +85,6 @@ void BM_LaterStartLoadsPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_LaterStartLoadsPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

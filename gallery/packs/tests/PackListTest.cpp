@@ -25,14 +25,13 @@ TEST_P(PackListParseTest, SplitsAtEverySeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, PackListParseTest,
-    ::testing::Values(ListCase{"1[*|*]https://a.test/chara_0000.zip", true, "1", "https://a.test/chara_0000.zip"},
-                      ListCase{"3[*|*]https://a.test/p.zip[*|*]later[*|*]fields", true, "3", "https://a.test/p.zip"},
-                      ListCase{" 2 [*|*] https://a.test/p.zip\n", true, " 2 ", " https://a.test/p.zip\n"},
-                      ListCase{"[*|*]", true, "", ""},
-                      ListCase{"1[*|*][*|*]x", true, "1", ""},
-                      ListCase{"1[*|*", false, "", ""},
-                      ListCase{"1|https://a.test/p.zip", false, "", ""},
-                      ListCase{"", false, "", ""}));
+    ::testing::Values(
+        ListCase{"1[*|*]https://a.test/chara_0000.zip", true, "1", "https://a.test/chara_0000.zip"},
+        ListCase{"3[*|*]https://a.test/p.zip[*|*]later[*|*]fields", true, "3", "https://a.test/p.zip"},
+        ListCase{" 2 [*|*] https://a.test/p.zip\n", true, " 2 ", " https://a.test/p.zip\n"},
+        ListCase{"[*|*]", true, "", ""}, ListCase{"1[*|*][*|*]x", true, "1", ""},
+        ListCase{"1[*|*", false, "", ""}, ListCase{"1|https://a.test/p.zip", false, "", ""},
+        ListCase{"", false, "", ""}));
 
 struct VersionCase {
     const char* text;
@@ -45,16 +44,16 @@ TEST_P(PackVersionParseTest, AcceptsOnlyADecimalInteger) {
     EXPECT_EQ(ParsePackVersion(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, PackVersionParseTest,
-                         ::testing::Values(VersionCase{"1", 1}, VersionCase{"+12", 12}, VersionCase{"-3", -3},
-                                           VersionCase{" \t7\r\n", 7}, VersionCase{"007", 7},
-                                           VersionCase{"2147483647", 2147483647},
-                                           VersionCase{"-2147483648", -2147483647 - 1},
-                                           VersionCase{"2147483648", std::nullopt}, VersionCase{"", std::nullopt},
-                                           VersionCase{" ", std::nullopt}, VersionCase{"+", std::nullopt},
-                                           VersionCase{"+-1", std::nullopt}, VersionCase{"--1", std::nullopt},
-                                           VersionCase{"1 2", std::nullopt}, VersionCase{"1.0", std::nullopt},
-                                           VersionCase{"0x10", std::nullopt}, VersionCase{"v2", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Versions, PackVersionParseTest,
+    ::testing::Values(VersionCase{"1", 1}, VersionCase{"+12", 12}, VersionCase{"-3", -3},
+                      VersionCase{" \t7\r\n", 7}, VersionCase{"007", 7},
+                      VersionCase{"2147483647", 2147483647}, VersionCase{"-2147483648", -2147483647 - 1},
+                      VersionCase{"2147483648", std::nullopt}, VersionCase{"", std::nullopt},
+                      VersionCase{" ", std::nullopt}, VersionCase{"+", std::nullopt},
+                      VersionCase{"+-1", std::nullopt}, VersionCase{"--1", std::nullopt},
+                      VersionCase{"1 2", std::nullopt}, VersionCase{"1.0", std::nullopt},
+                      VersionCase{"0x10", std::nullopt}, VersionCase{"v2", std::nullopt}));
 
 TEST(PackAddressTest, KnowsTheTwoSchemesOfAListAddress) {
     EXPECT_EQ(SchemeOfAddress("https://a.test/urlset.txt"), igo::net::Scheme::Https);
@@ -65,4 +64,4 @@ TEST(PackAddressTest, KnowsTheTwoSchemesOfAListAddress) {
     EXPECT_EQ(SchemeOfAddress("/tmp/urlset.txt"), std::nullopt);
 }
 
-} // namespace
+}  // namespace

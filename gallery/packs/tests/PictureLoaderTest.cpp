@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PictureLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { m_folder = MakeTemporaryFolder("igo-pictures-"); }
     void TearDown() override { fs::remove_all(m_folder); }
     fs::path m_folder;
@@ -49,4 +49,4 @@ TEST_F(PictureLoaderTest, NoFilesGiveNoPictures) {
     EXPECT_FALSE(one[0].unreadable);
 }
 
-} // namespace
+}  // namespace

@@ -20,13 +20,13 @@ namespace {
 using IgoGame::WND_LIST;
 
 class SilentPanel : public LoadingPanel {
-public:
+  public:
     void Show() override {}
     void Hide() override {}
 };
 
 class SilentLog : public PackLog {
-public:
+  public:
     void Log(std::string_view) override {}
     void LogError(std::string_view) override {}
 };

@@ -14,7 +14,7 @@ using IgoGame::WND_LIST;
 
 // Character select over a pack of `count` characters with pictures of its own.
 class PackedChaSel : public ChaSelPanelManager {
-public:
+  public:
     explicit PackedChaSel(int count) {
         for (int i = 0; i < count; ++i) {
             normal.push_back(Lumo::Texture::Create(2, 2));
@@ -23,7 +23,7 @@ public:
     }
     std::vector<Lumo::TexturePtr> normal, pressed;
 
-protected:
+  protected:
     const std::vector<Lumo::TexturePtr>& ButtonPictures() const override { return normal; }
     const std::vector<Lumo::TexturePtr>& PressedPictures() const override { return pressed; }
 };

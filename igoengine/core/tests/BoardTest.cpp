@@ -99,11 +99,13 @@ TEST(Board, OffBoardAndArrayRoundTrip) {
 struct LibertyCase {
     const char* name;
     std::vector<std::string> rows;
-    int x, y;  // black plays here
+    int x, y;                                  // black plays here
     std::vector<std::array<int, 3>> expected;  // x, y, liberties of the chain there
 };
 
-void PrintTo(const LibertyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LibertyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LibertyCountTest : public ::testing::TestWithParam<LibertyCase> {};
 
@@ -125,17 +127,30 @@ INSTANTIATE_TEST_SUITE_P(
         // Four chains around one point: each pair shares a diagonal liberty.
         LibertyCase{"MergeOfFour", {".....", "..X..", ".X.X.", "..X..", "....."}, 2, 2, {{2, 2, 8}}},
         // A long chain joined by a single stone that adds no new liberty.
-        LibertyCase{"MergeAddsNothingNew", {"XXXX.", "O...O", "OOOOO", ".....", "....."}, 4, 0, {{0, 0, 3}, {0, 1, 8}}},
+        LibertyCase{"MergeAddsNothingNew",
+                    {"XXXX.", "O...O", "OOOOO", ".....", "....."},
+                    4,
+                    0,
+                    {{0, 0, 3}, {0, 1, 8}}},
         // The captured point touches the capturing chain through three stones: it counts once.
         LibertyCase{"CaptureFreesAPointOncePerChain",
-                    {".OX..", "OXOX.", "OX.X.", "OOX..", "....."}, 2, 2, {{2, 2, 6}, {2, 0, 2}, {0, 1, 3}, {1, 0, 1}}},
+                    {".OX..", "OXOX.", "OX.X.", "OOX..", "....."},
+                    2,
+                    2,
+                    {{2, 2, 6}, {2, 0, 2}, {0, 1, 3}, {1, 0, 1}}},
         // Taking a ko leaves the capturing stone with one liberty, the ko point.
-        LibertyCase{"KoCaptureLeavesOneLiberty", {".XO..", "XO.O.", ".XO..", ".....", "....."}, 2, 1,
+        LibertyCase{"KoCaptureLeavesOneLiberty",
+                    {".XO..", "XO.O.", ".XO..", ".....", "....."},
+                    2,
+                    1,
                     {{2, 1, 1}, {3, 1, 3}, {2, 0, 1}, {2, 2, 2}}},
         // Filling a chain's own second liberty leaves it in atari; the white stone it touches too.
         LibertyCase{"SelfAtari", {"XO...", "X.O..", "XO...", ".....", "....."}, 1, 1, {{0, 0, 1}, {1, 0, 1}}},
         // Capturing a chain along the whole side of a black chain.
-        LibertyCase{"CaptureOfALongChain", {"OOOO.", "XXXXX", ".....", ".....", "....."}, 4, 0,
+        LibertyCase{"CaptureOfALongChain",
+                    {"OOOO.", "XXXXX", ".....", ".....", "....."},
+                    4,
+                    0,
                     {{0, 1, 9}, {4, 0, 9}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -15,8 +15,8 @@ TEST(Game, RecentMovesFollowTheCurrentPositionThroughPassesAndReplays) {
         int back;
         Point expected;
     };
-    for (const Case& c : {Case{0, Board::At(15, 15)}, Case{1, kPass}, Case{2, Board::At(3, 3)}, Case{3, kPass},
-                          Case{9, kPass}}) {
+    for (const Case& c : {Case{0, Board::At(15, 15)}, Case{1, kPass}, Case{2, Board::At(3, 3)},
+                          Case{3, kPass}, Case{9, kPass}}) {
         EXPECT_EQ(game.RecentMove(c.back), c.expected) << c.back << " moves back";
     }
     game.Replay(1);

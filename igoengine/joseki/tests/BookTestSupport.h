@@ -18,11 +18,13 @@ std::vector<uint8_t> PackedSourceBook();
 
 // Calls visit with the moves from the root to every node of the tree (the root's
 // path is empty), and the node itself.
-void ForEachNode(const BookNode& root,
-                 const std::function<void(const std::vector<const BookNode*>& path, const BookNode& node)>& visit);
+void ForEachNode(
+    const BookNode& root,
+    const std::function<void(const std::vector<const BookNode*>& path, const BookNode& node)>& visit);
 
 // Calls visit with the moves of every complete line.
-void ForEachLine(const BookNode& root, const std::function<void(const std::vector<const BookNode*>& line)>& visit);
+void ForEachLine(const BookNode& root,
+                 const std::function<void(const std::vector<const BookNode*>& line)>& visit);
 
 // The frame in which the book is written (the upper-right corner).
 inline constexpr CornerFrame kBookFrame = CornerFrame(true, false, false);

@@ -16,7 +16,8 @@ void BM_Playout(benchmark::State& state) {
         moves += RunPlayout(board, kBlack, kPass, rng).moves;
         benchmark::DoNotOptimize(AreaScore(board));
     }
-    state.counters["playouts/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["playouts/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["moves/playout"] = double(moves) / double(state.iterations());
 }
 BENCHMARK(BM_Playout)->Arg(9)->Arg(13)->Arg(19);

@@ -25,8 +25,15 @@ void BM_Search(benchmark::State& state) {
     }
     state.counters["playouts/s"] = benchmark::Counter(double(playouts), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Search)->Args({9, 1})->Args({9, 2})->Args({9, 4})->Args({19, 1})->Args({19, 2})->Args({19, 4})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Search)
+    ->Args({9, 1})
+    ->Args({9, 2})
+    ->Args({9, 4})
+    ->Args({19, 1})
+    ->Args({19, 2})
+    ->Args({19, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace igo

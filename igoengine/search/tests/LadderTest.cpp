@@ -11,15 +11,8 @@ using testing::FromRows;
 // White (2,5) has two liberties, (2,4) and (3,5); black's atari at (2,4) starts a ladder that
 // runs up and to the right to the edge.
 const std::vector<std::string> kLadder = {
-    ".........",
-    ".........",
-    ".........",
-    ".........",
-    ".........",
-    ".XO......",
-    "..XX.....",
-    ".........",
-    ".........",
+    ".........", ".........", ".........", ".........", ".........",
+    ".XO......", "..XX.....", ".........", ".........",
 };
 
 Board WithBreaker(bool breaker) {
@@ -49,8 +42,15 @@ TEST(Ladder, ThreeLibertiesAfterExtendingOrACaptureMeanEscape) {
     EXPECT_TRUE(EscapesAtari(b, Board::At(2, 5)));
     // The chased stone may capture the black stone (1,5), which is in atari, instead.
     Board capture = FromRows({
-        ".........", ".........", ".........", ".........", ".O.......",
-        "OXO......", "..XX.....", ".........", ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".O.......",
+        "OXO......",
+        "..XX.....",
+        ".........",
+        ".........",
     });
     ASSERT_EQ(capture.Play(Board::At(2, 4), kBlack), PlayResult::kOk);
     ASSERT_TRUE(capture.InAtari(Board::At(2, 5)));

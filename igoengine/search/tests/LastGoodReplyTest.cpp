@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "Fixtures.h"
 #include "search/LastGoodReply.h"
 #include "search/Playout.h"
-#include "Fixtures.h"
 
 namespace igo {
 namespace {
 
 using testing::FromRows;
 
-const Point A = Board::At(2, 2), B = Board::At(6, 2), C = Board::At(2, 6), D = Board::At(6, 6), E = Board::At(4, 4);
+const Point A = Board::At(2, 2), B = Board::At(6, 2), C = Board::At(2, 6), D = Board::At(6, 6),
+            E = Board::At(4, 4);
 
 TEST(LastGoodReplies, TheWinnerTeachesItsRepliesAndTheLoserForgetsOnlyTheOnesItPlayed) {
     LastGoodReplies replies;
@@ -44,15 +45,8 @@ TEST(LastGoodReplies, PassesAreNeitherRepliesNorWhatIsRepliedTo) {
 
 // Black's eye at (0,0); white's last move at (7,7).
 const std::vector<std::string> kEyeAndLastMove = {
-    ".X.......",
-    "XX.......",
-    ".........",
-    ".........",
-    ".........",
-    ".........",
-    ".........",
-    ".......O.",
-    ".........",
+    ".X.......", "XX.......", ".........", ".........", ".........",
+    ".........", ".........", ".......O.", ".........",
 };
 
 // The first move black plays in one-move playouts from kEyeAndLastMove, for each of 20 seeds.
@@ -86,7 +80,8 @@ TEST(PlayoutReplies, APlayableRememberedReplyIsPlayedAndAnOwnEyeIsNot) {
         EXPECT_EQ(hits, c.played ? 20 : 0) << Board::X(c.reply) << "," << Board::Y(c.reply);
     }
     const std::vector<Point> plain = FirstMoves(nullptr);
-    EXPECT_LT(std::count(plain.begin(), plain.end(), Board::At(4, 6)), 5) << "without the memory it is a random move";
+    EXPECT_LT(std::count(plain.begin(), plain.end(), Board::At(4, 6)), 5)
+        << "without the memory it is a random move";
 }
 
 }  // namespace

@@ -141,19 +141,29 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, TacticalFeature,
     ::testing::Values(
         TacticalCase{"capture", kWhiteStoneInAtari, kBlack, {2, 1}, {-1, -1}, kCaptureGroup, kCapture},
-        TacticalCase{"captureLast", kWhiteStoneInAtari, kBlack, {2, 1}, {1, 1}, kCaptureGroup, kCaptureLastMove},
-        TacticalCase{"captureSaves", kCaptureThatSaves, kBlack, {1, 2}, {-1, -1}, kCaptureGroup, kCaptureSavesChain},
+        TacticalCase{
+            "captureLast", kWhiteStoneInAtari, kBlack, {2, 1}, {1, 1}, kCaptureGroup, kCaptureLastMove},
+        TacticalCase{
+            "captureSaves", kCaptureThatSaves, kBlack, {1, 2}, {-1, -1}, kCaptureGroup, kCaptureSavesChain},
         TacticalCase{"noCapture", kWhiteStoneInAtari, kBlack, {3, 3}, {-1, -1}, kCaptureGroup, kAbsent},
         TacticalCase{"escapeOpen", kOpenAtari, kBlack, {4, 5}, {-1, -1}, kEscapeGroup, kEscapeToThree},
-        TacticalCase{"escapeCaught", AfterBlackAtari(), kWhite, {3, 5}, {-1, -1}, kEscapeGroup, kEscapeLadderCaught},
-        TacticalCase{"escapeBroken", WithBreaker(AfterBlackAtari()), kWhite, {3, 5}, {-1, -1}, kEscapeGroup,
+        TacticalCase{
+            "escapeCaught", AfterBlackAtari(), kWhite, {3, 5}, {-1, -1}, kEscapeGroup, kEscapeLadderCaught},
+        TacticalCase{"escapeBroken",
+                     WithBreaker(AfterBlackAtari()),
+                     kWhite,
+                     {3, 5},
+                     {-1, -1},
+                     kEscapeGroup,
                      kEscapeLadderFails},
         TacticalCase{"noEscape", kOpenAtari, kWhite, {4, 5}, {-1, -1}, kEscapeGroup, kAbsent},
         TacticalCase{"atariLadder", kLadder, kBlack, {2, 4}, {-1, -1}, kAtariGroup, kAtariCaptures},
-        TacticalCase{"atariBroken", WithBreaker(kLadder), kBlack, {2, 4}, {-1, -1}, kAtariGroup, kAtariEscapable},
+        TacticalCase{
+            "atariBroken", WithBreaker(kLadder), kBlack, {2, 4}, {-1, -1}, kAtariGroup, kAtariEscapable},
         TacticalCase{"atariWrongSide", kLadder, kBlack, {3, 5}, {-1, -1}, kAtariGroup, kAtariEscapable},
         TacticalCase{"selfAtariOne", kCorner, kWhite, {0, 0}, {-1, -1}, kSelfAtariGroup, kSelfAtariOne},
-        TacticalCase{"selfAtariChain", kCornerChain, kBlack, {0, 0}, {-1, -1}, kSelfAtariGroup, kSelfAtariChain},
+        TacticalCase{
+            "selfAtariChain", kCornerChain, kBlack, {0, 0}, {-1, -1}, kSelfAtariGroup, kSelfAtariChain},
         TacticalCase{"twoLiberties", kCorner, kBlack, {0, 1}, {-1, -1}, kSelfAtariGroup, kAbsent},
         TacticalCase{"edgeInTheOpen", kEmpty, kBlack, {0, 4}, {-1, -1}, kLineGroup, LineValue(0, true)},
         TacticalCase{"edgeNearStones", kCorner, kBlack, {0, 3}, {-1, -1}, kLineGroup, LineValue(0, false)},

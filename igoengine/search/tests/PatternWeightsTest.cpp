@@ -13,8 +13,8 @@ TEST(PatternWeights, AMoveIsTheProductOfItsFeaturesAndUnlistedFeaturesCountOne) 
     const Board b(9);
     const uint32_t code = PatternCode(b, Board::At(0, 4), kBlack);
     const std::string text = "# a comment line\n" + FormatWeight(kPatternGroup, CanonicalPattern(code), 0.5) +
-                             "\n" + FormatWeight(kLineGroup, LineValue(0, true), 0.25) + "  # edge in the open\n" +
-                             "capture 1 4\n";
+                             "\n" + FormatWeight(kLineGroup, LineValue(0, true), 0.25) +
+                             "  # edge in the open\n" + "capture 1 4\n";
     std::string error;
     const std::optional<PatternWeights> w = PatternWeights::Parse(text, error);
     ASSERT_TRUE(w) << error;
@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DamagedTable,
     ::testing::Values(DamagedCase{"empty", "", "no features"},
                       DamagedCase{"onlyComments", "# nothing\n\n", "no features"},
-                      DamagedCase{"unknownGroup", "capture 1 2\nshape 3 2\n", "line 2: unknown feature group"},
+                      DamagedCase{"unknownGroup", "capture 1 2\nshape 3 2\n",
+                                  "line 2: unknown feature group"},
                       DamagedCase{"missingField", "capture 1\n", "line 1: expected"},
                       DamagedCase{"extraField", "capture 1 2 3\n", "line 1: expected"},
                       DamagedCase{"valueOutOfRange", "capture 9 2\n", "bad feature value"},
@@ -74,14 +75,17 @@ const std::vector<std::string> kChainInAtari = {
     "OOOOOOOOO", ".........", ".........", ".........",
 };
 
-double Value(const Prior& p) { return p.halfWins / (2.0 * p.visits); }
+double Value(const Prior& p) {
+    return p.halfWins / (2.0 * p.visits);
+}
 
 // The learned table and the hand-written fallback agree on the obvious: a capture of four
 // stones starts far above a lone move on the edge, which the low levels must never pick.
 TEST(PatternWeights, BothPriorKindsRankACaptureAboveAnEdgeMoveInTheOpen) {
     const Board b = FromRows(kChainInAtari);
     const Point moves[] = {Board::At(5, 4), Board::At(0, 8), Board::At(4, 7)};
-    for (const PatternWeights* weights : {BuiltInPatternWeights(), static_cast<const PatternWeights*>(nullptr)}) {
+    for (const PatternWeights* weights :
+         {BuiltInPatternWeights(), static_cast<const PatternWeights*>(nullptr)}) {
         Prior priors[3];
         MovePriors(b, moves, 3, kBlack, PriorContext{Board::At(6, 3), kPass, nullptr}, weights, priors);
         EXPECT_GT(Value(priors[0]), Value(priors[1])) << (weights ? "learned" : "hand-written");

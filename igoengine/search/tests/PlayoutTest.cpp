@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Fixtures.h"
 #include "search/Ownership.h"
 #include "search/Playout.h"
 #include "search/Settlement.h"
 #include "search/Shape3x3.h"
-#include "Fixtures.h"
 
 namespace igo {
 namespace {
@@ -13,15 +13,8 @@ using testing::FromRows;
 
 // Two living groups, black with two single-point eyes, white with three; nothing else is open.
 const std::vector<std::string> kTwoEyes = {
-    ".XXXXOOO.",
-    "XXXXXOOOO",
-    "XXXXXOOOO",
-    "XXXXXOOOO",
-    "X.XXXOO.O",
-    "XXXXXOOOO",
-    "XXXXXOOOO",
-    "XXXXXOOOO",
-    "XXXXOOOO.",
+    ".XXXXOOO.", "XXXXXOOOO", "XXXXXOOOO", "XXXXXOOOO", "X.XXXOO.O",
+    "XXXXXOOOO", "XXXXXOOOO", "XXXXXOOOO", "XXXXOOOO.",
 };
 
 TEST(Playout, FromEmptyBoardEndsByTwoPassesWithEveryPointOwned) {
@@ -63,7 +56,8 @@ TEST(Playout, RecordsWhoPlayedEachPointFirstAndTheMoveBalance) {
     int noted = 0;
     for (int p = 0; p < kArea; ++p) noted += first.color[p] != kEmpty;
     EXPECT_GE(noted, b.StoneCount(kBlack) + b.StoneCount(kWhite));
-    const int placed = (b.StoneCount(kBlack) + b.CapturedStones(kBlack)) - (b.StoneCount(kWhite) + b.CapturedStones(kWhite));
+    const int placed =
+        (b.StoneCount(kBlack) + b.CapturedStones(kBlack)) - (b.StoneCount(kWhite) + b.CapturedStones(kWhite));
     EXPECT_EQ(r.blackMinusWhiteMoves, placed);
 }
 

@@ -43,9 +43,9 @@ const Node* MostVisitedMove(const Node& parent) {
     return best;
 }
 
-// Black searches the empty 5x5 board (small, so the tree grows deep) and plays; white answers with what a search of its own
-// finds (with `replier`, the hint case: the same searcher as black's). Then black searches again
-// with `history` (the real one when empty).
+// Black searches the empty 5x5 board (small, so the tree grows deep) and plays; white answers with what a
+// search of its own finds (with `replier`, the hint case: the same searcher as black's). Then black searches
+// again with `history` (the real one when empty).
 struct TwoMoves {
     Board start{5};
     Board afterBlack{5};
@@ -97,7 +97,8 @@ TEST(SearcherReuse, WithoutReuseOrAfterAnUnexpectedPositionTheTreeStartsAfresh) 
         bool reuse;
         int historyLength;  // 0: the real history of two moves
     };
-    for (const Case& c : {Case{"reuse off", false, 0}, Case{"history of three", true, 3}, Case{"history of one", true, 1}}) {
+    for (const Case& c :
+         {Case{"reuse off", false, 0}, Case{"history of three", true, 3}, Case{"history of one", true, 1}}) {
         Searcher s;
         TwoMoves game;
         const SearchResult r = game.Play(s, c.reuse, std::vector<uint64_t>(size_t(c.historyLength), 1));

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "Fixtures.h"
 #include "core/tests/FloodLiberties.h"
 #include "search/Nakade.h"
 #include "search/Playout.h"
 #include "search/Tactics.h"
-#include "Fixtures.h"
 
 namespace igo {
 namespace {
@@ -56,7 +56,8 @@ TEST(Tactics, LibertyQuestionsMatchAFloodFillInPlayoutPositions) {
                     for (Color c : {kBlack, kWhite}) {
                         const int expected = LibertiesAfterByFlood(b, p, c);
                         for (int limit = 1; limit <= 5; ++limit)
-                            ASSERT_EQ(LibertiesAfter(b, p, c, limit), std::min(expected, limit)) << x << "," << y;
+                            ASSERT_EQ(LibertiesAfter(b, p, c, limit), std::min(expected, limit))
+                                << x << "," << y;
                     }
                     continue;
                 }
@@ -204,50 +205,55 @@ TEST_P(NakadeTest, FindsTheMiddleOfAWalledThreePointSpace) {
 }
 
 const std::vector<std::string> kWalledRows = {
-    "...XO....",
-    "XXXXO....",
-    "OOOOO....",
-    ".........",
-    ".........",
-    ".........",
-    ".........",
-    ".........",
-    ".........",
+    "...XO....", "XXXXO....", "OOOOO....", ".........", ".........",
+    ".........", ".........", ".........", ".........",
 };
 
 INSTANTIATE_TEST_SUITE_P(Spaces, NakadeTest,
-    ::testing::Values(
-        // Straight three in the corner behind a black wall.
-        NakadeCase{"straight", kWalledRows, Board::At(3, 0), Board::At(1, 0)},
-        // The same space touching a white stone too is not walled in.
-        NakadeCase{"two colours", {"...O.....", "XXXX.....", ".........", ".........", ".........",
-                                   ".........", ".........", ".........", "........."},
-                   Board::At(3, 0), kPass},
-        // Bent three: the corner point is the middle.
-        NakadeCase{"bent", {"..X......", ".XX......", "XX.......", ".........", ".........",
-                            ".........", ".........", ".........", "........."},
-                   Board::At(2, 0), Board::At(0, 0)},
-        // Four empty points are no three-point space.
-        NakadeCase{"four", {"....X....", "XXXXX....", ".........", ".........", ".........",
-                            ".........", ".........", ".........", "........."},
-                   Board::At(4, 0), kPass},
-        // The last move touches the middle point itself.
-        NakadeCase{"next to the middle", {"...X.....", "XXXX.....", ".........", ".........", ".........",
-                                          ".........", ".........", ".........", "........."},
-                   Board::At(1, 1), Board::At(1, 0)},
-        // Two points only.
-        NakadeCase{"two", {"..X......", "XXX......", ".........", ".........", ".........",
-                           ".........", ".........", ".........", "........."},
-                   Board::At(2, 0), kPass},
-        // Three in a row with a fourth point on the middle: a T of four.
-        NakadeCase{"T of four", {"...X.....", "X.XX.....", ".X.......", ".........", ".........",
-                                 ".........", ".........", ".........", "........."},
-                   Board::At(3, 0), kPass}),
-    [](const ::testing::TestParamInfo<NakadeCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) ch = ch == ' ' ? '_' : ch;
-        return name;
-    });
+                         ::testing::Values(
+                             // Straight three in the corner behind a black wall.
+                             NakadeCase{"straight", kWalledRows, Board::At(3, 0), Board::At(1, 0)},
+                             // The same space touching a white stone too is not walled in.
+                             NakadeCase{"two colours",
+                                        {"...O.....", "XXXX.....", ".........", ".........", ".........",
+                                         ".........", ".........", ".........", "........."},
+                                        Board::At(3, 0),
+                                        kPass},
+                             // Bent three: the corner point is the middle.
+                             NakadeCase{"bent",
+                                        {"..X......", ".XX......", "XX.......", ".........", ".........",
+                                         ".........", ".........", ".........", "........."},
+                                        Board::At(2, 0),
+                                        Board::At(0, 0)},
+                             // Four empty points are no three-point space.
+                             NakadeCase{"four",
+                                        {"....X....", "XXXXX....", ".........", ".........", ".........",
+                                         ".........", ".........", ".........", "........."},
+                                        Board::At(4, 0),
+                                        kPass},
+                             // The last move touches the middle point itself.
+                             NakadeCase{"next to the middle",
+                                        {"...X.....", "XXXX.....", ".........", ".........", ".........",
+                                         ".........", ".........", ".........", "........."},
+                                        Board::At(1, 1),
+                                        Board::At(1, 0)},
+                             // Two points only.
+                             NakadeCase{"two",
+                                        {"..X......", "XXX......", ".........", ".........", ".........",
+                                         ".........", ".........", ".........", "........."},
+                                        Board::At(2, 0),
+                                        kPass},
+                             // Three in a row with a fourth point on the middle: a T of four.
+                             NakadeCase{"T of four",
+                                        {"...X.....", "X.XX.....", ".X.......", ".........", ".........",
+                                         ".........", ".........", ".........", "........."},
+                                        Board::At(3, 0),
+                                        kPass}),
+                         [](const ::testing::TestParamInfo<NakadeCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name) ch = ch == ' ' ? '_' : ch;
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace igo

@@ -29,7 +29,8 @@ TEST(TimeManager, TheOpeningThinksLongerThanTheEndgame) {
     };
     for (const Case& c : {Case{1.0, 1400}, Case{0.75, 1200}, Case{0.5, 1000}, Case{0.1, 800}}) {
         TimeManager t;
-        EXPECT_EQ(t.Allow(1000, 2.0, kBlack, 0, c.emptyShare), milliseconds(c.millis)) << "empty " << c.emptyShare;
+        EXPECT_EQ(t.Allow(1000, 2.0, kBlack, 0, c.emptyShare), milliseconds(c.millis))
+            << "empty " << c.emptyShare;
     }
 }
 
@@ -62,7 +63,8 @@ TEST(TimeManager, ANewGameOrTheOtherSideStartsANewAccount) {
         int moves;
         int millis;
     };
-    for (const Case& next : {Case{kWhite, 2, 1000}, Case{kBlack, 5, 1000}, Case{kBlack, 0, 1000}, Case{kBlack, 2, 500}}) {
+    for (const Case& next :
+         {Case{kWhite, 2, 1000}, Case{kBlack, 5, 1000}, Case{kBlack, 0, 1000}, Case{kBlack, 2, 500}}) {
         TimeManager t;
         t.Allow(1000, 2.0, kBlack, 0, kHalfFull);
         t.Spent(milliseconds(0));

@@ -25,7 +25,7 @@ bool HasParentPart(std::string_view name) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 EntryNameParts SplitEntryName(std::string_view name) {
     const size_t slash = name.rfind('/');
@@ -40,4 +40,4 @@ bool IsSafeEntryName(std::string_view name) {
            !HasDriveLetter(name) && !HasParentPart(name);
 }
 
-} // namespace igo::archive
+}  // namespace igo::archive

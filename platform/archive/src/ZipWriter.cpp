@@ -1,8 +1,8 @@
 #include "igo/archive/ZipWriter.h"
 
+#include <zip.h>
 #include <cstdio>
 #include <ctime>
-#include <zip.h>
 
 namespace igo::archive {
 namespace {
@@ -22,7 +22,8 @@ bool AddEntry(zip_t* archive, const std::string& name, const std::vector<std::ui
             zip_source_free(source);
             return false;
         }
-        const zip_int32_t method = compression == ZipWriter::Compression::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+        const zip_int32_t method =
+            compression == ZipWriter::Compression::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
         if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0) != 0) {
             return false;
         }
@@ -30,8 +31,8 @@ bool AddEntry(zip_t* archive, const std::string& name, const std::vector<std::ui
     if (index < 0) {
         return false;
     }
-    return !modificationTime ||
-           zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), static_cast<time_t>(*modificationTime), 0) == 0;
+    return !modificationTime || zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index),
+                                                   static_cast<time_t>(*modificationTime), 0) == 0;
 }
 
 std::vector<std::uint8_t> ReadWholeSource(zip_source_t* source) {
@@ -52,7 +53,7 @@ std::vector<std::uint8_t> ReadWholeSource(zip_source_t* source) {
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 void ZipWriter::AddFile(std::string name, std::vector<std::uint8_t> data, Compression compression) {
     m_entries.push_back({std::move(name), std::move(data), compression, false});
@@ -76,10 +77,11 @@ std::vector<std::uint8_t> ZipWriter::Finish() const {
         zip_source_free(buffer);
         return {};
     }
-    zip_source_keep(buffer); // the bytes are read back after zip_close
+    zip_source_keep(buffer);  // the bytes are read back after zip_close
     bool added = true;
     for (const Entry& entry : m_entries) {
-        added = added && AddEntry(archive, entry.name, entry.data, entry.folder, entry.compression, m_modificationTime);
+        added = added && AddEntry(archive, entry.name, entry.data, entry.folder, entry.compression,
+                                  m_modificationTime);
     }
     std::vector<std::uint8_t> bytes;
     if (!added) {
@@ -93,4 +95,4 @@ std::vector<std::uint8_t> ZipWriter::Finish() const {
     return bytes;
 }
 
-} // namespace igo::archive
+}  // namespace igo::archive

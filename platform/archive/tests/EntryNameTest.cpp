@@ -20,18 +20,13 @@ TEST_P(EntryNameSafetyTest, Classifies) {
 
 INSTANTIATE_TEST_SUITE_P(Names, EntryNameSafetyTest,
                          ::testing::Values(NameCase{"cha001/gallery_button_01.png", true},
-                                           NameCase{"cha001/", true},
-                                           NameCase{"readme.txt", true},
-                                           NameCase{"a..b/c..", true},
-                                           NameCase{"..", false},
+                                           NameCase{"cha001/", true}, NameCase{"readme.txt", true},
+                                           NameCase{"a..b/c..", true}, NameCase{"..", false},
                                            NameCase{"../evil.png", false},
                                            NameCase{"cha001/../../evil.png", false},
-                                           NameCase{"cha001/..", false},
-                                           NameCase{"/etc/passwd", false},
-                                           NameCase{"C:/Windows/evil.dll", false},
-                                           NameCase{"c:evil", false},
-                                           NameCase{"cha001\\evil.png", false},
-                                           NameCase{"", false}));
+                                           NameCase{"cha001/..", false}, NameCase{"/etc/passwd", false},
+                                           NameCase{"C:/Windows/evil.dll", false}, NameCase{"c:evil", false},
+                                           NameCase{"cha001\\evil.png", false}, NameCase{"", false}));
 
 TEST(EntryNameSplitTest, SeparatesFolderAndFile) {
     EXPECT_EQ(SplitEntryName("cha001/a.png").directory, "cha001");
@@ -42,4 +37,4 @@ TEST(EntryNameSplitTest, SeparatesFolderAndFile) {
     EXPECT_EQ(SplitEntryName("top.txt").file, "top.txt");
 }
 
-} // namespace
+}  // namespace

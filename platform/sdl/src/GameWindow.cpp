@@ -7,8 +7,7 @@
 namespace Platform {
 namespace {
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowOptions& options)
-{
+SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowOptions& options) {
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (!options.forceSoftware)
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync))
@@ -16,14 +15,13 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowOptions& options)
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-} // namespace
+}  // namespace
 
-GameWindow::GameWindow(const WindowOptions& options)
-{
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
-    if (m_window == nullptr)
-        throw PlatformError(SdlFailure("SDL_CreateWindow"));
+GameWindow::GameWindow(const WindowOptions& options) {
+    m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    if (m_window == nullptr) throw PlatformError(SdlFailure("SDL_CreateWindow"));
     m_renderer = CreateRenderer(m_window, options);
     if (m_renderer == nullptr) {
         SDL_DestroyWindow(m_window);
@@ -41,37 +39,31 @@ GameWindow::GameWindow(const WindowOptions& options)
     }
 }
 
-GameWindow::~GameWindow()
-{
+GameWindow::~GameWindow() {
     SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);
 }
 
-unsigned GameWindow::WindowId() const
-{
+unsigned GameWindow::WindowId() const {
     return SDL_GetWindowID(m_window);
 }
 
-float GameWindow::PixelsPerPoint() const
-{
+float GameWindow::PixelsPerPoint() const {
     int points = 0;
     SDL_GetWindowSize(m_window, &points, nullptr);
     const PixelSize pixels = OutputPixelSize();
     return points > 0 && pixels.width > 0 ? static_cast<float>(pixels.width) / points : 1.0f;
 }
 
-PixelSize GameWindow::DisplayPixelSize() const
-{
+PixelSize GameWindow::DisplayPixelSize() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(m_window);
-    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0)
-        return OutputPixelSize();
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) return OutputPixelSize();
     return {mode.w, mode.h};
 }
 
-void GameWindow::Present() const
-{
+void GameWindow::Present() const {
     SDL_RenderPresent(m_renderer);
 }
 
-} // namespace Platform
+}  // namespace Platform

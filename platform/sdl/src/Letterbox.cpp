@@ -4,11 +4,9 @@
 
 namespace Platform {
 
-Letterbox Letterbox::Fit(int outputWidth, int outputHeight)
-{
+Letterbox Letterbox::Fit(int outputWidth, int outputHeight) {
     Letterbox box;
-    if (outputWidth <= 0 || outputHeight <= 0)
-        return box;
+    if (outputWidth <= 0 || outputHeight <= 0) return box;
     box.scale = std::min(static_cast<float>(outputWidth) / kCanvasWidth,
                          static_cast<float>(outputHeight) / kCanvasHeight);
     box.offsetX = (outputWidth - kCanvasWidth * box.scale) / 2;
@@ -16,4 +14,4 @@ Letterbox Letterbox::Fit(int outputWidth, int outputHeight)
     return box;
 }
 
-} // namespace Platform
+}  // namespace Platform

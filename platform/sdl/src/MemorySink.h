@@ -11,4 +11,4 @@ namespace Platform {
 // never the vector, which must outlive it.
 SDL_RWops* OpenGrowingSink(std::vector<std::uint8_t>& target);
 
-} // namespace Platform
+}  // namespace Platform

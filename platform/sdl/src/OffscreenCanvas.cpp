@@ -7,18 +7,14 @@
 namespace Platform {
 
 OffscreenCanvas::OffscreenCanvas(int width, int height)
-    : m_surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32))
-{
-    if (!m_surface)
-        throw PlatformError(SdlFailure("SDL_CreateRGBSurfaceWithFormat"));
+    : m_surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    if (!m_surface) throw PlatformError(SdlFailure("SDL_CreateRGBSurfaceWithFormat"));
     m_renderer = SDL_CreateSoftwareRenderer(m_surface.get());
-    if (m_renderer == nullptr)
-        throw PlatformError(SdlFailure("SDL_CreateSoftwareRenderer"));
+    if (m_renderer == nullptr) throw PlatformError(SdlFailure("SDL_CreateSoftwareRenderer"));
 }
 
-OffscreenCanvas::~OffscreenCanvas()
-{
+OffscreenCanvas::~OffscreenCanvas() {
     SDL_DestroyRenderer(m_renderer);
 }
 
-} // namespace Platform
+}  // namespace Platform

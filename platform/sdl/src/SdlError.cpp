@@ -4,9 +4,8 @@
 
 namespace Platform {
 
-std::string SdlFailure(const std::string& what)
-{
+std::string SdlFailure(const std::string& what) {
     return what + ": " + SDL_GetError();
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -9,8 +9,7 @@
 namespace Platform {
 namespace {
 
-void ConfigureHints(const SdlRuntimeOptions& options)
-{
+void ConfigureHints(const SdlRuntimeOptions& options) {
     if (options.headless) {
         // Over whatever the environment says: headless means headless.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -24,10 +23,9 @@ void ConfigureHints(const SdlRuntimeOptions& options)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-} // namespace
+}  // namespace
 
-SdlRuntime::SdlRuntime(const SdlRuntimeOptions& options)
-{
+SdlRuntime::SdlRuntime(const SdlRuntimeOptions& options) {
     ConfigureHints(options);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw PlatformError(SdlFailure("SDL_Init"));
@@ -44,11 +42,10 @@ SdlRuntime::SdlRuntime(const SdlRuntimeOptions& options)
     }
 }
 
-SdlRuntime::~SdlRuntime()
-{
+SdlRuntime::~SdlRuntime() {
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
 }
 
-} // namespace Platform
+}  // namespace Platform

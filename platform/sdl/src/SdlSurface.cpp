@@ -4,11 +4,9 @@
 
 namespace Platform {
 
-RgbaImage ImageFromSurface(SDL_Surface* surface)
-{
+RgbaImage ImageFromSurface(SDL_Surface* surface) {
     SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted)
-        return {};
+    if (!converted) return {};
     RgbaImage image(converted->w, converted->h);
     const auto* source = static_cast<const std::uint8_t*>(converted->pixels);
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
@@ -17,12 +15,11 @@ RgbaImage ImageFromSurface(SDL_Surface* surface)
     return image;
 }
 
-SurfacePtr SurfaceViewOf(const RgbaImage& image)
-{
+SurfacePtr SurfaceViewOf(const RgbaImage& image) {
     // SDL takes a mutable pointer but only reads through this surface.
     auto* pixels = const_cast<std::uint8_t*>(image.pixels.data());
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
-                                                         SDL_PIXELFORMAT_RGBA32));
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
+                                                         image.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -4,14 +4,11 @@
 
 namespace Platform {
 
-TextCache::~TextCache()
-{
-    for (auto& [key, entry] : m_entries)
-        SDL_DestroyTexture(entry.text.texture);
+TextCache::~TextCache() {
+    for (auto& [key, entry] : m_entries) SDL_DestroyTexture(entry.text.texture);
 }
 
-RenderedText TextCache::Get(const std::string& text, int pixelSize, TextAlign align)
-{
+RenderedText TextCache::Get(const std::string& text, int pixelSize, TextAlign align) {
     Key key{text, pixelSize, align};
     auto found = m_entries.find(key);
     if (found == m_entries.end()) {
@@ -33,15 +30,13 @@ RenderedText TextCache::Get(const std::string& text, int pixelSize, TextAlign al
     return found->second.text;
 }
 
-void TextCache::EndFrame()
-{
+void TextCache::EndFrame() {
     std::erase_if(m_entries, [this](auto& item) {
-        if (m_frame - item.second.lastUsed < kKeepFrames)
-            return false;
+        if (m_frame - item.second.lastUsed < kKeepFrames) return false;
         SDL_DestroyTexture(item.second.text.texture);
         return true;
     });
     ++m_frame;
 }
 
-} // namespace Platform
+}  // namespace Platform

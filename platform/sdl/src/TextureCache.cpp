@@ -4,19 +4,15 @@
 
 namespace Platform {
 
-TextureCache::~TextureCache()
-{
-    for (auto& [key, entry] : m_entries)
-        SDL_DestroyTexture(entry.copy);
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : m_entries) SDL_DestroyTexture(entry.copy);
 }
 
-bool TextureCache::Upload(const Lumo::Texture& texture, Entry& entry)
-{
+bool TextureCache::Upload(const Lumo::Texture& texture, Entry& entry) {
     if (entry.copy == nullptr) {
-        entry.copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
-                                       texture.Height());
-        if (entry.copy == nullptr)
-            return false;
+        entry.copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture.Width(), texture.Height());
+        if (entry.copy == nullptr) return false;
         SDL_SetTextureBlendMode(entry.copy, SDL_BLENDMODE_BLEND);
     }
     SDL_UpdateTexture(entry.copy, nullptr, texture.Data(), texture.Pitch());
@@ -26,10 +22,8 @@ bool TextureCache::Upload(const Lumo::Texture& texture, Entry& entry)
     return true;
 }
 
-SDL_Texture* TextureCache::Get(const Lumo::TexturePtr& texture)
-{
-    if (!texture || texture->Width() <= 0 || texture->Height() <= 0)
-        return nullptr;
+SDL_Texture* TextureCache::Get(const Lumo::TexturePtr& texture) {
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
     Entry& entry = m_entries[texture.get()];
     if (entry.source.lock() != texture) {
         SDL_DestroyTexture(entry.copy);
@@ -42,14 +36,12 @@ SDL_Texture* TextureCache::Get(const Lumo::TexturePtr& texture)
     return entry.copy;
 }
 
-void TextureCache::DropUnused()
-{
+void TextureCache::DropUnused() {
     std::erase_if(m_entries, [](auto& item) {
-        if (!item.second.source.expired())
-            return false;
+        if (!item.second.source.expired()) return false;
         SDL_DestroyTexture(item.second.copy);
         return true;
     });
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -8,22 +8,18 @@
 namespace Platform {
 namespace {
 
-int OpaquePixels(const RgbaImage& image)
-{
+int OpaquePixels(const RgbaImage& image) {
     int count = 0;
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
-        count += image.pixels[i] > 128;
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) count += image.pixels[i] > 128;
     return count;
 }
 
-TEST(FontLocator, FindsAnInstalledJapaneseFont)
-{
+TEST(FontLocator, FindsAnInstalledJapaneseFont) {
     const std::string path = FindJapaneseFontFile();
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
-TEST(FontLocator, MissingLanguageNamesWhatWasAskedFor)
-{
+TEST(FontLocator, MissingLanguageNamesWhatWasAskedFor) {
     try {
         FindFontFile(":lang=und-zsye", "und-zsye");
         GTEST_SKIP() << "this machine has a font for that language";
@@ -33,18 +29,16 @@ TEST(FontLocator, MissingLanguageNamesWhatWasAskedFor)
 }
 
 class JapaneseFont : public ::testing::Test {
-protected:
+  protected:
     FontFace m_font{FindJapaneseFontFile()};
 };
 
-TEST_F(JapaneseFont, HasTheGlyphsOfTheGameTexts)
-{
+TEST_F(JapaneseFont, HasTheGlyphsOfTheGameTexts) {
     for (char32_t c : {U'パ', U'ス', U'で', U'碁', U'段', U'。', U'0', U'%'})
         EXPECT_TRUE(m_font.HasGlyph(c)) << static_cast<unsigned>(c);
 }
 
-TEST_F(JapaneseFont, RendersWhiteGlyphsWithCoverageAlpha)
-{
+TEST_F(JapaneseFont, RendersWhiteGlyphsWithCoverageAlpha) {
     const RgbaImage text = m_font.Render("パスです。", 40);
     ASSERT_FALSE(text.Empty());
     EXPECT_GT(text.width, 4 * 30);
@@ -56,8 +50,7 @@ TEST_F(JapaneseFont, RendersWhiteGlyphsWithCoverageAlpha)
     }
 }
 
-TEST_F(JapaneseFont, LinesStackAndEmptyTextIsEmpty)
-{
+TEST_F(JapaneseFont, LinesStackAndEmptyTextIsEmpty) {
     const TextSize one = m_font.Measure("二段", 32);
     const RgbaImage two = m_font.Render("二段\n入門", 32, TextAlign::Center);
     EXPECT_GE(two.height, 2 * one.height - 2);
@@ -65,10 +58,9 @@ TEST_F(JapaneseFont, LinesStackAndEmptyTextIsEmpty)
     EXPECT_EQ(m_font.Measure("", 32).width, 0);
 }
 
-TEST(FontFace, UnreadableFileIsAnError)
-{
+TEST(FontFace, UnreadableFileIsAnError) {
     EXPECT_THROW(FontFace("no-such-font.ttf"), PlatformError);
 }
 
-} // namespace
-} // namespace Platform
+}  // namespace
+}  // namespace Platform

@@ -8,8 +8,7 @@ namespace Platform {
 namespace {
 
 // The dummy video driver has no GPU: the window falls back to the software renderer.
-TEST(GameWindow, FallsBackToSoftwareAndLetterboxesTheCanvas)
-{
+TEST(GameWindow, FallsBackToSoftwareAndLetterboxesTheCanvas) {
     GameWindow window({.title = "test", .width = 600, .height = 960});
     EXPECT_FALSE(window.IsAccelerated()) << window.RendererName();
     EXPECT_FALSE(window.PacedByDisplay());
@@ -30,5 +29,5 @@ TEST(GameWindow, FallsBackToSoftwareAndLetterboxesTheCanvas)
     window.Present();
 }
 
-} // namespace
-} // namespace Platform
+}  // namespace
+}  // namespace Platform

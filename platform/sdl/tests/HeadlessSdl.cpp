@@ -1,5 +1,6 @@
 #include "HeadlessSdl.h"
 
 namespace {
-[[maybe_unused]] ::testing::Environment* const kHeadless = ::testing::AddGlobalTestEnvironment(new HeadlessSdl);
+[[maybe_unused]] ::testing::Environment* const kHeadless =
+    ::testing::AddGlobalTestEnvironment(new HeadlessSdl);
 }

@@ -8,11 +8,13 @@
 
 // SDL with the dummy drivers, once for the whole test program.
 class HeadlessSdl : public ::testing::Environment {
-public:
-    void SetUp() override { s_runtime = std::make_unique<Platform::SdlRuntime>(Platform::SdlRuntimeOptions{true, true}); }
+  public:
+    void SetUp() override {
+        s_runtime = std::make_unique<Platform::SdlRuntime>(Platform::SdlRuntimeOptions{true, true});
+    }
     void TearDown() override { s_runtime.reset(); }
     static Platform::SdlRuntime& Runtime() { return *s_runtime; }
 
-private:
+  private:
     static inline std::unique_ptr<Platform::SdlRuntime> s_runtime;
 };

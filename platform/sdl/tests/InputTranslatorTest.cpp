@@ -24,16 +24,14 @@ constexpr SDL_FingerID kSecondFinger = 12;
 // and the toolkit make a frame of them. The output is the canvas itself
 // (720 x 1280, one pixel per point), so window points are canvas pixels.
 class InputThroughSdl : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
 
-    static void Push(SDL_Event event)
-    {
+    static void Push(SDL_Event event) {
         event.common.timestamp = SDL_GetTicks();
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
-    static void MouseButton(Uint32 type, int x, int y, Uint32 which = 0)
-    {
+    static void MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;
         e.button.which = which;
@@ -43,8 +41,7 @@ protected:
         e.button.y = y;
         Push(e);
     }
-    static void MouseMove(int x, int y, Uint32 which = 0)
-    {
+    static void MouseMove(int x, int y, Uint32 which = 0) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.which = which;
@@ -52,8 +49,7 @@ protected:
         e.motion.y = y;
         Push(e);
     }
-    static void Finger(Uint32 type, SDL_FingerID finger, float canvasX, float canvasY)
-    {
+    static void Finger(Uint32 type, SDL_FingerID finger, float canvasX, float canvasY) {
         SDL_Event e{};
         e.type = type;
         e.tfinger.touchId = 1;
@@ -63,13 +59,11 @@ protected:
         Push(e);
     }
     // A touch as a phone reports it: the finger, and the mouse copy SDL makes of it.
-    static void TouchWithMouseCopy(Uint32 fingerType, Uint32 mouseType, float x, float y)
-    {
+    static void TouchWithMouseCopy(Uint32 fingerType, Uint32 mouseType, float x, float y) {
         Finger(fingerType, kFirstFinger, x, y);
         MouseButton(mouseType, int(x), int(y), SDL_TOUCH_MOUSEID);
     }
-    static void Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0)
-    {
+    static void Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
         SDL_Event e{};
         e.type = type;
         e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
@@ -77,8 +71,7 @@ protected:
         e.key.keysym.sym = key;
         Push(e);
     }
-    static void Wheel(int y)
-    {
+    static void Wheel(int y) {
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
         e.wheel.y = y;
@@ -86,8 +79,7 @@ protected:
         Push(e);
     }
 
-    const Lumo::InputState& Frame()
-    {
+    const Lumo::InputState& Frame() {
         m_clock.Advance(Lumo::ManualClock::kFrame);
         const Lumo::InputEvents events = m_input.Poll(PointerMapping{});
         m_scene.Frame(events);
@@ -95,8 +87,7 @@ protected:
     }
 
     // A button of 100 x 100 canvas pixels centred on canvas point (x, y).
-    Lumo::Node* AddButton(const std::string& name, float x, float y, int& clicks)
-    {
+    Lumo::Node* AddButton(const std::string& name, float x, float y, int& clicks) {
         Lumo::Node* node = m_scene.Root()->AddChild(name);
         const Lumo::Vec2 world = Lumo::CanvasToWorld({x, y});
         node->SetLocalPosition(world.x, world.y);
@@ -110,8 +101,7 @@ protected:
     InputTranslator m_input;
 };
 
-TEST_F(InputThroughSdl, MouseClickTapsTheButtonUnderIt)
-{
+TEST_F(InputThroughSdl, MouseClickTapsTheButtonUnderIt) {
     int left = 0, right = 0;
     Lumo::Node* leftButton = AddButton("left", 200, 600, left);
     AddButton("right", 520, 600, right);
@@ -129,8 +119,7 @@ TEST_F(InputThroughSdl, MouseClickTapsTheButtonUnderIt)
     EXPECT_FLOAT_EQ(state.pointerPosition.y, Lumo::kCanvasHeight / 2 - 592);
 }
 
-TEST_F(InputThroughSdl, TouchWithItsSyntheticMouseCopyTapsOnce)
-{
+TEST_F(InputThroughSdl, TouchWithItsSyntheticMouseCopyTapsOnce) {
     int clicks = 0;
     AddButton("only", 360, 640, clicks);
     Frame();
@@ -141,8 +130,7 @@ TEST_F(InputThroughSdl, TouchWithItsSyntheticMouseCopyTapsOnce)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(InputThroughSdl, PressAndReleaseInDifferentFramesStillTap)
-{
+TEST_F(InputThroughSdl, PressAndReleaseInDifferentFramesStillTap) {
     int clicks = 0;
     AddButton("only", 360, 640, clicks);
     Frame();
@@ -154,8 +142,7 @@ TEST_F(InputThroughSdl, PressAndReleaseInDifferentFramesStillTap)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(InputThroughSdl, DragAcrossThreeCellsVisitsEachInTurn)
-{
+TEST_F(InputThroughSdl, DragAcrossThreeCellsVisitsEachInTurn) {
     // A row of cells under one listener, as the cursor touch area is built.
     Lumo::Node* row = m_scene.Root()->AddChild("row");
     std::vector<std::string> seen;
@@ -173,18 +160,17 @@ TEST_F(InputThroughSdl, DragAcrossThreeCellsVisitsEachInTurn)
     Frame();
     Finger(SDL_FINGERDOWN, kFirstFinger, 100, 300);
     Frame();
-    for (float x : {130.0f, 170.0f, 210.0f, 260.0f, 310.0f})
-        Finger(SDL_FINGERMOTION, kFirstFinger, x, 300);
+    for (float x : {130.0f, 170.0f, 210.0f, 260.0f, 310.0f}) Finger(SDL_FINGERMOTION, kFirstFinger, x, 300);
     EXPECT_TRUE(Frame().dragging);
     Finger(SDL_FINGERUP, kFirstFinger, 310, 300);
     const Lumo::InputState& state = Frame();
     EXPECT_FALSE(state.dragging);
     EXPECT_TRUE(state.taps.empty()) << "a drag is not a tap";
-    EXPECT_EQ(seen, (std::vector<std::string>{"start 1", "over 1", "out 1", "over 2", "out 2", "over 3", "end 1"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"start 1", "over 1", "out 1", "over 2", "out 2", "over 3", "end 1"}));
 }
 
-TEST_F(InputThroughSdl, TwoFingersPinchOutThenInThenEnd)
-{
+TEST_F(InputThroughSdl, TwoFingersPinchOutThenInThenEnd) {
     int clicks = 0;
     AddButton("board", 360, 640, clicks);
     int starts = 0, ends = 0;
@@ -212,8 +198,7 @@ TEST_F(InputThroughSdl, TwoFingersPinchOutThenInThenEnd)
     EXPECT_EQ(clicks, 0) << "a pinch does not tap what lies under the first finger";
 }
 
-TEST_F(InputThroughSdl, CtrlWheelPinchesOnTheDesktopAndPlainWheelDoesNot)
-{
+TEST_F(InputThroughSdl, CtrlWheelPinchesOnTheDesktopAndPlainWheelDoesNot) {
     Frame();
     Wheel(1);
     EXPECT_FALSE(Frame().pinchOut) << "scrolling alone is not a pinch";
@@ -238,8 +223,7 @@ struct BackKeyCase {
 
 class BackKey : public InputThroughSdl, public ::testing::WithParamInterface<BackKeyCase> {};
 
-TEST_P(BackKey, WentDownOnlyForAFreshEscapeOrBack)
-{
+TEST_P(BackKey, WentDownOnlyForAFreshEscapeOrBack) {
     Frame();
     Key(SDL_KEYDOWN, GetParam().key, GetParam().repeat);
     EXPECT_EQ(Frame().backKeyDown, GetParam().back);
@@ -254,8 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BackKey,
                                            BackKeyCase{"OtherKey", SDLK_b, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InputThroughSdl, QuitEventAsksTheLoopToEnd)
-{
+TEST_F(InputThroughSdl, QuitEventAsksTheLoopToEnd) {
     EXPECT_FALSE(m_input.QuitRequested());
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -264,8 +247,7 @@ TEST_F(InputThroughSdl, QuitEventAsksTheLoopToEnd)
     EXPECT_TRUE(m_input.QuitRequested());
 }
 
-TEST_F(InputThroughSdl, DroppedFilesAreKeptByPathInTheirOrderAndDroppedTextIsNot)
-{
+TEST_F(InputThroughSdl, DroppedFilesAreKeptByPathInTheirOrderAndDroppedTextIsNot) {
     const auto drop = [](Uint32 type, const char* text) {
         SDL_Event e{};
         e.type = type;
@@ -282,8 +264,7 @@ TEST_F(InputThroughSdl, DroppedFilesAreKeptByPathInTheirOrderAndDroppedTextIsNot
     EXPECT_TRUE(m_input.TakeDroppedFiles().empty());
 }
 
-TEST(PointerMapping, LetterboxedHighDpiWindowMapsToCanvas)
-{
+TEST(PointerMapping, LetterboxedHighDpiWindowMapsToCanvas) {
     // A 500 x 640 point window at 2 pixels per point: 1000 x 1280 pixels, bars of 140 on each side.
     PointerMapping mapping{Letterbox::Fit(1000, 1280), 2, 1000, 1280};
     const Lumo::Vec2 mouse = mapping.FromWindowPoints(250, 320);
@@ -294,5 +275,5 @@ TEST(PointerMapping, LetterboxedHighDpiWindowMapsToCanvas)
     EXPECT_FLOAT_EQ(finger.y, 640);
 }
 
-} // namespace
-} // namespace Platform
+}  // namespace
+}  // namespace Platform

@@ -4,8 +4,8 @@
 #include "platform/sdl/OffscreenCanvas.h"
 
 #include "Lumo/Button.h"
-#include "Lumo/CanvasGroup.h"
 #include "Lumo/Canvas.h"
+#include "Lumo/CanvasGroup.h"
 #include "Lumo/ClipPanel.h"
 #include "Lumo/Image.h"
 #include "Lumo/Label.h"
@@ -25,10 +25,9 @@ struct Pixel {
 };
 
 class NodeRendering : public ::testing::Test {
-protected:
+  protected:
     // A square image of `side` canvas units, centred at world (x, y).
-    Lumo::Image* AddImage(Lumo::Node* parent, float x, float y, float side, Lumo::Color colour)
-    {
+    Lumo::Image* AddImage(Lumo::Node* parent, float x, float y, float side, Lumo::Color colour) {
         Lumo::Node* node = parent->AddChild("image");
         node->SetLocalPosition(x, y);
         auto* image = node->AddComponent<Lumo::Image>();
@@ -36,8 +35,7 @@ protected:
         image->color = colour;
         return image;
     }
-    static Lumo::TexturePtr Solid(Lumo::Color32 colour, int width = 4, int height = 4)
-    {
+    static Lumo::TexturePtr Solid(Lumo::Color32 colour, int width = 4, int height = 4) {
         auto texture = Lumo::Texture::Create(width, height);
         texture->Fill(colour);
         return texture;
@@ -45,8 +43,7 @@ protected:
 
     void Draw() { m_renderer.DrawFrame(*m_root, m_canvas.CanvasLetterbox(), kBackground); }
     // The pixel at world point (x, y).
-    Pixel At(float x, float y)
-    {
+    Pixel At(float x, float y) {
         const RgbaImage shot = m_canvas.ReadPixels();
         const Lumo::Vec2 c = Lumo::WorldToCanvas(Lumo::Vec2{x, y});
         const std::uint8_t* p = shot.At(int(c.x), int(c.y));
@@ -60,8 +57,7 @@ protected:
     std::shared_ptr<Lumo::Node> m_root = Lumo::Node::Create("root");
 };
 
-TEST_F(NodeRendering, LaterSiblingsAndChildrenDrawOnTop)
-{
+TEST_F(NodeRendering, LaterSiblingsAndChildrenDrawOnTop) {
     AddImage(m_root.get(), 0, 0, 100, {1, 0, 0, 1});
     Lumo::Image* green = AddImage(m_root.get(), 20, 0, 100, {0, 1, 0, 1});
     AddImage(green->GetNode(), 30, 0, 20, {0, 0, 1, 1});
@@ -71,8 +67,7 @@ TEST_F(NodeRendering, LaterSiblingsAndChildrenDrawOnTop)
     EXPECT_EQ(At(50, 0).b, 255);
 }
 
-TEST_F(NodeRendering, PositionAndScaleAreInherited)
-{
+TEST_F(NodeRendering, PositionAndScaleAreInherited) {
     Lumo::Node* parent = m_root->AddChild("parent");
     parent->SetLocalPosition(100, 50);
     parent->SetLocalScale(2);
@@ -85,8 +80,7 @@ TEST_F(NodeRendering, PositionAndScaleAreInherited)
     EXPECT_EQ(At(132, 50).r, 0);
 }
 
-TEST_F(NodeRendering, GroupAlphaMultipliesDownTheTree)
-{
+TEST_F(NodeRendering, GroupAlphaMultipliesDownTheTree) {
     Lumo::Node* panel = m_root->AddChild("panel");
     panel->AddComponent<Lumo::CanvasGroup>()->alpha = 0.5f;
     Lumo::Node* inner = panel->AddChild("inner");
@@ -98,8 +92,7 @@ TEST_F(NodeRendering, GroupAlphaMultipliesDownTheTree)
     EXPECT_NEAR(At(100, 0).r, 64, 2);
 }
 
-TEST_F(NodeRendering, ClipPanelWindowHidesWhatLiesOutside)
-{
+TEST_F(NodeRendering, ClipPanelWindowHidesWhatLiesOutside) {
     Lumo::Node* view = m_root->AddChild("view");
     auto* clip = view->AddComponent<Lumo::ClipPanel>();
     clip->clipRect = {-50, -50, 100, 100};
@@ -114,8 +107,7 @@ TEST_F(NodeRendering, ClipPanelWindowHidesWhatLiesOutside)
     EXPECT_EQ(At(140, 0).r, 255);
 }
 
-TEST_F(NodeRendering, ChangedTexturePixelsAreUploadedAgain)
-{
+TEST_F(NodeRendering, ChangedTexturePixelsAreUploadedAgain) {
     Lumo::Image* image = AddImage(m_root.get(), 0, 0, 40, Lumo::Color::White());
     image->SetTexture(Solid({255, 0, 0, 255}));
     Draw();
@@ -130,8 +122,7 @@ TEST_F(NodeRendering, ChangedTexturePixelsAreUploadedAgain)
     EXPECT_EQ(m_renderer.Textures().UploadCount(), uploads + 1);
 }
 
-TEST_F(NodeRendering, ReleasedTexturesLeaveTheCache)
-{
+TEST_F(NodeRendering, ReleasedTexturesLeaveTheCache) {
     Lumo::Image* image = AddImage(m_root.get(), 0, 0, 40, Lumo::Color::White());
     image->SetTexture(Solid({255, 0, 0, 255}));
     Draw();
@@ -142,8 +133,7 @@ TEST_F(NodeRendering, ReleasedTexturesLeaveTheCache)
     EXPECT_EQ(m_renderer.Textures().Size(), 1u);
 }
 
-TEST_F(NodeRendering, SpritesAreLookedUpByNameWithTheirRegion)
-{
+TEST_F(NodeRendering, SpritesAreLookedUpByNameWithTheirRegion) {
     auto sheet = Lumo::Texture::Create(8, 4);
     sheet->SetPixels(0, 0, 4, 4, std::vector<Lumo::Color32>(16, {255, 0, 0, 255}));
     sheet->SetPixels(4, 0, 4, 4, std::vector<Lumo::Color32>(16, {0, 255, 0, 255}));
@@ -156,8 +146,7 @@ TEST_F(NodeRendering, SpritesAreLookedUpByNameWithTheirRegion)
     EXPECT_EQ(At(100, 0).g, 0) << "an unknown sprite draws nothing";
 }
 
-TEST_F(NodeRendering, DisabledButtonGreysItsImagesAndHiddenNodesDrawNothing)
-{
+TEST_F(NodeRendering, DisabledButtonGreysItsImagesAndHiddenNodesDrawNothing) {
     Lumo::Image* face = AddImage(m_root.get(), -100, 0, 40, Lumo::Color::White());
     face->GetNode()->AddComponent<Lumo::Button>()->isEnabled = false;
     Lumo::Image* hidden = AddImage(m_root.get(), 100, 0, 40, Lumo::Color::White());
@@ -167,8 +156,7 @@ TEST_F(NodeRendering, DisabledButtonGreysItsImagesAndHiddenNodesDrawNothing)
     EXPECT_EQ(At(100, 0).r, 0);
 }
 
-TEST_F(NodeRendering, LabelsDrawTheirTextInTheirColour)
-{
+TEST_F(NodeRendering, LabelsDrawTheirTextInTheirColour) {
     Lumo::Node* node = m_root->AddChild("label");
     node->SetLocalPosition(0, 200);
     auto* label = node->AddComponent<Lumo::Label>();
@@ -185,8 +173,7 @@ TEST_F(NodeRendering, LabelsDrawTheirTextInTheirColour)
     EXPECT_EQ(m_renderer.Texts().Size(), 1u);
 }
 
-TEST_F(NodeRendering, NothingDrawsIntoTheLetterboxBars)
-{
+TEST_F(NodeRendering, NothingDrawsIntoTheLetterboxBars) {
     OffscreenCanvas wide(1000, 1280);
     NodeRenderer renderer(wide.Renderer(), m_font, m_sprites);
     AddImage(m_root.get(), 0, 0, 2000, {1, 1, 1, 1});
@@ -198,5 +185,5 @@ TEST_F(NodeRendering, NothingDrawsIntoTheLetterboxBars)
     EXPECT_EQ(wide.ReadCanvasPixels().width, 720);
 }
 
-} // namespace
-} // namespace Platform
+}  // namespace
+}  // namespace Platform

@@ -8,8 +8,7 @@
 namespace Platform {
 namespace {
 
-TEST(OffscreenCanvas, ReadsBackWhatWasDrawn)
-{
+TEST(OffscreenCanvas, ReadsBackWhatWasDrawn) {
     OffscreenCanvas canvas(360, 640);
     const Letterbox box = canvas.CanvasLetterbox();
     EXPECT_FLOAT_EQ(box.scale, 0.5f);
@@ -32,5 +31,5 @@ TEST(OffscreenCanvas, ReadsBackWhatWasDrawn)
     EXPECT_EQ(again->pixels, shot.pixels);
 }
 
-} // namespace
-} // namespace Platform
+}  // namespace
+}  // namespace Platform

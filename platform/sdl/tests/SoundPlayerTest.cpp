@@ -10,16 +10,13 @@
 namespace Platform {
 namespace {
 
-std::vector<std::int16_t> Tone(int samples)
-{
+std::vector<std::int16_t> Tone(int samples) {
     std::vector<std::int16_t> tone(samples);
-    for (int i = 0; i < samples; ++i)
-        tone[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.1));
+    for (int i = 0; i < samples; ++i) tone[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.1));
     return tone;
 }
 
-TEST(SoundPlayer, PlaysAClipAtTheVolumeAsked)
-{
+TEST(SoundPlayer, PlaysAClipAtTheVolumeAsked) {
     ASSERT_TRUE(HeadlessSdl::Runtime().HasAudio());
     SoundPlayer player;
     ASSERT_TRUE(player.IsOpen());
@@ -36,21 +33,18 @@ TEST(SoundPlayer, PlaysAClipAtTheVolumeAsked)
     EXPECT_EQ(playing, 1);
 }
 
-TEST(SoundPlayer, MoreClicksThanVoicesStillPlay)
-{
+TEST(SoundPlayer, MoreClicksThanVoicesStillPlay) {
     SoundPlayer player;
     const std::vector<std::int16_t> tone = Tone(44100);
     const SoundClip clip = player.Load({44100, tone});
-    for (int i = 0; i < 20; ++i)
-        EXPECT_TRUE(player.Play(clip, 1.0f)) << i;
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(player.Play(clip, 1.0f)) << i;
 }
 
-TEST(SoundPlayer, NothingToPlayIsRefused)
-{
+TEST(SoundPlayer, NothingToPlayIsRefused) {
     SoundPlayer player;
     EXPECT_FALSE(player.Load({44100, {}}));
     EXPECT_FALSE(player.Play(SoundClip{}, 1.0f));
 }
 
-} // namespace
-} // namespace Platform
+}  // namespace
+}  // namespace Platform

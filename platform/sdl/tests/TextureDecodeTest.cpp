@@ -6,12 +6,11 @@
 namespace Platform {
 namespace {
 
-TEST(TextureDecode, PngBecomesATextureWithBottomUpBlockAccess)
-{
+TEST(TextureDecode, PngBecomesATextureWithBottomUpBlockAccess) {
     RgbaImage image(3, 2);
-    image.At(0, 0)[0] = 200; // top-left red
+    image.At(0, 0)[0] = 200;  // top-left red
     image.At(0, 0)[3] = 255;
-    image.At(2, 1)[2] = 100; // bottom-right blue
+    image.At(2, 1)[2] = 100;  // bottom-right blue
     image.At(2, 1)[3] = 255;
     const Lumo::TexturePtr texture = DecodePngTexture(EncodePng(image));
     ASSERT_TRUE(texture);
@@ -22,12 +21,11 @@ TEST(TextureDecode, PngBecomesATextureWithBottomUpBlockAccess)
     EXPECT_EQ(ImageFromTexture(*texture).pixels, image.pixels);
 }
 
-TEST(TextureDecode, NotAPngGivesNoTexture)
-{
+TEST(TextureDecode, NotAPngGivesNoTexture) {
     const std::uint8_t text[] = {'h', 'e', 'l', 'l', 'o'};
     EXPECT_FALSE(DecodePngTexture(text));
     EXPECT_FALSE(LoadPngTexture("no-such-file.png"));
 }
 
-} // namespace
-} // namespace Platform
+}  // namespace
+}  // namespace Platform

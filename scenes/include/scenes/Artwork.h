@@ -33,7 +33,7 @@ inline constexpr std::string_view kRoundButton = "button_round";
 inline constexpr int kBusyFrames = 9;
 // "busy_01" to "busy_09".
 std::string BusyFrame(int index);
-} // namespace SpriteNames
+}  // namespace SpriteNames
 
 // The stone sprite of a board size (9, 13 or 19; others get the 19-line one).
 std::string_view StoneSprite(int lines, bool black);
@@ -55,4 +55,4 @@ Lumo::Vec2 ArtworkSize(std::string_view name);
 // resolution) and registers it under its name, replacing older ones.
 void RegisterArtwork(Lumo::SpriteRegistry& registry, float pixelsPerUnit);
 
-} // namespace Scenes
+}  // namespace Scenes

@@ -14,16 +14,15 @@ inline constexpr float kBoardSide = 720;
 // each cell of the picture sits under its point.
 struct BoardGeometry {
     int lines = 19;
-    float spacing = 36; // canvas units between neighbouring points
-    float margin = 36;  // canvas units from the picture's edge to the outer line
+    float spacing = 36;  // canvas units between neighbouring points
+    float margin = 36;   // canvas units from the picture's edge to the outer line
 
     // 9, 13 or 19 lines; any other count gets the 19-line geometry.
     static BoardGeometry For(int lines);
 
     // Point (x, y), x to the right and y downward from the top-left point, as an
     // offset from the board's centre point with y up: the lattice the point views sit on.
-    Lumo::Vec2 PointOffset(int x, int y) const
-    {
+    Lumo::Vec2 PointOffset(int x, int y) const {
         const float c = (lines - 1) / 2.0f;
         return {(x - c) * spacing, -(y - c) * spacing};
     }
@@ -37,4 +36,4 @@ struct BoardGeometry {
     std::vector<Point> StarPoints() const;
 };
 
-} // namespace Scenes
+}  // namespace Scenes

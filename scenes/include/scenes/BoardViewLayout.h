@@ -43,4 +43,4 @@ struct MarkerTemplates {
 };
 MarkerTemplates BuildMarkerTemplates(Lumo::Node& parent, int lines);
 
-} // namespace Scenes
+}  // namespace Scenes

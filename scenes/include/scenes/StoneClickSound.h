@@ -14,4 +14,4 @@ inline constexpr double kStoneClickPeak = 0.8;
 // hollow ring, mono 16-bit. Synthesised, the same on every run.
 std::vector<std::int16_t> SynthesiseStoneClick(int sampleRate = kStoneClickSampleRate);
 
-} // namespace Scenes
+}  // namespace Scenes

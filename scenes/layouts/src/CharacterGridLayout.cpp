@@ -20,7 +20,9 @@ constexpr int kColumns = 3;
 constexpr float kCell = 200;
 constexpr float kGap = 24;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ Lumo::TexturePtr DefaultCharacterPicture() {
         for (int x = 0; x < kSize; ++x) {
             const float fx = x + 0.5f, fy = y + 0.5f;
             // A rounded card with a pale silhouette: head and shoulders.
-            const float qx = std::max(std::abs(fx - 100) - 80, 0.0f), qy = std::max(std::abs(fy - 100) - 80, 0.0f);
+            const float qx = std::max(std::abs(fx - 100) - 80, 0.0f),
+                        qy = std::max(std::abs(fy - 100) - 80, 0.0f);
             const float card = Clamp01(20.5f - std::sqrt(qx * qx + qy * qy));
             const float head = Clamp01(34.5f - std::hypot(fx - 100, fy - 82));
             const float body = Clamp01(62.5f - std::hypot(fx - 100, fy - 190)) * (fy < 196 ? 1.0f : 0.0f);

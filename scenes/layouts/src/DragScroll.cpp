@@ -18,7 +18,9 @@ float DragScroll::ContentHeight() const {
     return float((shown + perLine - 1) / perLine) * grid->cellHeight;
 }
 
-float DragScroll::MaxOffset() const { return std::max(ContentHeight() - viewHeight, 0.0f); }
+float DragScroll::MaxOffset() const {
+    return std::max(ContentHeight() - viewHeight, 0.0f);
+}
 
 void DragScroll::ScrollTo(float offset) {
     m_offset = offset;
@@ -30,7 +32,9 @@ void DragScroll::BeginDrag() {
     m_dragStartOffset = m_offset;
 }
 
-void DragScroll::EndDrag() { m_dragging = false; }
+void DragScroll::EndDrag() {
+    m_dragging = false;
+}
 
 void DragScroll::OnUpdate(const Lumo::FrameTime&) {
     if (m_dragging) {

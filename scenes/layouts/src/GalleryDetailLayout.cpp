@@ -17,7 +17,8 @@ Lumo::Node* BuildGalleryDetailPanel(Lumo::Node* parent) {
 
     // A dark mat behind the picture, so its edge reads on the paper.
     AddImage(panel, "Mat", "", {0, 150}, {kPictureSide + 16, kPictureSide + 16})
-        ->GetComponent<Lumo::Image>()->color = Palette::kWood;
+        ->GetComponent<Lumo::Image>()
+        ->color = Palette::kWood;
     AddImage(panel, "ChaImg", "", {0, 150}, {kPictureSide, kPictureSide});
     AddImage(panel, "ChaImgMask", "", {0, 150}, {kPictureSide, kPictureSide});
     AddImage(panel, "ChaName", "", {0, -250}, {400, 80});

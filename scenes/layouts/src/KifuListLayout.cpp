@@ -18,7 +18,7 @@ namespace {
 constexpr float kRowPitch = 100;
 constexpr Lumo::Vec2 kRowSize{628, 90};
 constexpr int kVisibleRows = 8;
-constexpr Lumo::Vec2 kListSize{660, kRowPitch * kVisibleRows};
+constexpr Lumo::Vec2 kListSize{660, kRowPitch* kVisibleRows};
 constexpr Lumo::Vec2 kListCentre{0, 30};
 constexpr float kButtonY = -458;
 

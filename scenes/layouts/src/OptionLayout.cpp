@@ -13,7 +13,9 @@ namespace {
 constexpr Lumo::Color kOff{0.48f, 0.44f, 0.40f, 1};
 constexpr Lumo::Color kNote{0.42f, 0.36f, 0.30f, 1};
 
-std::vector<ValuePicture> OffOnPictures() { return {{"オフ", "", kOff}, {"オン", "", Palette::kAccent}}; }
+std::vector<ValuePicture> OffOnPictures() {
+    return {{"オフ", "", kOff}, {"オン", "", Palette::kAccent}};
+}
 
 }  // namespace
 

@@ -21,7 +21,8 @@ constexpr int kKomiValues = 16;
 constexpr float kTwoPlayerPictureY = -190;
 
 std::vector<ValuePicture> TurnPictures() {
-    return {{"黒番", std::string(SpriteNames::kBlackStone13)}, {"白番", std::string(SpriteNames::kWhiteStone13)}};
+    return {{"黒番", std::string(SpriteNames::kBlackStone13)},
+            {"白番", std::string(SpriteNames::kWhiteStone13)}};
 }
 
 std::vector<ValuePicture> BoardPictures() {
@@ -60,8 +61,10 @@ std::vector<ValuePicture> LevelPictures(std::span<const std::string_view> levelN
 void AddTwoPlayerPicture(Lumo::Node* picture, float y) {
     for (const bool black : {true, false}) {
         const float x = black ? -150 : 150;
-        AddImage(picture, black ? "Black" : "White", std::string(StoneSprite(9, black)), {x, y + 20}, {112, 112});
-        AddLabel(picture, black ? "BlackName" : "WhiteName", black ? "黒番" : "白番", 34, {x, y - 66}, Palette::kInk);
+        AddImage(picture, black ? "Black" : "White", std::string(StoneSprite(9, black)), {x, y + 20},
+                 {112, 112});
+        AddLabel(picture, black ? "BlackName" : "WhiteName", black ? "黒番" : "白番", 34, {x, y - 66},
+                 Palette::kInk);
     }
     AddLabel(picture, "Versus", "対", 60, {0, y + 20}, Palette::kWood);
 }
@@ -108,7 +111,8 @@ Lumo::Node* BuildRulePanel(Lumo::Node* parent, std::span<const std::string_view>
     AddSettingRow(panel, "BoardRow", "碁盤", {0, SettingRowY(1)}, "BoardObj", BoardPictures());
     AddSettingRow(panel, "HandiRow", "置き石", {0, SettingRowY(2)}, "HandiObj", HandicapPictures());
     AddSettingRow(panel, "KomiRow", "コミ", {0, SettingRowY(3)}, "KomiObj", KomiPictures());
-    AddSettingRow(panel, "LevelRow", "コンピュータの強さ", {0, SettingRowY(4)}, "LevelObj", LevelPictures(levelNames));
+    AddSettingRow(panel, "LevelRow", "コンピュータの強さ", {0, SettingRowY(4)}, "LevelObj",
+                  LevelPictures(levelNames));
     AddStartButton(panel);
     return panel;
 }

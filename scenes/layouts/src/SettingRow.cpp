@@ -42,7 +42,9 @@ void AddPicture(Lumo::Node* box, int index, const ValuePicture& picture) {
 
 }  // namespace
 
-float SettingRowY(int index) { return 364 - 156.0f * index; }
+float SettingRowY(int index) {
+    return 364 - 156.0f * index;
+}
 
 Lumo::Node* AddValueBox(Lumo::Node* parent, const std::string& name, Lumo::Vec2 position,
                         const std::vector<ValuePicture>& pictures) {

@@ -21,7 +21,9 @@
 namespace Scenes::Ui {
 namespace {
 
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
 Lumo::Color32 ToColor32(Lumo::Color c, float alpha = 1) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
@@ -47,7 +49,8 @@ Lumo::TexturePtr Arrow(bool pointsRight) {
             // Triangle with its tip at the right edge; mirrored for the left arrow.
             const float fx = (pointsRight ? x : kSize - 1 - x) + 0.5f, fy = y + 0.5f;
             const float half = (kSize - 16) / 2.0f * (1 - (fx - 12) / (kSize - 24));
-            const float edge = std::min(half - std::abs(fy - kSize / 2.0f), std::min(fx - 12, kSize - 12 - fx));
+            const float edge =
+                std::min(half - std::abs(fy - kSize / 2.0f), std::min(fx - 12, kSize - 12 - fx));
             px[y * kSize + x] = ToColor32(Palette::kWood, std::clamp(edge + 0.5f, 0.0f, 1.0f));
         }
     }
@@ -185,7 +188,8 @@ Lumo::Node* AddButton(Lumo::Node* parent, const std::string& name, const std::st
     return AddTappable(node, size);
 }
 
-Lumo::Node* AddArrowButton(Lumo::Node* parent, const std::string& name, bool pointsRight, Lumo::Vec2 position) {
+Lumo::Node* AddArrowButton(Lumo::Node* parent, const std::string& name, bool pointsRight,
+                           Lumo::Vec2 position) {
     Lumo::Node* node = parent->AddChild(name);
     node->SetLocalPosition(position.x, position.y);
     auto* image = node->AddComponent<Lumo::Image>();
@@ -232,7 +236,8 @@ Lumo::Node* AddAlertWindow(Lumo::Node* parent, const std::string& name, const st
     auto* shade = alert->AddComponent<Lumo::Image>();
     shade->color = Palette::kShade;
     shade->SetSize(Lumo::kCanvasWidth, Lumo::kCanvasHeight);
-    alert->AddComponent<Lumo::Collider>(Lumo::kCanvasWidth, Lumo::kCanvasHeight);  // keeps taps off the screen
+    alert->AddComponent<Lumo::Collider>(Lumo::kCanvasWidth,
+                                        Lumo::kCanvasHeight);  // keeps taps off the screen
 
     Lumo::Node* window = alert->AddChild("Window");
     auto* frame = window->AddComponent<Lumo::Image>();

@@ -4,8 +4,7 @@
 
 namespace Scenes::Art {
 
-Lumo::TexturePtr DrawTurnIndicator(int sidePixels, StoneColour colour, bool lit)
-{
+Lumo::TexturePtr DrawTurnIndicator(int sidePixels, StoneColour colour, bool lit) {
     Canvas canvas(sidePixels, sidePixels);
     const float c = sidePixels * 0.5f;
     const float stone = sidePixels * 0.3f;
@@ -31,7 +30,8 @@ Lumo::TexturePtr DrawTurnIndicator(int sidePixels, StoneColour colour, bool lit)
     });
     canvas.Fill([&](float x, float y) {
         const float d = CircleDistance(x, y, c, c, plate);
-        return Paint(Mix(FromBytes(92, 62, 34), FromBytes(58, 36, 18), y / sidePixels), 0.95f * EdgeCoverage(d));
+        return Paint(Mix(FromBytes(92, 62, 34), FromBytes(58, 36, 18), y / sidePixels),
+                     0.95f * EdgeCoverage(d));
     });
     canvas.Fill([&](float x, float y) {
         const float width = sidePixels * 0.035f;
@@ -43,8 +43,7 @@ Lumo::TexturePtr DrawTurnIndicator(int sidePixels, StoneColour colour, bool lit)
     return canvas.ToTexture();
 }
 
-Lumo::TexturePtr DrawRoundedButton(int widthPixels, int heightPixels)
-{
+Lumo::TexturePtr DrawRoundedButton(int widthPixels, int heightPixels) {
     Canvas canvas(widthPixels, heightPixels);
     const float cx = widthPixels * 0.5f;
     const float margin = heightPixels * 0.1f;
@@ -74,8 +73,7 @@ Lumo::TexturePtr DrawRoundedButton(int widthPixels, int heightPixels)
     return canvas.ToTexture();
 }
 
-Lumo::TexturePtr DrawBusyFrame(int sidePixels, int frame, int frames)
-{
+Lumo::TexturePtr DrawBusyFrame(int sidePixels, int frame, int frames) {
     Canvas canvas(sidePixels, sidePixels);
     const float c = sidePixels * 0.5f;
     const float orbit = sidePixels * 0.32f;
@@ -94,4 +92,4 @@ Lumo::TexturePtr DrawBusyFrame(int sidePixels, int frame, int frames)
     return canvas.ToTexture();
 }
 
-} // namespace Scenes::Art
+}  // namespace Scenes::Art

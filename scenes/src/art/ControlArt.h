@@ -14,4 +14,4 @@ Lumo::TexturePtr DrawRoundedButton(int widthPixels, int heightPixels);
 // one bright, the ones before it fading.
 Lumo::TexturePtr DrawBusyFrame(int sidePixels, int frame, int frames);
 
-} // namespace Scenes::Art
+}  // namespace Scenes::Art

@@ -3,20 +3,17 @@
 namespace Scenes::Art {
 namespace {
 
-Rgb Ink(StoneColour colour)
-{
+Rgb Ink(StoneColour colour) {
     return colour == StoneColour::Black ? FromBytes(22, 22, 26) : FromBytes(248, 247, 242);
 }
 
-Rgb Outline(StoneColour colour)
-{
+Rgb Outline(StoneColour colour) {
     return colour == StoneColour::Black ? FromBytes(90, 90, 96) : FromBytes(70, 62, 52);
 }
 
-} // namespace
+}  // namespace
 
-Lumo::TexturePtr DrawTerritorySquare(int sidePixels, StoneColour colour)
-{
+Lumo::TexturePtr DrawTerritorySquare(int sidePixels, StoneColour colour) {
     Canvas canvas(sidePixels, sidePixels);
     const float c = sidePixels * 0.5f;
     const float half = sidePixels * 0.36f;
@@ -24,7 +21,8 @@ Lumo::TexturePtr DrawTerritorySquare(int sidePixels, StoneColour colour)
     const float border = std::max(1.0f, sidePixels * 0.06f);
     const float blur = std::max(1.0f, sidePixels * 0.05f);
     canvas.Fill([&](float x, float y) {
-        const float d = RoundedRectDistance(x, y, c + sidePixels * 0.04f, c + sidePixels * 0.06f, half, half, corner);
+        const float d =
+            RoundedRectDistance(x, y, c + sidePixels * 0.04f, c + sidePixels * 0.06f, half, half, corner);
         return Paint({0, 0, 0}, 0.35f * SoftCoverage(d, blur));
     });
     canvas.Fill([&](float x, float y) {
@@ -39,8 +37,7 @@ Lumo::TexturePtr DrawTerritorySquare(int sidePixels, StoneColour colour)
     return canvas.ToTexture();
 }
 
-Lumo::TexturePtr DrawLastMoveSquare(int sidePixels)
-{
+Lumo::TexturePtr DrawLastMoveSquare(int sidePixels) {
     Canvas canvas(sidePixels, sidePixels);
     const float c = sidePixels * 0.5f;
     const float half = sidePixels * 0.4f;
@@ -55,8 +52,7 @@ Lumo::TexturePtr DrawLastMoveSquare(int sidePixels)
     return canvas.ToTexture();
 }
 
-Lumo::TexturePtr DrawJosekiMark(int sidePixels, StoneColour colour)
-{
+Lumo::TexturePtr DrawJosekiMark(int sidePixels, StoneColour colour) {
     Canvas canvas(sidePixels, sidePixels);
     const float c = sidePixels * 0.5f;
     const float radius = sidePixels * 0.4f;
@@ -72,4 +68,4 @@ Lumo::TexturePtr DrawJosekiMark(int sidePixels, StoneColour colour)
     return canvas.ToTexture();
 }
 
-} // namespace Scenes::Art
+}  // namespace Scenes::Art

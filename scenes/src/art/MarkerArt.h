@@ -13,4 +13,4 @@ Lumo::TexturePtr DrawLastMoveSquare(int sidePixels);
 // A joseki candidate: a ring in the colour to move around a faint stone of that colour.
 Lumo::TexturePtr DrawJosekiMark(int sidePixels, StoneColour colour);
 
-} // namespace Scenes::Art
+}  // namespace Scenes::Art

@@ -4,9 +4,9 @@
 
 namespace Scenes::Art {
 
-float ValueNoise::Lattice(int x, int y) const
-{
-    std::uint32_t h = m_seed ^ (static_cast<std::uint32_t>(x) * 0x27d4eb2du) ^ (static_cast<std::uint32_t>(y) * 0x165667b1u);
+float ValueNoise::Lattice(int x, int y) const {
+    std::uint32_t h = m_seed ^ (static_cast<std::uint32_t>(x) * 0x27d4eb2du) ^
+                      (static_cast<std::uint32_t>(y) * 0x165667b1u);
     h ^= h >> 15;
     h *= 0x85ebca6bu;
     h ^= h >> 13;
@@ -15,8 +15,7 @@ float ValueNoise::Lattice(int x, int y) const
     return (h & 0xffffff) / float(0xffffff);
 }
 
-float ValueNoise::At(float x, float y) const
-{
+float ValueNoise::At(float x, float y) const {
     const float fx = std::floor(x);
     const float fy = std::floor(y);
     const int ix = static_cast<int>(fx);
@@ -30,8 +29,7 @@ float ValueNoise::At(float x, float y) const
     return top + (bottom - top) * sy;
 }
 
-float ValueNoise::Fractal(float x, float y, int octaves) const
-{
+float ValueNoise::Fractal(float x, float y, int octaves) const {
     float sum = 0;
     float weight = 0.5f;
     float total = 0;
@@ -45,4 +43,4 @@ float ValueNoise::Fractal(float x, float y, int octaves) const
     return sum / total;
 }
 
-} // namespace Scenes::Art
+}  // namespace Scenes::Art

@@ -6,24 +6,22 @@ namespace Scenes::Art {
 namespace {
 
 // A fixed per-pixel offset in [-0.5, 0.5): ordered like noise, the same on every run.
-float DitherAt(int x, int y)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u;
+float DitherAt(int x, int y) {
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
     return (h & 0xffff) / 65536.0f - 0.5f;
 }
 
-std::uint8_t ToByte(float value, float dither)
-{
+std::uint8_t ToByte(float value, float dither) {
     return static_cast<std::uint8_t>(std::clamp(value * 255 + 0.5f + dither, 0.0f, 255.0f));
 }
 
-} // namespace
+}  // namespace
 
-Lumo::TexturePtr Canvas::ToTexture() const
-{
+Lumo::TexturePtr Canvas::ToTexture() const {
     auto texture = Lumo::Texture::Create(m_width, m_height);
     Lumo::Color32* out = texture->MutableTopDownPixels();
     for (int y = 0; y < m_height; ++y)
@@ -45,4 +43,4 @@ Lumo::TexturePtr Canvas::ToTexture() const
     return texture;
 }
 
-} // namespace Scenes::Art
+}  // namespace Scenes::Art

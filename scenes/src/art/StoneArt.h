@@ -17,4 +17,4 @@ Lumo::TexturePtr DrawStoneSprite(int sidePixels, StoneColour colour);
 // The share of a stone sprite's side that the stone's diameter takes.
 inline constexpr float kStoneDiameterShare = 0.89f;
 
-} // namespace Scenes::Art
+}  // namespace Scenes::Art

@@ -14,8 +14,7 @@ constexpr float kInkAlpha = 0.9f;
 
 // How dark the grain is at (u, v), both 0..1 across the board: thin growth
 // lines running down the board, gently wavering, over faint fibres.
-float GrainAt(const ValueNoise& noise, float u, float v)
-{
+float GrainAt(const ValueNoise& noise, float u, float v) {
     const float waver = (noise.Fractal(u * 2.5f, v * 0.9f, 4) - 0.5f) * 0.09f;
     // Growth rings are not evenly spaced: some years are wide, some narrow.
     const float ring = (u + waver) * 40 + 7 * noise.Fractal(u * 4, 0.5f, 3);
@@ -29,8 +28,7 @@ float GrainAt(const ValueNoise& noise, float u, float v)
 
 // Slightly lighter towards the top-left edges, darker towards the bottom-right,
 // and a faint darkening towards the rim, so the board reads as a block of wood.
-float EdgeLightAt(float u, float v)
-{
+float EdgeLightAt(float u, float v) {
     const float rim = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
     const float bevel = 1 - SmoothStep(0, 0.006f, rim);
     const bool nearTopOrLeft = std::min(u, v) <= std::min(1 - u, 1 - v);
@@ -39,35 +37,34 @@ float EdgeLightAt(float u, float v)
     return 1 + bevel * light + vignette;
 }
 
-void DrawLine(Canvas& canvas, float x0, float y0, float x1, float y1, float halfWidth)
-{
+void DrawLine(Canvas& canvas, float x0, float y0, float x1, float y1, float halfWidth) {
     // An axis-aligned bar from (x0, y0) to (x1, y1), widened by halfWidth on every side.
     const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     const float hw = (x1 - x0) / 2 + halfWidth, hh = (y1 - y0) / 2 + halfWidth;
-    canvas.Fill(int(cx - hw) - 1, int(cy - hh) - 1, int(cx + hw) + 2, int(cy + hh) + 2, [&](float x, float y) {
-        const float d = std::max(std::abs(x - cx) - hw, std::abs(y - cy) - hh);
-        return Paint(kInk, kInkAlpha * EdgeCoverage(d));
-    });
+    canvas.Fill(int(cx - hw) - 1, int(cy - hh) - 1, int(cx + hw) + 2, int(cy + hh) + 2,
+                [&](float x, float y) {
+                    const float d = std::max(std::abs(x - cx) - hw, std::abs(y - cy) - hh);
+                    return Paint(kInk, kInkAlpha * EdgeCoverage(d));
+                });
 }
 
-} // namespace
+}  // namespace
 
-Canvas DrawWood(int sidePixels)
-{
+Canvas DrawWood(int sidePixels) {
     Canvas wood(sidePixels, sidePixels);
     const ValueNoise noise(0x6b617961);
     const float side = static_cast<float>(sidePixels);
     wood.Fill([&](float x, float y) {
         const float u = x / side, v = y / side;
         const float broad = noise.Fractal(u * 1.7f + 3, v * 1.3f, 3);
-        const Rgb colour = Mix(kWoodLight, kWoodGrain, GrainAt(noise, u, v)) * ((0.94f + 0.12f * broad) * EdgeLightAt(u, v));
+        const Rgb colour =
+            Mix(kWoodLight, kWoodGrain, GrainAt(noise, u, v)) * ((0.94f + 0.12f * broad) * EdgeLightAt(u, v));
         return Paint(colour, 1);
     });
     return wood;
 }
 
-Lumo::TexturePtr DrawBoard(const Canvas& wood, const BoardGeometry& geometry)
-{
+Lumo::TexturePtr DrawBoard(const Canvas& wood, const BoardGeometry& geometry) {
     Canvas board = wood;
     const float unit = board.Width() / kBoardSide;
     // Half widths: lines grow a little with the spacing so 9 lines do not look thin.
@@ -92,4 +89,4 @@ Lumo::TexturePtr DrawBoard(const Canvas& wood, const BoardGeometry& geometry)
     return board.ToTexture();
 }
 
-} // namespace Scenes::Art
+}  // namespace Scenes::Art

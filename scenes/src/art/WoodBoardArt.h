@@ -12,4 +12,4 @@ Canvas DrawWood(int sidePixels);
 // Lines and star points of `geometry` painted over a copy of `wood`.
 Lumo::TexturePtr DrawBoard(const Canvas& wood, const BoardGeometry& geometry);
 
-} // namespace Scenes::Art
+}  // namespace Scenes::Art

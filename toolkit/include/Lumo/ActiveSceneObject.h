@@ -10,7 +10,7 @@ namespace Lumo::Utils::Action {
 
 // Base of the scene's actions: something that can be run, by itself or by another action.
 class ActionComponent : public Component {
-public:
+  public:
     virtual void DoAction() {}
 };
 
@@ -21,7 +21,7 @@ enum class ActiveSceneObjectType { None = -1, Start = 0, Activate_Start = 1, Dea
 // starts `nextAction`. A delayed run belongs to the node and is dropped if the node is hidden
 // before it comes (so a Deactivate trigger runs only without a delay).
 class TriggeredAction : public ActionComponent {
-public:
+  public:
     ActiveSceneObjectType eventTrigger = ActiveSceneObjectType::Start;
     float delayTime = 0;
     Ref<ActionComponent> nextAction;
@@ -29,7 +29,7 @@ public:
 
     void DoAction() override;
 
-protected:
+  protected:
     // What the action does when its time has come.
     virtual void Run() = 0;
 
@@ -37,33 +37,33 @@ protected:
     void OnBecameActive() override;
     void OnBecameInactive() override;
 
-private:
+  private:
     void RunAndChain();
     static Routine RunLater(Ref<ActionComponent> self, float delay);
 };
 
 // Shows or hides a list of nodes.
 class ActiveSceneObject : public ComponentOf<ActiveSceneObject, TriggeredAction> {
-public:
+  public:
     bool flag = true;
     std::vector<Ref<Node>> target;
 
-protected:
+  protected:
     void Run() override;
 };
 
 // Gives a group (the targets of another ActiveSceneObject) the opposite of, or the same state
 // as, one node's own active state; that node itself is left alone.
 class ActiveSceneObjectByObject : public ComponentOf<ActiveSceneObjectByObject, TriggeredAction> {
-public:
+  public:
     Ref<ActiveSceneObject> sceneObjectGroup;
     Ref<Node> flagTarget;
     bool isReverseflag = true;
 
     std::vector<Ref<Node>> group() const;
 
-protected:
+  protected:
     void Run() override;
 };
 
-} // namespace Lumo::Utils::Action
+}  // namespace Lumo::Utils::Action

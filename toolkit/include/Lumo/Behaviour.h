@@ -8,17 +8,19 @@ namespace Lumo {
 
 // A per-frame update given as a function, for code that needs no component class of its own.
 class UpdateCallback : public ComponentOf<UpdateCallback> {
-public:
+  public:
     using Function = std::function<void(const FrameTime&)>;
     UpdateCallback() = default;
     explicit UpdateCallback(Function f) : update(std::move(f)) {}
     Function update;
 
-protected:
-    void OnUpdate(const FrameTime& time) override { if (update) update(time); }
+  protected:
+    void OnUpdate(const FrameTime& time) override {
+        if (update) update(time);
+    }
 };
 
-} // namespace Lumo
+}  // namespace Lumo
 
 namespace Lumo {
 
@@ -26,8 +28,8 @@ namespace Lumo {
 // override the life-cycle callbacks of Component. Copying one with a template is a programming
 // error and throws std::logic_error.
 class Behaviour : public Component {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

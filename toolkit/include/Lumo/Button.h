@@ -11,7 +11,7 @@ namespace Lumo {
 // node or of a descendant without a button of its own. The button looks disabled by tinting the
 // images of its node and its descendants with `disabledColor`.
 class Button : public ComponentOf<Button> {
-public:
+  public:
     bool isEnabled = true;
     Color normalColor = Color::White();
     Color disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
@@ -22,4 +22,4 @@ public:
     bool Click() const;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

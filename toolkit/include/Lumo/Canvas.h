@@ -11,11 +11,15 @@ namespace Lumo {
 inline constexpr float kCanvasWidth = 720;
 inline constexpr float kCanvasHeight = 1280;
 
-inline Vec2 CanvasToWorld(Vec2 canvas) { return {canvas.x - kCanvasWidth / 2, kCanvasHeight / 2 - canvas.y}; }
-inline Vec2 WorldToCanvas(Vec2 world) { return {world.x + kCanvasWidth / 2, kCanvasHeight / 2 - world.y}; }
+inline Vec2 CanvasToWorld(Vec2 canvas) {
+    return {canvas.x - kCanvasWidth / 2, kCanvasHeight / 2 - canvas.y};
+}
+inline Vec2 WorldToCanvas(Vec2 world) {
+    return {world.x + kCanvasWidth / 2, kCanvasHeight / 2 - world.y};
+}
 // A world rectangle as a canvas rectangle ((x, y) = its top-left corner in canvas pixels).
 inline Rect WorldToCanvas(const Rect& world) {
     return {world.x + kCanvasWidth / 2, kCanvasHeight / 2 - world.YMax(), world.width, world.height};
 }
 
-} // namespace Lumo
+}  // namespace Lumo

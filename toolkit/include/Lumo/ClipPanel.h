@@ -9,7 +9,7 @@ namespace Lumo {
 // `clipRect` (local units, relative to the node) moved by `clipOffset`: moving the node by -d and
 // the offset by +d keeps the window where it is on the screen while the content moves.
 class ClipPanel : public ComponentOf<ClipPanel> {
-public:
+  public:
     Rect clipRect{-360, -640, 720, 1280};
     Vec2 clipOffset{};
 
@@ -18,4 +18,4 @@ public:
     }
 };
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -12,14 +12,15 @@ namespace Lumo {
 // Colliders below a CanvasGroup that does not block raycasts, outside their clip panel's window,
 // disabled or on inactive nodes are never hit.
 class Collider : public ComponentOf<Collider> {
-public:
+  public:
     Vec2 center{};
     float width = 100;
     float height = 100;
     std::string tag;
 
     Collider() = default;
-    Collider(float w, float h, std::string colliderTag = {}) : width(w), height(h), tag(std::move(colliderTag)) {}
+    Collider(float w, float h, std::string colliderTag = {})
+        : width(w), height(h), tag(std::move(colliderTag)) {}
 };
 
-} // namespace Lumo
+}  // namespace Lumo

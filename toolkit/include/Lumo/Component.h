@@ -19,7 +19,7 @@ struct FrameTime;
 //  - OnBecameInactive: the node left the active hierarchy, the component was disabled, or the
 //    node is being destroyed (only after an OnBecameActive).
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     Node* GetNode() const { return m_node; }
@@ -34,7 +34,7 @@ public:
     // Deep copy for template copies; the copy is attached to a new node by the caller.
     virtual std::unique_ptr<Component> Clone() const = 0;
 
-protected:
+  protected:
     Component() = default;
     Component(const Component& other) : m_enabled(other.m_enabled) {}
     Component& operator=(const Component&) = delete;
@@ -44,7 +44,7 @@ protected:
     virtual void OnStart() {}
     virtual void OnUpdate(const FrameTime&) {}
 
-private:
+  private:
     friend class Node;
     friend class Scene;
 
@@ -54,18 +54,18 @@ private:
 
     Node* m_node = nullptr;
     bool m_enabled = true;
-    bool m_live = false;    // has had OnBecameActive without a matching OnBecameInactive
-    bool m_woken = false;   // first frame seen: activation callbacks may come at once from now on
+    bool m_live = false;   // has had OnBecameActive without a matching OnBecameInactive
+    bool m_woken = false;  // first frame seen: activation callbacks may come at once from now on
     bool m_started = false;
 };
 
 // CRTP helper: gives a component its Clone() from its copy constructor.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
 };
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -18,17 +18,21 @@ namespace Lumo::DelayRoutine {
 // another type fails with InvalidCastError (5 is an int, 0.5 a double, 0.5f a float); a name
 // never added fails with MissingKeyError.
 class DelayCall_Param {
-public:
+  public:
     std::map<std::string, std::any, std::less<>> saved;
 
     static DelayCall_Param Create() { return {}; }
     // Stores or replaces; returns the same bag so calls chain. Text literals are kept as
     // std::string; a std::any is stored as the value it holds (empty stays empty).
-    template <class V> DelayCall_Param& Add(std::string name, V&& obj) {
+    template <class V>
+    DelayCall_Param& Add(std::string name, V&& obj) {
         using Stored = std::decay_t<V>;
-        if constexpr (std::is_same_v<Stored, std::any>) Store(std::move(name), std::forward<V>(obj));
-        else if constexpr (std::is_same_v<Stored, const char*> || std::is_same_v<Stored, char*>) Store(std::move(name), std::string(obj));
-        else Store(std::move(name), std::any(std::forward<V>(obj)));
+        if constexpr (std::is_same_v<Stored, std::any>)
+            Store(std::move(name), std::forward<V>(obj));
+        else if constexpr (std::is_same_v<Stored, const char*> || std::is_same_v<Stored, char*>)
+            Store(std::move(name), std::string(obj));
+        else
+            Store(std::move(name), std::any(std::forward<V>(obj)));
         return *this;
     }
 
@@ -39,16 +43,21 @@ public:
     bool vb(std::string_view name) const { return Read<bool>(name); }
     std::string vS(std::string_view name) const { return Read<std::string>(name); }
     // The value as T; empty for a stored empty value.
-    template <class T> std::optional<T> vC(std::string_view name) const {
+    template <class T>
+    std::optional<T> vC(std::string_view name) const {
         const std::any& value = vO(name);
         if (!value.has_value()) return std::nullopt;
         return Cast<T>(value, name);
     }
 
-private:
+  private:
     void Store(std::string name, std::any value);
-    template <class T> T Read(std::string_view name) const { return Cast<T>(vO(name), name); }
-    template <class T> static T Cast(const std::any& value, std::string_view name) {
+    template <class T>
+    T Read(std::string_view name) const {
+        return Cast<T>(vO(name), name);
+    }
+    template <class T>
+    static T Cast(const std::any& value, std::string_view name) {
         if (const T* typed = std::any_cast<T>(&value)) return *typed;
         throw InvalidCastError("DelayCall_Param \"" + std::string(name) + "\" holds another type");
     }
@@ -67,14 +76,15 @@ struct DelayCall {
     static Routine Excute(DelayCall_Param p, float delaytime, DelayCall_Func func, bool isRealtime = false);
     // Calls func(p) after `startDelay` seconds of game time, then again after each interval it
     // returns, until it returns 0 or less.
-    static Routine ExcuteLoop(DelayCall_Param p, float startDelay, DelayCall_LoopFunc func, bool isRealtime = false);
+    static Routine ExcuteLoop(DelayCall_Param p, float startDelay, DelayCall_LoopFunc func,
+                              bool isRealtime = false);
 };
 
-} // namespace Lumo::DelayRoutine
+}  // namespace Lumo::DelayRoutine
 
 namespace Lumo {
 using DelayRoutine::DelayCall;
-using DelayRoutine::DelayCall_Param;
 using DelayRoutine::DelayCall_Func;
 using DelayRoutine::DelayCall_LoopFunc;
-} // namespace Lumo
+using DelayRoutine::DelayCall_Param;
+}  // namespace Lumo

@@ -19,4 +19,4 @@ struct InvalidCastError : std::logic_error {
     using std::logic_error::logic_error;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

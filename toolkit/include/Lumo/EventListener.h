@@ -17,7 +17,7 @@ class Node;
 //    onDragOver, for the collider under the pointer, comes right after onDragStart).
 //  - onDragEnd: the pointer of a drag was released (sent for the collider the drag started on).
 class EventListener : public ComponentOf<EventListener> {
-public:
+  public:
     using Handler = std::function<void(Node*)>;
     Handler onClick;
     Handler onDragStart;
@@ -26,4 +26,4 @@ public:
     Handler onDragEnd;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -8,9 +8,9 @@ namespace Lumo {
 // (The same events are also in InputState for code that polls.)
 struct GestureEvents {
     Signal<> onTouchStart2Fingers;
-    Signal<> onPinchIn;  // fingers closing
-    Signal<> onPinchOut; // fingers spreading
+    Signal<> onPinchIn;   // fingers closing
+    Signal<> onPinchOut;  // fingers spreading
     Signal<> onPinchEnd;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -8,7 +8,7 @@ namespace Lumo {
 // local origin: `Horizontal` fills rows left to right, then goes down a row after maxPerLine
 // items; `Vertical` fills columns top to bottom, then goes right. maxPerLine 0 means one line.
 class GridLayout : public ComponentOf<GridLayout> {
-public:
+  public:
     enum class Arrangement { Horizontal, Vertical };
 
     Arrangement arrangement = Arrangement::Horizontal;
@@ -20,8 +20,8 @@ public:
 
     void Reposition();
 
-protected:
+  protected:
     void OnUpdate(const FrameTime&) override;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

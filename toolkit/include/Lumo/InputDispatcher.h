@@ -18,7 +18,7 @@ class Collider;
 // Turns one frame's raw input events into the InputState and delivers taps (Button,
 // EventListener.onClick), drags (EventListener) and pinches (Gestures) to their handlers.
 class InputDispatcher {
-public:
+  public:
     // Finds the topmost hittable collider at a world point.
     using RaycastFunction = std::function<Collider*(Vec2 world)>;
 
@@ -36,7 +36,7 @@ public:
     void WithholdBackKey();
     GestureEvents& Gestures() { return m_gestures; }
 
-private:
+  private:
     void BeginFrame();
     void OnPointerDown(Vec2 canvas);
     void OnPointerMove(Vec2 canvas);
@@ -59,16 +59,16 @@ private:
     GestureEvents m_gestures;
     InputState m_state;
 
-    bool m_pressed = false;        // the pointer is down and still counts as a press
-    bool m_dragClaimed = false;    // a drag handler took this press's drag: no tap at release
-    Ref<Node> m_pressedNode;       // collider node under the press
-    Ref<Node> m_hovered;           // during a drag: collider node under the pointer
+    bool m_pressed = false;      // the pointer is down and still counts as a press
+    bool m_dragClaimed = false;  // a drag handler took this press's drag: no tap at release
+    Ref<Node> m_pressedNode;     // collider node under the press
+    Ref<Node> m_hovered;         // during a drag: collider node under the pointer
     Vec2 m_pressCanvas{};
-    std::map<std::int64_t, Vec2> m_fingers; // fingers down, by id
-    std::int64_t m_pointerFinger = -1;      // the finger acting as the pointer, if any
+    std::map<std::int64_t, Vec2> m_fingers;  // fingers down, by id
+    std::int64_t m_pointerFinger = -1;       // the finger acting as the pointer, if any
     bool m_pointerIsFinger = false;
     bool m_pinching = false;
     float m_pinchBaseline = 0;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -13,13 +13,26 @@ namespace Lumo {
 class Scene;
 struct InputState;
 
-enum class InputKeyType { Right = 0, Down = 1, Up = 2, Left = 3, A = 4, B = 5, X = 6, Y = 7, L = 8, R = 9, Start = 10, Select = 11 };
+enum class InputKeyType {
+    Right = 0,
+    Down = 1,
+    Up = 2,
+    Left = 3,
+    A = 4,
+    B = 5,
+    X = 6,
+    Y = 7,
+    L = 8,
+    R = 9,
+    Start = 10,
+    Select = 11
+};
 enum class KeyStats { None = 0, Down = 1, Hold = 2, Up = 3 };
 
 // Maps twelve keyboard keys to the logical buttons of a game pad and keeps a four-state status
 // per button, refreshed every frame as soon as the frame's input is known.
 class InputManager : public Behaviour {
-public:
+  public:
     static inline InputManager* ME = nullptr;
 
     InputManager();
@@ -36,19 +49,19 @@ public:
     // Keyboard key -> logical button, in polling order (filled at start).
     std::vector<std::pair<Key, InputKeyType>> keyMap;
 
-protected:
+  protected:
     void OnStart() override;
     void OnBecameActive() override;
     void OnBecameInactive() override;
 
-private:
+  private:
     static std::map<InputKeyType, KeyStats>& keystatus();
     void Poll(const InputState& input);
 
     void Disconnect();
 
-    Scene* m_scene = nullptr; // the scene polled (a destroyed node no longer knows it)
+    Scene* m_scene = nullptr;  // the scene polled (a destroyed node no longer knows it)
     Signal<const InputState&>::Connection m_connection = 0;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -13,14 +13,14 @@ enum class TextAlignment { Left, Center, Right };
 // placed by `pivot` like an Image; `alignment` places each line horizontally in the box, and the
 // block of lines is centred vertically. A width of 0 means "as wide as the text".
 class Label : public ComponentOf<Label> {
-public:
+  public:
     std::string text;
     Color color = Color::Black();
-    float fontSize = 32; // canvas units (pixels of the 720 x 1280 canvas)
+    float fontSize = 32;  // canvas units (pixels of the 720 x 1280 canvas)
     TextAlignment alignment = TextAlignment::Center;
     float width = 0;
     float height = 0;
     Vec2 pivot{0.5f, 0.5f};
 };
 
-} // namespace Lumo
+}  // namespace Lumo

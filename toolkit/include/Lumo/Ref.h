@@ -8,8 +8,9 @@ namespace Lumo {
 
 // A handle to a node or to a component on a node that reads as empty once the node is destroyed.
 // (Components live exactly as long as their node.)
-template <class T> class Ref {
-public:
+template <class T>
+class Ref {
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
@@ -30,13 +31,15 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
-private:
+  private:
     static Node* NodeOf(T* target) {
-        if constexpr (std::is_same_v<T, Node>) return target;
-        else return target->GetNode();
+        if constexpr (std::is_same_v<T, Node>)
+            return target;
+        else
+            return target->GetNode();
     }
     T* m_target = nullptr;
     std::weak_ptr<Node> m_node;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -29,14 +29,17 @@ struct RoutineTask;
 // routine). A capturing lambda is only safe while the lambda object itself lives: its captures
 // are not copied into the routine.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
     Routine& operator=(Routine&& other) noexcept {
-        if (this != &other) { Reset(); m_handle = std::exchange(other.m_handle, {}); }
+        if (this != &other) {
+            Reset();
+            m_handle = std::exchange(other.m_handle, {});
+        }
         return *this;
     }
     ~Routine() { Reset(); }
@@ -53,7 +56,7 @@ public:
     Awaiter operator co_await() && { return Awaiter{m_handle}; }
 
     struct promise_type {
-        detail::RoutineTask* task = nullptr; // the scheduler's record while running
+        detail::RoutineTask* task = nullptr;  // the scheduler's record while running
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr error;
 
@@ -69,7 +72,7 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
     };
 
-private:
+  private:
     friend class Scheduler;
     explicit Routine(Handle h) : m_handle(h) {}
     Handle Release() { return std::exchange(m_handle, {}); }
@@ -82,13 +85,13 @@ private:
 
 // A handle to a started routine. Stop() ends it for good; Finished() once it ended or was stopped.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     bool Finished() const;
     bool Running() const { return !Finished(); }
     void Stop();
 
-private:
+  private:
     friend class Scheduler;
     explicit RoutineHandle(std::shared_ptr<detail::RoutineTask> task) : m_task(std::move(task)) {}
     std::weak_ptr<detail::RoutineTask> m_task;
@@ -109,10 +112,16 @@ struct WaitAwaiter {
 
 // Waits `seconds` of scaled game time: resumes in the first frame whose game time has reached
 // the start time + seconds.
-inline WaitAwaiter Wait(double seconds) { return {WaitKind::GameTime, seconds}; }
+inline WaitAwaiter Wait(double seconds) {
+    return {WaitKind::GameTime, seconds};
+}
 // The same in unscaled real time.
-inline WaitAwaiter WaitRealtime(double seconds) { return {WaitKind::RealTime, seconds}; }
+inline WaitAwaiter WaitRealtime(double seconds) {
+    return {WaitKind::RealTime, seconds};
+}
 // Resumes in the next frame.
-inline WaitAwaiter NextFrame() { return {WaitKind::Frames, 1}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::Frames, 1};
+}
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -9,8 +9,9 @@ namespace Lumo {
 
 // A list of handlers called in order of connection. Handlers may connect or disconnect (even
 // themselves) while the signal is being raised; the change applies from the next raise.
-template <class... Args> class Signal {
-public:
+template <class... Args>
+class Signal {
+  public:
     using Handler = std::function<void(Args...)>;
     using Connection = std::uint64_t;
 
@@ -32,9 +33,9 @@ public:
     }
     void operator()(Args... args) const { Raise(args...); }
 
-private:
+  private:
     std::vector<std::pair<Connection, Handler>> m_handlers;
     Connection m_lastId = 0;
 };
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -14,13 +14,13 @@ class Collider;
 
 // What a node inherits from its ancestors (and itself), in world coordinates.
 struct WorldState {
-    Vec3 position{};          // world position of the node's origin
-    Vec3 scale = Vec3::One(); // product of the local scales
-    float alpha = 1;          // product of the CanvasGroup alphas
-    bool interactable = true; // no CanvasGroup on the way says otherwise
+    Vec3 position{};           // world position of the node's origin
+    Vec3 scale = Vec3::One();  // product of the local scales
+    float alpha = 1;           // product of the CanvasGroup alphas
+    bool interactable = true;  // no CanvasGroup on the way says otherwise
     bool blocksRaycasts = true;
-    Color buttonTint = Color::White(); // the nearest Button's look, applied to images below it
-    std::optional<Rect> clip; // intersection of the ClipPanel windows; none = unclipped
+    Color buttonTint = Color::White();  // the nearest Button's look, applied to images below it
+    std::optional<Rect> clip;           // intersection of the ClipPanel windows; none = unclipped
 };
 
 // The state of one node, computed by walking up from it (for one-off questions).
@@ -42,4 +42,4 @@ Rect ImageWorldRect(const Image& image, const WorldState& state);
 Rect LabelWorldRect(const Label& label, const WorldState& state, Vec2 measuredTextSize);
 Rect ColliderWorldRect(const Collider& collider, const WorldState& state);
 
-} // namespace Lumo
+}  // namespace Lumo

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t end = input.find('\n');
         std::string_view line = input.substr(0, end);
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-        if (line.find("genmove") != std::string_view::npos || line.find("analyze") != std::string_view::npos) continue;
+        if (line.find("genmove") != std::string_view::npos || line.find("analyze") != std::string_view::npos)
+            continue;
         const std::string reply = session.Handle(line);
         if (reply.empty()) continue;
         const bool wellFormed = (reply[0] == '=' || reply[0] == '?') && reply.size() >= 3 &&

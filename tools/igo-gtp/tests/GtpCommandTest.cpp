@@ -20,7 +20,8 @@ TEST(GtpCommand, ReadsIdNameAndArgumentsAfterPreprocessing) {
 }
 
 TEST(GtpCommand, LinesWithoutACommandAreSkipped) {
-    for (const char* line : {"", "   ", "\t", "# only a comment", "\x01\x02"}) EXPECT_FALSE(ParseCommand(line)) << line;
+    for (const char* line : {"", "   ", "\t", "# only a comment", "\x01\x02"})
+        EXPECT_FALSE(ParseCommand(line)) << line;
 }
 
 TEST(GtpCommand, AnIdAloneGivesAnEmptyName) {
@@ -45,7 +46,9 @@ struct VertexCase {
     int x, y;
 };
 
-void PrintTo(const VertexCase& c, std::ostream* os) { *os << '"' << c.text << "\" on " << c.size; }
+void PrintTo(const VertexCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" on " << c.size;
+}
 
 class VertexParsing : public ::testing::TestWithParam<VertexCase> {};
 
@@ -58,15 +61,16 @@ TEST_P(VertexParsing, MapsColumnsWithoutIAndRowsFromTheBottom) {
     EXPECT_EQ(v->y, c.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VertexParsing,
-                         ::testing::Values(VertexCase{"A1", 19, true, 0, 18}, VertexCase{"a19", 19, true, 0, 0},
-                                           VertexCase{"J10", 19, true, 8, 9}, VertexCase{"T19", 19, true, 18, 0},
-                                           VertexCase{"E5", 9, true, 4, 4}, VertexCase{"PASS", 9, true, -1, -1},
-                                           VertexCase{"I5", 19, false, 0, 0}, VertexCase{"K5", 9, false, 0, 0},
-                                           VertexCase{"A0", 9, false, 0, 0}, VertexCase{"A10", 9, false, 0, 0},
-                                           VertexCase{"A-1", 9, false, 0, 0}, VertexCase{"5A", 9, false, 0, 0},
-                                           VertexCase{"", 9, false, 0, 0}, VertexCase{"A1x", 9, false, 0, 0}),
-                         [](const ::testing::TestParamInfo<VertexCase>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VertexParsing,
+    ::testing::Values(VertexCase{"A1", 19, true, 0, 18}, VertexCase{"a19", 19, true, 0, 0},
+                      VertexCase{"J10", 19, true, 8, 9}, VertexCase{"T19", 19, true, 18, 0},
+                      VertexCase{"E5", 9, true, 4, 4}, VertexCase{"PASS", 9, true, -1, -1},
+                      VertexCase{"I5", 19, false, 0, 0}, VertexCase{"K5", 9, false, 0, 0},
+                      VertexCase{"A0", 9, false, 0, 0}, VertexCase{"A10", 9, false, 0, 0},
+                      VertexCase{"A-1", 9, false, 0, 0}, VertexCase{"5A", 9, false, 0, 0},
+                      VertexCase{"", 9, false, 0, 0}, VertexCase{"A1x", 9, false, 0, 0}),
+    [](const ::testing::TestParamInfo<VertexCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(Vertex, FormatsTheWayItParses) {
     for (int size : {9, 13, 19})

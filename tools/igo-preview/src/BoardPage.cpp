@@ -20,17 +20,14 @@ struct Move {
 };
 
 // An opening in the upper right and lower left, black first, scaled to the board.
-std::vector<Move> OpeningFor(int lines)
-{
-    if (lines == 9)
-        return {{6, 2}, {2, 6}, {2, 2}, {6, 6}, {5, 6}, {5, 5}, {4, 6}, {3, 3}};
-    if (lines == 13)
-        return {{9, 3}, {3, 9}, {3, 3}, {9, 9}, {9, 5}, {7, 3}, {10, 7}, {6, 9}, {4, 5}};
+std::vector<Move> OpeningFor(int lines) {
+    if (lines == 9) return {{6, 2}, {2, 6}, {2, 2}, {6, 6}, {5, 6}, {5, 5}, {4, 6}, {3, 3}};
+    if (lines == 13) return {{9, 3}, {3, 9}, {3, 3}, {9, 9}, {9, 5}, {7, 3}, {10, 7}, {6, 9}, {4, 5}};
     return {{15, 3}, {3, 15}, {15, 15}, {3, 3}, {16, 5}, {13, 2}, {16, 13}, {2, 5}, {9, 3}, {5, 2}, {13, 16}};
 }
 
-Lumo::Node* AddSprite(Lumo::Node& parent, const std::string& name, std::string_view sprite, float x, float y)
-{
+Lumo::Node* AddSprite(Lumo::Node& parent, const std::string& name, std::string_view sprite, float x,
+                      float y) {
     Lumo::Node* node = parent.AddChild(name);
     node->SetLocalPosition(x, y);
     const Lumo::Vec2 size = Scenes::ArtworkSize(sprite);
@@ -40,9 +37,8 @@ Lumo::Node* AddSprite(Lumo::Node& parent, const std::string& name, std::string_v
     return node;
 }
 
-Lumo::Label* AddLabel(Lumo::Node& parent, const std::string& text, float x, float y, float size, Lumo::Color colour,
-                      Lumo::TextAlignment alignment = Lumo::TextAlignment::Center)
-{
+Lumo::Label* AddLabel(Lumo::Node& parent, const std::string& text, float x, float y, float size,
+                      Lumo::Color colour, Lumo::TextAlignment alignment = Lumo::TextAlignment::Center) {
     Lumo::Node* node = parent.AddChild("label");
     node->SetLocalPosition(x, y);
     auto* label = node->AddComponent<Lumo::Label>();
@@ -50,13 +46,11 @@ Lumo::Label* AddLabel(Lumo::Node& parent, const std::string& text, float x, floa
     label->fontSize = size;
     label->color = colour;
     label->alignment = alignment;
-    if (alignment == Lumo::TextAlignment::Left)
-        label->pivot = {0, 0.5f};
+    if (alignment == Lumo::TextAlignment::Left) label->pivot = {0, 0.5f};
     return label;
 }
 
-void AddPlate(Lumo::Node& root, float y, std::string_view indicator, const std::string& name, int captured)
-{
+void AddPlate(Lumo::Node& root, float y, std::string_view indicator, const std::string& name, int captured) {
     Lumo::Node* plate = root.AddChild("plate");
     plate->SetLocalPosition(0, y);
     auto* backdrop = plate->AddComponent<Lumo::Image>();
@@ -69,8 +63,7 @@ void AddPlate(Lumo::Node& root, float y, std::string_view indicator, const std::
              Lumo::TextAlignment::Left);
 }
 
-void AddToolbar(Lumo::Node& root, float y)
-{
+void AddToolbar(Lumo::Node& root, float y) {
     const char* titles[] = {"メニュー", "パス", "待った", "ヒント"};
     for (int i = 0; i < 4; ++i) {
         Lumo::Node* button = AddSprite(root, titles[i], N::kRoundButton, -270.0f + 180 * i, y);
@@ -78,11 +71,9 @@ void AddToolbar(Lumo::Node& root, float y)
     }
 }
 
-void MarkStones(const Scenes::BoardView& board, const Scenes::MarkerTemplates& markers)
-{
+void MarkStones(const Scenes::BoardView& board, const Scenes::MarkerTemplates& markers) {
     const std::vector<Move> moves = OpeningFor(board.geometry.lines);
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        board.ShowStone(moves[i].x, moves[i].y, i % 2 == 0);
+    for (std::size_t i = 0; i < moves.size(); ++i) board.ShowStone(moves[i].x, moves[i].y, i % 2 == 0);
     const Move last = moves.back();
     const bool lastBlack = moves.size() % 2 == 1;
     Lumo::Node* number = Lumo::Node::Instantiate(*markers.number, board.Point(last.x, last.y));
@@ -93,34 +84,33 @@ void MarkStones(const Scenes::BoardView& board, const Scenes::MarkerTemplates& m
     Lumo::Node::Instantiate(*markers.lastRect, board.Point(previous.x, previous.y));
 }
 
-void MarkTerritory(const Scenes::BoardView& board, const Scenes::MarkerTemplates& markers)
-{
+void MarkTerritory(const Scenes::BoardView& board, const Scenes::MarkerTemplates& markers) {
     const int n = board.geometry.lines;
     for (int y = n - 2; y < n; ++y)
         for (int x = 0; x < 3; ++x) {
             Lumo::Node* mark = Lumo::Node::Instantiate(*markers.area, board.Point(x, y));
-            mark->GetComponent<Lumo::Image>()->SetSprite(std::string(x == 2 ? N::kWhiteTerritory : N::kBlackTerritory));
+            mark->GetComponent<Lumo::Image>()->SetSprite(
+                std::string(x == 2 ? N::kWhiteTerritory : N::kBlackTerritory));
         }
 }
 
-void MarkJoseki(const Scenes::BoardView& board, const Scenes::MarkerTemplates& markers, bool blackToMove)
-{
-    if (markers.joseki == nullptr)
-        return;
+void MarkJoseki(const Scenes::BoardView& board, const Scenes::MarkerTemplates& markers, bool blackToMove) {
+    if (markers.joseki == nullptr) return;
     for (Move m : {Move{14, 2}, Move{16, 2}, Move{13, 3}}) {
         Lumo::Node* mark = Lumo::Node::Instantiate(*markers.joseki, board.Point(m.x, m.y));
-        mark->GetComponent<Lumo::Image>()->SetSprite(std::string(blackToMove ? N::kBlackJoseki : N::kWhiteJoseki));
+        mark->GetComponent<Lumo::Image>()->SetSprite(
+            std::string(blackToMove ? N::kBlackJoseki : N::kWhiteJoseki));
     }
 }
 
-} // namespace
+}  // namespace
 
-void BuildBoardPage(Lumo::Node& root, int lines)
-{
+void BuildBoardPage(Lumo::Node& root, int lines) {
     const Scenes::MarkerTemplates markers = Scenes::BuildMarkerTemplates(root, lines);
     Lumo::Node* holder = root.AddChild("BoardHolder");
     holder->SetLocalPosition(0, 20);
-    const Scenes::BoardView board = Scenes::BuildBoardView(*holder, lines, "Board" + std::to_string(lines) + "Obj");
+    const Scenes::BoardView board =
+        Scenes::BuildBoardView(*holder, lines, "Board" + std::to_string(lines) + "Obj");
     MarkStones(board, markers);
     MarkTerritory(board, markers);
     const bool blackToMove = OpeningFor(lines).size() % 2 == 0;
@@ -130,4 +120,4 @@ void BuildBoardPage(Lumo::Node& root, int lines)
     AddToolbar(root, -570);
 }
 
-} // namespace Preview
+}  // namespace Preview

@@ -10,4 +10,4 @@ namespace Preview {
 // number, territory and joseki marks, turn indicators, player plates and a toolbar.
 void BuildBoardPage(Lumo::Node& root, int lines);
 
-} // namespace Preview
+}  // namespace Preview

@@ -18,8 +18,8 @@
 #include "Lumo/Scene.h"
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -30,8 +30,7 @@ namespace {
 const Lumo::Color kTableColour{0.2f, 0.16f, 0.13f, 1};
 
 bool RenderPage(Platform::OffscreenCanvas& canvas, Platform::NodeRenderer& renderer,
-                const std::function<void(Lumo::Node&)>& build, const std::filesystem::path& file)
-{
+                const std::function<void(Lumo::Node&)>& build, const std::filesystem::path& file) {
     Lumo::ManualClock clock;
     Lumo::Scene scene(clock);
     build(*scene.Root());
@@ -48,18 +47,16 @@ bool RenderPage(Platform::OffscreenCanvas& canvas, Platform::NodeRenderer& rende
 }
 
 // The scale argument, or 0 when it is not a number from 0.25 to 4.
-float ParseScale(const char* text)
-{
+float ParseScale(const char* text) {
     float scale = 0;
     const char* end = text + std::strlen(text);
     const auto [rest, error] = std::from_chars(text, end, scale);
     return error == std::errc{} && rest == end && scale >= 0.25f && scale <= 4 ? scale : 0;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const float scale = argc == 3 ? ParseScale(argv[2]) : 1;
     if (argc < 2 || argc > 3 || scale == 0) {
         std::cerr << "usage: igo-preview DIR [SCALE 0.25..4]\n";
@@ -76,8 +73,9 @@ int main(int argc, char** argv)
         Platform::NodeRenderer renderer(canvas.Renderer(), font);
         bool ok = true;
         for (int lines : {19, 13, 9})
-            ok &= RenderPage(canvas, renderer, [lines](Lumo::Node& root) { Preview::BuildBoardPage(root, lines); },
-                             dir / ("board" + std::to_string(lines) + ".png"));
+            ok &= RenderPage(
+                canvas, renderer, [lines](Lumo::Node& root) { Preview::BuildBoardPage(root, lines); },
+                dir / ("board" + std::to_string(lines) + ".png"));
         ok &= RenderPage(canvas, renderer, Preview::BuildSpriteSheet, dir / "sprites.png");
         return ok ? 0 : 1;
     } catch (const std::exception& error) {

@@ -21,8 +21,7 @@ constexpr float kPictureBox = 100;
 // Sprites a little larger than the box are scaled to fit; much larger ones
 // (the boards) show their top-left corner at full size through a clip window,
 // since scaled far down they would say little about the drawing.
-void AddPicture(Lumo::Node& cell, const Scenes::ArtworkEntry& entry)
-{
+void AddPicture(Lumo::Node& cell, const Scenes::ArtworkEntry& entry) {
     Lumo::Node* window = cell.AddChild("window");
     window->SetLocalPosition(0, 14);
     Lumo::Node* picture = window->AddChild("picture");
@@ -41,10 +40,9 @@ void AddPicture(Lumo::Node& cell, const Scenes::ArtworkEntry& entry)
     picture->SetLocalPosition(-half, half);
 }
 
-} // namespace
+}  // namespace
 
-void BuildSpriteSheet(Lumo::Node& root)
-{
+void BuildSpriteSheet(Lumo::Node& root) {
     const auto& catalogue = Scenes::ArtworkCatalogue();
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
@@ -61,4 +59,4 @@ void BuildSpriteSheet(Lumo::Node& root)
     }
 }
 
-} // namespace Preview
+}  // namespace Preview

@@ -39,7 +39,8 @@ Platform::RgbaImage Canvas::ToImage() const {
             std::uint8_t* out = image.At(x, y);
             const float a = std::clamp(p.a, 0.0f, 1.0f);
             const auto channel = [a](float v) {
-                return static_cast<std::uint8_t>(std::lround(std::clamp(a > 0 ? v / a : 0.0f, 0.0f, 1.0f) * 255));
+                return static_cast<std::uint8_t>(
+                    std::lround(std::clamp(a > 0 ? v / a : 0.0f, 0.0f, 1.0f) * 255));
             };
             out[0] = channel(p.r);
             out[1] = channel(p.g);
@@ -50,4 +51,4 @@ Platform::RgbaImage Canvas::ToImage() const {
     return image;
 }
 
-} // namespace samplepack
+}  // namespace samplepack

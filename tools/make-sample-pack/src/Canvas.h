@@ -14,7 +14,7 @@ namespace samplepack {
 // A picture being painted: premultiplied float pixels and a view that maps
 // scene units onto them, so one drawing can be rendered at any size or crop.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int Width() const { return m_width; }
@@ -31,13 +31,15 @@ public:
 
     template <class Distance>
     void Fill(const Box& box, Distance distance, Colour colour, float feather = 0) {
-        Fill(box, distance, [colour](Vec2) { return colour; }, feather);
+        Fill(
+            box, distance, [colour](Vec2) { return colour; }, feather);
     }
 
     // Paints the shape in `outline` grown by `width`, then in `fill`.
     template <class Distance>
     void FillOutlined(const Box& box, Distance distance, Colour fill, Colour outline, float width) {
-        Fill(box.Grown(width), [&](Vec2 p) { return distance(p) - width; }, outline);
+        Fill(
+            box.Grown(width), [&](Vec2 p) { return distance(p) - width; }, outline);
         Fill(box, distance, fill);
     }
 
@@ -51,9 +53,9 @@ public:
     // The whole canvas as 8-bit straight-alpha pixels.
     Platform::RgbaImage ToImage() const;
 
-private:
+  private:
     struct Pixel {
-        float r, g, b, a; // premultiplied
+        float r, g, b, a;  // premultiplied
     };
     void BlendAt(int x, int y, Colour c, float coverage) {
         Pixel& d = m_pixels[static_cast<size_t>(y) * m_width + x];
@@ -107,4 +109,4 @@ void Canvas::KeepInside(Distance distance) {
     }
 }
 
-} // namespace samplepack
+}  // namespace samplepack

@@ -24,9 +24,10 @@ Platform::RgbaImage DrawCover(const CharacterDesign& design) {
     return canvas.ToImage();
 }
 
-} // namespace
+}  // namespace
 
-std::array<std::vector<std::uint8_t>, 8> DrawCharacterFiles(const CharacterDesign& design, const NameImages& names) {
+std::array<std::vector<std::uint8_t>, 8> DrawCharacterFiles(const CharacterDesign& design,
+                                                            const NameImages& names) {
     return {
         Platform::EncodePng(PaintGridButton(design, false)),
         Platform::EncodePng(PaintGridButton(design, true)),
@@ -39,4 +40,4 @@ std::array<std::vector<std::uint8_t>, 8> DrawCharacterFiles(const CharacterDesig
     };
 }
 
-} // namespace samplepack
+}  // namespace samplepack

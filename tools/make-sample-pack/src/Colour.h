@@ -20,7 +20,11 @@ inline Colour Mix(Colour a, Colour b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-inline Colour Lighter(Colour c, float t) { return Mix(c, Colour{1, 1, 1, c.a}, t); }
-inline Colour Darker(Colour c, float t) { return Mix(c, Colour{0, 0, 0, c.a}, t); }
+inline Colour Lighter(Colour c, float t) {
+    return Mix(c, Colour{1, 1, 1, c.a}, t);
+}
+inline Colour Darker(Colour c, float t) {
+    return Mix(c, Colour{0, 0, 0, c.a}, t);
+}
 
-} // namespace samplepack
+}  // namespace samplepack

@@ -9,11 +9,21 @@ struct Vec2 {
     float x = 0, y = 0;
 };
 
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float Length(Vec2 a) { return std::sqrt(Dot(a, a)); }
+inline Vec2 operator+(Vec2 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vec2 operator-(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vec2 operator*(Vec2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+inline float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float Length(Vec2 a) {
+    return std::sqrt(Dot(a, a));
+}
 
 // Rotates p by -angle around c: the point as seen in a frame turned by angle.
 inline Vec2 IntoFrame(Vec2 p, Vec2 c, float angle) {
@@ -32,7 +42,9 @@ struct Box {
 // Signed distances (negative inside) in scene units.
 namespace sdf {
 
-inline float Circle(Vec2 p, Vec2 c, float r) { return Length(p - c) - r; }
+inline float Circle(Vec2 p, Vec2 c, float r) {
+    return Length(p - c) - r;
+}
 
 // A close approximation of the distance to an ellipse, exact enough near its edge.
 inline float Ellipse(Vec2 p, Vec2 c, float rx, float ry) {
@@ -60,7 +72,9 @@ inline float Segment(Vec2 p, Vec2 a, Vec2 b, float r) {
 }
 
 // A ring of radius r and half thickness w.
-inline float Ring(Vec2 p, Vec2 c, float r, float w) { return std::abs(Length(p - c) - r) - w; }
+inline float Ring(Vec2 p, Vec2 c, float r, float w) {
+    return std::abs(Length(p - c) - r) - w;
+}
 
 // A triangle with corners a, b, c.
 inline float Triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
@@ -71,14 +85,20 @@ inline float Triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     const Vec2 q2 = v2 - e2 * std::clamp(Dot(v2, e2) / Dot(e2, e2), 0.0f, 1.0f);
     const float s = e0.x * e2.y - e0.y * e2.x > 0 ? 1.0f : -1.0f;
     const float d = std::min({Dot(q0, q0), Dot(q1, q1), Dot(q2, q2)});
-    const float inside = std::min({s * (v0.x * e0.y - v0.y * e0.x), s * (v1.x * e1.y - v1.y * e1.x),
-                                   s * (v2.x * e2.y - v2.y * e2.x)});
+    const float inside = std::min(
+        {s * (v0.x * e0.y - v0.y * e0.x), s * (v1.x * e1.y - v1.y * e1.x), s * (v2.x * e2.y - v2.y * e2.x)});
     return inside > 0 ? -std::sqrt(d) : std::sqrt(d);
 }
 
-inline float Union(float a, float b) { return std::min(a, b); }
-inline float Intersect(float a, float b) { return std::max(a, b); }
-inline float Subtract(float a, float b) { return std::max(a, -b); }
+inline float Union(float a, float b) {
+    return std::min(a, b);
+}
+inline float Intersect(float a, float b) {
+    return std::max(a, b);
+}
+inline float Subtract(float a, float b) {
+    return std::max(a, -b);
+}
 
-} // namespace sdf
-} // namespace samplepack
+}  // namespace sdf
+}  // namespace samplepack

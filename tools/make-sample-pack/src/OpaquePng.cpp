@@ -9,7 +9,8 @@ namespace samplepack {
 
 std::vector<std::uint8_t> EncodeOpaquePng(const Platform::RgbaImage& image) {
     const Platform::SurfacePtr rgba = Platform::SurfaceViewOf(image);
-    const Platform::SurfacePtr rgb(rgba ? SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+    const Platform::SurfacePtr rgb(rgba ? SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0)
+                                        : nullptr);
     if (!rgb) {
         return {};
     }
@@ -29,4 +30,4 @@ std::vector<std::uint8_t> EncodeOpaquePng(const Platform::RgbaImage& image) {
     return out;
 }
 
-} // namespace samplepack
+}  // namespace samplepack

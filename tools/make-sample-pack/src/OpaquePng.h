@@ -12,4 +12,4 @@ namespace samplepack {
 // Empty on failure.
 std::vector<std::uint8_t> EncodeOpaquePng(const Platform::RgbaImage& image);
 
-} // namespace samplepack
+}  // namespace samplepack

@@ -7,9 +7,9 @@ namespace samplepack {
 
 // Which of a character's pictures is drawn.
 enum class Mood {
-    Ordinary, // the picture under the cover
-    Evening,  // the third picture: the same scene at dusk
-    Complete, // the completion picture: a happy face, light rays and a golden frame
+    Ordinary,  // the picture under the cover
+    Evening,   // the third picture: the same scene at dusk
+    Complete,  // the completion picture: a happy face, light rays and a golden frame
 };
 
 // The scene is 1000 x 1000 units; the canvas view picks the part shown.
@@ -25,4 +25,4 @@ void PaintPicture(Canvas& canvas, const CharacterDesign& design, Mood mood);
 // The opaque cover laid over the picture until it is uncovered.
 void PaintCover(Canvas& canvas, const CharacterDesign& design);
 
-} // namespace samplepack
+}  // namespace samplepack

@@ -30,7 +30,7 @@ void PaintName(Canvas& canvas, const Platform::RgbaImage& name, float cx, float 
     canvas.Blit(name, x, y, kWhite);
 }
 
-} // namespace
+}  // namespace
 
 Platform::RgbaImage PaintGridButton(const CharacterDesign& design, bool pressed) {
     Canvas canvas(200, 200);
@@ -40,11 +40,15 @@ Platform::RgbaImage PaintGridButton(const CharacterDesign& design, bool pressed)
     const Box all{0, 0, 200, 200};
     if (pressed) {
         canvas.Fill(all, frame, Colour{0.15f, 0.05f, 0.1f, 0.22f});
-        canvas.Fill(all, [&](Vec2 p) { return std::abs(frame(p) + 5) - 5; }, Colour::Hex(0xffd24a));
-        canvas.Fill(all, [&](Vec2 p) { return std::abs(frame(p) + 11) - 1.2f; }, kWhite);
+        canvas.Fill(
+            all, [&](Vec2 p) { return std::abs(frame(p) + 5) - 5; }, Colour::Hex(0xffd24a));
+        canvas.Fill(
+            all, [&](Vec2 p) { return std::abs(frame(p) + 11) - 1.2f; }, kWhite);
     } else {
-        canvas.Fill(all, [&](Vec2 p) { return std::abs(frame(p) + 3) - 3; }, design.accent);
-        canvas.Fill(all, [&](Vec2 p) { return std::abs(frame(p) + 8) - 1; }, kWhite.WithAlpha(0.8f));
+        canvas.Fill(
+            all, [&](Vec2 p) { return std::abs(frame(p) + 3) - 3; }, design.accent);
+        canvas.Fill(
+            all, [&](Vec2 p) { return std::abs(frame(p) + 8) - 1; }, kWhite.WithAlpha(0.8f));
     }
     return canvas.ToImage();
 }
@@ -53,11 +57,24 @@ Platform::RgbaImage PaintGalleryNamePlate(const CharacterDesign& design, const P
     Canvas canvas(480, 96);
     const Box all{0, 0, 480, 96};
     const auto plate = [](Vec2 p) { return sdf::RoundBox(p, {240, 48}, 236, 44, 44); };
-    canvas.Fill(all, plate, [&](Vec2 p) { return Mix(Lighter(design.accent, 0.25f), Darker(design.accent, 0.25f), p.y / 96); });
-    canvas.Fill(all, [&](Vec2 p) { return std::abs(plate(p) + 6) - 1.5f; }, kWhite.WithAlpha(0.85f));
+    canvas.Fill(all, plate, [&](Vec2 p) {
+        return Mix(Lighter(design.accent, 0.25f), Darker(design.accent, 0.25f), p.y / 96);
+    });
+    canvas.Fill(
+        all, [&](Vec2 p) { return std::abs(plate(p) + 6) - 1.5f; }, kWhite.WithAlpha(0.85f));
     for (const float x : {44.0f, 436.0f}) {
-        canvas.Fill(all, [&](Vec2 p) { return sdf::Circle(p, {x, 48}, 9); }, kWhite.WithAlpha(0.9f));
-        canvas.Fill(all, [&](Vec2 p) { return sdf::Circle(p, {x, 48}, 4); }, design.accent);
+        canvas.Fill(
+            all,
+            [&](Vec2 p) {
+                return sdf::Circle(p, {x, 48}, 9);
+            },
+            kWhite.WithAlpha(0.9f));
+        canvas.Fill(
+            all,
+            [&](Vec2 p) {
+                return sdf::Circle(p, {x, 48}, 4);
+            },
+            design.accent);
     }
     PaintName(canvas, name, 240, 48, Darker(design.accent, 0.55f));
     return canvas.ToImage();
@@ -67,17 +84,24 @@ Platform::RgbaImage PaintBoardNamePlate(const CharacterDesign& design, const Pla
     Canvas canvas(320, 120);
     const Box all{0, 0, 320, 120};
     const auto plate = [](Vec2 p) { return sdf::RoundBox(p, {160, 60}, 156, 56, 24); };
-    canvas.Fill(all, plate,
-                [&](Vec2 p) { return Mix(Lighter(design.outfitColour, 0.2f), Darker(design.outfitColour, 0.3f), p.y / 120); });
-    canvas.Fill(all, [&](Vec2 p) { return std::abs(plate(p) + 4) - 1.5f; }, design.accent);
+    canvas.Fill(all, plate, [&](Vec2 p) {
+        return Mix(Lighter(design.outfitColour, 0.2f), Darker(design.outfitColour, 0.3f), p.y / 120);
+    });
+    canvas.Fill(
+        all, [&](Vec2 p) { return std::abs(plate(p) + 4) - 1.5f; }, design.accent);
 
     Canvas face(100, 100);
     PaintFace(face, design, 280, 270, 440);
     face.KeepInside([](Vec2 p) { return sdf::Circle(p, {50, 50}, 48); });
     canvas.Blit(face.ToImage(), 10, 10);
-    canvas.Fill(all, [](Vec2 p) { return sdf::Ring(p, {60, 60}, 48, 2.5f); }, kWhite);
+    canvas.Fill(
+        all,
+        [](Vec2 p) {
+            return sdf::Ring(p, {60, 60}, 48, 2.5f);
+        },
+        kWhite);
     PaintName(canvas, name, 120 + (200 - 12) / 2.0f, 38, Darker(design.outfitColour, 0.6f));
     return canvas.ToImage();
 }
 
-} // namespace samplepack
+}  // namespace samplepack

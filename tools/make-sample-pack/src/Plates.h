@@ -19,4 +19,4 @@ Platform::RgbaImage PaintGalleryNamePlate(const CharacterDesign& design, const P
 // at the top right, the lower right left free for the level and captures.
 Platform::RgbaImage PaintBoardNamePlate(const CharacterDesign& design, const Platform::RgbaImage& name);
 
-} // namespace samplepack
+}  // namespace samplepack

@@ -5,13 +5,15 @@
 namespace samplepack {
 namespace {
 
-constexpr float kLine = 4.5f; // outline width in scene units
+constexpr float kLine = 4.5f;  // outline width in scene units
 const Colour kSkin = Colour::Hex(0xfde5d6);
 const Colour kSkinShadow = Colour::Hex(0xf4c4b4);
 const Colour kSkinLine = Colour::Hex(0xc58a7c);
 const Colour kWhite = Colour::Hex(0xffffff);
 
-Colour LineOf(Colour c) { return Darker(c, 0.5f); }
+Colour LineOf(Colour c) {
+    return Darker(c, 0.5f);
+}
 
 // The face: an egg, narrower towards the chin.
 float Head(Vec2 p) {
@@ -19,30 +21,41 @@ float Head(Vec2 p) {
     return sdf::Ellipse(p, {500, 430}, 178 * (1 - 0.24f * t * t), 205);
 }
 
-float Neck(Vec2 p) { return sdf::RoundBox(p, {500, 665}, 45, 85, 34); }
+float Neck(Vec2 p) {
+    return sdf::RoundBox(p, {500, 665}, 45, 85, 34);
+}
 
-float Body(Vec2 p) { return sdf::Ellipse(p, {500, 1012}, 345, 276); }
+float Body(Vec2 p) {
+    return sdf::Ellipse(p, {500, 1012}, 345, 276);
+}
 
-float Mirror(Vec2 p) { return 1000 - p.x; }
+float Mirror(Vec2 p) {
+    return 1000 - p.x;
+}
 
 // ---- hair --------------------------------------------------------------------------------------
 
 float HairBack(Vec2 p, HairStyle style) {
     switch (style) {
-    case HairStyle::Long:
-        return sdf::Union(sdf::Ellipse(p, {500, 440}, 240, 252), sdf::RoundBox(p, {500, 700}, 236, 225, 110));
-    case HairStyle::Bob:
-        return sdf::Union(sdf::Ellipse(p, {500, 445}, 238, 245), sdf::RoundBox(p, {500, 575}, 236, 105, 70));
-    case HairStyle::TwinTails: {
-        const Vec2 q{std::min(p.x, Mirror(p)), p.y};
-        return sdf::Union(sdf::Ellipse(p, {500, 430}, 222, 232), sdf::RotatedEllipse(q, {262, 640}, 78, 250, 0.18f));
-    }
-    case HairStyle::Ponytail:
-        return sdf::Union(sdf::Ellipse(p, {500, 430}, 222, 232),
-                          sdf::Union(sdf::RotatedEllipse(p, {705, 470}, 70, 175, -0.55f),
-                                     sdf::RotatedEllipse(p, {760, 700}, 62, 190, 0.12f)));
-    case HairStyle::Short: return sdf::Ellipse(p, {500, 430}, 220, 230);
-    case HairStyle::SideBraid: return sdf::Ellipse(p, {500, 440}, 228, 240);
+        case HairStyle::Long:
+            return sdf::Union(sdf::Ellipse(p, {500, 440}, 240, 252),
+                              sdf::RoundBox(p, {500, 700}, 236, 225, 110));
+        case HairStyle::Bob:
+            return sdf::Union(sdf::Ellipse(p, {500, 445}, 238, 245),
+                              sdf::RoundBox(p, {500, 575}, 236, 105, 70));
+        case HairStyle::TwinTails: {
+            const Vec2 q{std::min(p.x, Mirror(p)), p.y};
+            return sdf::Union(sdf::Ellipse(p, {500, 430}, 222, 232),
+                              sdf::RotatedEllipse(q, {262, 640}, 78, 250, 0.18f));
+        }
+        case HairStyle::Ponytail:
+            return sdf::Union(sdf::Ellipse(p, {500, 430}, 222, 232),
+                              sdf::Union(sdf::RotatedEllipse(p, {705, 470}, 70, 175, -0.55f),
+                                         sdf::RotatedEllipse(p, {760, 700}, 62, 190, 0.12f)));
+        case HairStyle::Short:
+            return sdf::Ellipse(p, {500, 430}, 220, 230);
+        case HairStyle::SideBraid:
+            return sdf::Ellipse(p, {500, 440}, 228, 240);
     }
     return 1e6f;
 }
@@ -85,7 +98,8 @@ Colour HairPaint(const CharacterDesign& design, Vec2 p) {
 
 void PaintHairBehind(Canvas& canvas, const CharacterDesign& design) {
     const auto back = [&](Vec2 p) { return HairBack(p, design.hair); };
-    canvas.Fill(Box{150, 150, 900, 1000}, [&](Vec2 p) { return back(p) - kLine; }, LineOf(design.hairColour));
+    canvas.Fill(
+        Box{150, 150, 900, 1000}, [&](Vec2 p) { return back(p) - kLine; }, LineOf(design.hairColour));
     canvas.Fill(Box{150, 150, 900, 1000}, back, [&](Vec2 p) { return Darker(HairPaint(design, p), 0.12f); });
 }
 
@@ -93,36 +107,42 @@ void PaintHairInFront(Canvas& canvas, const CharacterDesign& design) {
     const Colour line = LineOf(design.hairColour);
     const auto paint = [&](Vec2 p) { return HairPaint(design, p); };
     const auto locks = [&](Vec2 p) { return SideLocks(p, design.hair); };
-    canvas.Fill(Box{280, 380, 720, 800}, [&](Vec2 p) { return locks(p) - kLine; }, line);
+    canvas.Fill(
+        Box{280, 380, 720, 800}, [&](Vec2 p) { return locks(p) - kLine; }, line);
     canvas.Fill(Box{280, 380, 720, 800}, locks, paint);
     const auto fringe = [&](Vec2 p) { return Fringe(p, design.seed); };
-    canvas.Fill(Box{290, 180, 710, 520}, [&](Vec2 p) { return fringe(p) - kLine; }, line);
+    canvas.Fill(
+        Box{290, 180, 710, 520}, [&](Vec2 p) { return fringe(p) - kLine; }, line);
     canvas.Fill(Box{290, 180, 710, 520}, fringe, paint);
     // A ring of shine across the crown.
-    canvas.Fill(Box{330, 220, 670, 340},
-                [&](Vec2 p) {
-                    return sdf::Intersect(sdf::Intersect(fringe(p), sdf::Ring(p, {500, 400}, 128, 9)), p.y - 318);
-                },
-                Colour{1, 1, 1, 0.38f});
+    canvas.Fill(
+        Box{330, 220, 670, 340},
+        [&](Vec2 p) {
+            return sdf::Intersect(sdf::Intersect(fringe(p), sdf::Ring(p, {500, 400}, 128, 9)), p.y - 318);
+        },
+        Colour{1, 1, 1, 0.38f});
     if (design.hair == HairStyle::SideBraid) {
-        canvas.Fill(Box{240, 540, 420, 960}, [&](Vec2 p) { return Braid(p) - kLine; }, line);
+        canvas.Fill(
+            Box{240, 540, 420, 960}, [&](Vec2 p) { return Braid(p) - kLine; }, line);
         canvas.Fill(Box{240, 540, 420, 960}, Braid, paint);
         const Vec2 tie{288, 925};
-        canvas.FillOutlined(Box::Around(tie, 30, 30), [&](Vec2 p) { return sdf::Circle(p, tie, 17); }, design.accent,
-                            LineOf(design.accent), 3);
+        canvas.FillOutlined(
+            Box::Around(tie, 30, 30), [&](Vec2 p) { return sdf::Circle(p, tie, 17); }, design.accent,
+            LineOf(design.accent), 3);
     }
     if (design.hair == HairStyle::TwinTails) {
         for (const float x : {305.0f, 695.0f}) {
             const Vec2 tie{x, 360};
-            canvas.FillOutlined(Box::Around(tie, 34, 34), [&](Vec2 p) { return sdf::Circle(p, tie, 22); },
-                                design.accent, LineOf(design.accent), 3);
+            canvas.FillOutlined(
+                Box::Around(tie, 34, 34), [&](Vec2 p) { return sdf::Circle(p, tie, 22); }, design.accent,
+                LineOf(design.accent), 3);
         }
     }
 }
 
 // ---- clothes -----------------------------------------------------------------------------------
 
-constexpr float kShoulder = 736; // top of the shoulders
+constexpr float kShoulder = 736;  // top of the shoulders
 
 void PaintBow(Canvas& canvas, Vec2 c, float size, Colour colour) {
     const auto bow = [&](Vec2 p) {
@@ -131,16 +151,18 @@ void PaintBow(Canvas& canvas, Vec2 c, float size, Colour colour) {
         return sdf::Union(sdf::Union(left, right) - 6 * size, sdf::Circle(p, c, 19 * size));
     };
     canvas.FillOutlined(Box::Around(c, 100 * size, 60 * size), bow, colour, LineOf(colour), 3.5f);
-    canvas.Fill(Box::Around(c, 20 * size, 20 * size), [&](Vec2 p) { return sdf::Circle(p, c, 12 * size); },
-                Lighter(colour, 0.25f));
+    canvas.Fill(
+        Box::Around(c, 20 * size, 20 * size), [&](Vec2 p) { return sdf::Circle(p, c, 12 * size); },
+        Lighter(colour, 0.25f));
 }
 
 void PaintNeckline(Canvas& canvas, float depth) {
-    canvas.Fill(Box{420, kShoulder - 20, 580, kShoulder + depth + 10},
-                [&](Vec2 p) {
-                    return sdf::Triangle(p, {434, kShoulder - 4}, {566, kShoulder - 4}, {500, kShoulder + depth});
-                },
-                kSkin);
+    canvas.Fill(
+        Box{420, kShoulder - 20, 580, kShoulder + depth + 10},
+        [&](Vec2 p) {
+            return sdf::Triangle(p, {434, kShoulder - 4}, {566, kShoulder - 4}, {500, kShoulder + depth});
+        },
+        kSkin);
 }
 
 void PaintSailor(Canvas& canvas, const CharacterDesign& design) {
@@ -148,12 +170,15 @@ void PaintSailor(Canvas& canvas, const CharacterDesign& design) {
     PaintNeckline(canvas, depth);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 top{500 + side * 96, kShoulder + 2}, bottom{500, kShoulder + depth + 12};
-        canvas.FillOutlined(Box{380, kShoulder - 30, 620, kShoulder + 160},
-                            [&](Vec2 p) { return sdf::Segment(p, top, bottom, 19); }, kWhite,
-                            LineOf(design.outfitColour), 3);
-        canvas.Fill(Box{380, kShoulder - 30, 620, kShoulder + 160},
-                    [&](Vec2 p) { return sdf::Segment(p, top + Vec2{side * 8, 0}, bottom + Vec2{0, 10}, 3.5f); },
-                    design.accent);
+        canvas.FillOutlined(
+            Box{380, kShoulder - 30, 620, kShoulder + 160},
+            [&](Vec2 p) { return sdf::Segment(p, top, bottom, 19); }, kWhite, LineOf(design.outfitColour), 3);
+        canvas.Fill(
+            Box{380, kShoulder - 30, 620, kShoulder + 160},
+            [&](Vec2 p) {
+                return sdf::Segment(p, top + Vec2{side * 8, 0}, bottom + Vec2{0, 10}, 3.5f);
+            },
+            design.accent);
     }
     PaintBow(canvas, {500, kShoulder + depth + 8}, 0.9f, design.accent);
 }
@@ -164,72 +189,106 @@ void PaintKimono(Canvas& canvas, const CharacterDesign& design) {
     const Colour under = Colour::Hex(0xf6f0e6);
     const Vec2 crossing{500, kShoulder + 110};
     const Box area{380, kShoulder - 30, 620, 1000};
-    canvas.FillOutlined(area, [&](Vec2 p) { return sdf::Segment(p, {436, kShoulder + 2}, crossing, 21); }, under,
-                        LineOf(design.outfitColour), 3);
-    canvas.FillOutlined(area, [&](Vec2 p) { return sdf::Segment(p, {564, kShoulder + 2}, {420, 1010}, 21); }, under,
-                        LineOf(design.outfitColour), 3);
-    canvas.Fill(area, [&](Vec2 p) { return sdf::Segment(p, {564, kShoulder + 2}, {420, 1010}, 6); },
-                Lighter(design.accent, 0.2f));
-    canvas.FillOutlined(Box{250, 930, 750, 1000},
-                        [&](Vec2 p) { return sdf::Intersect(Body(p), std::abs(p.y - 975) - 30); }, design.accent,
-                        LineOf(design.accent), 3);
+    canvas.FillOutlined(
+        area,
+        [&](Vec2 p) {
+            return sdf::Segment(p, {436, kShoulder + 2}, crossing, 21);
+        },
+        under, LineOf(design.outfitColour), 3);
+    canvas.FillOutlined(
+        area,
+        [&](Vec2 p) {
+            return sdf::Segment(p, {564, kShoulder + 2}, {420, 1010}, 21);
+        },
+        under, LineOf(design.outfitColour), 3);
+    canvas.Fill(
+        area,
+        [&](Vec2 p) {
+            return sdf::Segment(p, {564, kShoulder + 2}, {420, 1010}, 6);
+        },
+        Lighter(design.accent, 0.2f));
+    canvas.FillOutlined(
+        Box{250, 930, 750, 1000}, [&](Vec2 p) { return sdf::Intersect(Body(p), std::abs(p.y - 975) - 30); },
+        design.accent, LineOf(design.accent), 3);
 }
 
 void PaintBlouse(Canvas& canvas, const CharacterDesign& design) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 c{500 + side * 50, kShoulder + 16};
-        canvas.FillOutlined(Box::Around(c, 80, 60),
-                            [&](Vec2 p) { return sdf::RotatedEllipse(p, c, 60, 29, side * 0.38f); }, kWhite,
-                            LineOf(design.outfitColour), 3.5f);
+        canvas.FillOutlined(
+            Box::Around(c, 80, 60), [&](Vec2 p) { return sdf::RotatedEllipse(p, c, 60, 29, side * 0.38f); },
+            kWhite, LineOf(design.outfitColour), 3.5f);
     }
     PaintBow(canvas, {500, kShoulder + 30}, 0.55f, design.accent);
     for (const float dy : {105.0f, 170.0f}) {
         const Vec2 button{500, kShoulder + dy};
-        canvas.FillOutlined(Box::Around(button, 14, 14), [&](Vec2 p) { return sdf::Circle(p, button, 8); },
-                            Lighter(design.outfitColour, 0.6f), LineOf(design.outfitColour), 2.5f);
+        canvas.FillOutlined(
+            Box::Around(button, 14, 14), [&](Vec2 p) { return sdf::Circle(p, button, 8); },
+            Lighter(design.outfitColour, 0.6f), LineOf(design.outfitColour), 2.5f);
     }
 }
 
 void PaintHoodie(Canvas& canvas, const CharacterDesign& design) {
     const Colour hood = Darker(design.outfitColour, 0.15f);
-    canvas.FillOutlined(Box{300, kShoulder - 50, 700, kShoulder + 60},
-                        [&](Vec2 p) {
-                            return sdf::Subtract(sdf::Ellipse(p, {500, kShoulder + 6}, 185, 48), Neck(p) - 8);
-                        },
-                        hood, LineOf(design.outfitColour), 3.5f);
+    canvas.FillOutlined(
+        Box{300, kShoulder - 50, 700, kShoulder + 60},
+        [&](Vec2 p) {
+            return sdf::Subtract(sdf::Ellipse(p, {500, kShoulder + 6}, 185, 48), Neck(p) - 8);
+        },
+        hood, LineOf(design.outfitColour), 3.5f);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 top{500 + side * 42, kShoulder + 30}, end{500 + side * 50, kShoulder + 135};
-        canvas.Fill(Box{420, kShoulder + 20, 580, kShoulder + 160}, [&](Vec2 p) { return sdf::Segment(p, top, end, 4.5f); },
-                    kWhite);
-        canvas.FillOutlined(Box::Around(end, 16, 16), [&](Vec2 p) { return sdf::Circle(p, end, 9); }, design.accent,
-                            LineOf(design.accent), 2.5f);
+        canvas.Fill(
+            Box{420, kShoulder + 20, 580, kShoulder + 160},
+            [&](Vec2 p) { return sdf::Segment(p, top, end, 4.5f); }, kWhite);
+        canvas.FillOutlined(
+            Box::Around(end, 16, 16), [&](Vec2 p) { return sdf::Circle(p, end, 9); }, design.accent,
+            LineOf(design.accent), 2.5f);
     }
     // A Go stone badge on the chest.
     const Vec2 badge{640, kShoulder + 135};
-    canvas.FillOutlined(Box::Around(badge, 40, 40), [&](Vec2 p) { return sdf::Circle(p, badge, 30); },
-                        Colour::Hex(0x22222a), kWhite, 4);
-    canvas.Fill(Box::Around(badge, 30, 30), [&](Vec2 p) { return sdf::Circle(p, badge + Vec2{-9, -10}, 8); },
-                Colour{1, 1, 1, 0.5f}, 4);
+    canvas.FillOutlined(
+        Box::Around(badge, 40, 40), [&](Vec2 p) { return sdf::Circle(p, badge, 30); }, Colour::Hex(0x22222a),
+        kWhite, 4);
+    canvas.Fill(
+        Box::Around(badge, 30, 30),
+        [&](Vec2 p) {
+            return sdf::Circle(p, badge + Vec2{-9, -10}, 8);
+        },
+        Colour{1, 1, 1, 0.5f}, 4);
 }
 
 void PaintClothes(Canvas& canvas, const CharacterDesign& design) {
-    canvas.FillOutlined(Box{150, kShoulder - 10, 850, 1000}, Body, design.outfitColour, LineOf(design.outfitColour),
-                        kLine);
+    canvas.FillOutlined(Box{150, kShoulder - 10, 850, 1000}, Body, design.outfitColour,
+                        LineOf(design.outfitColour), kLine);
     canvas.FillOutlined(Box{430, 560, 570, kShoulder + 30}, Neck, kSkin, kSkinLine, kLine);
-    canvas.Fill(Box{430, 580, 570, 700},
-                [](Vec2 p) { return sdf::Intersect(Neck(p), sdf::Ellipse(p, {500, 625}, 80, 36)); }, kSkinShadow, 6);
+    canvas.Fill(
+        Box{430, 580, 570, 700},
+        [](Vec2 p) {
+            return sdf::Intersect(Neck(p), sdf::Ellipse(p, {500, 625}, 80, 36));
+        },
+        kSkinShadow, 6);
     switch (design.outfit) {
-    case Outfit::Sailor: PaintSailor(canvas, design); break;
-    case Outfit::Kimono: PaintKimono(canvas, design); break;
-    case Outfit::Blouse: PaintBlouse(canvas, design); break;
-    case Outfit::Hoodie: PaintHoodie(canvas, design); break;
+        case Outfit::Sailor:
+            PaintSailor(canvas, design);
+            break;
+        case Outfit::Kimono:
+            PaintKimono(canvas, design);
+            break;
+        case Outfit::Blouse:
+            PaintBlouse(canvas, design);
+            break;
+        case Outfit::Hoodie:
+            PaintHoodie(canvas, design);
+            break;
     }
 }
 
 // ---- face --------------------------------------------------------------------------------------
 
 // An eye drawn at unit size around its centre and scaled by `size`.
-void PaintOpenEye(Canvas& canvas, const CharacterDesign& design, Vec2 c, float side, float lookX, float size) {
+void PaintOpenEye(Canvas& canvas, const CharacterDesign& design, Vec2 c, float side, float lookX,
+                  float size) {
     const Colour lash = Darker(design.hairColour, 0.72f);
     const auto scaled = [c, size](auto distance) {
         return [c, size, distance](Vec2 p) { return distance(c + (p - c) * (1 / size)) * size; };
@@ -244,16 +303,22 @@ void PaintOpenEye(Canvas& canvas, const CharacterDesign& design, Vec2 c, float s
                     return Mix(Darker(design.eyeColour, 0.45f), Lighter(design.eyeColour, 0.3f),
                                (p.y - c.y + 30 * size) / (80 * size));
                 });
-    canvas.Fill(area, scaled([&](Vec2 p) { return sdf::Intersect(sdf::Ellipse(p, iris + Vec2{0, 4}, 15, 21), white(p)); }),
+    canvas.Fill(area, scaled([&](Vec2 p) {
+                    return sdf::Intersect(sdf::Ellipse(p, iris + Vec2{0, 4}, 15, 21), white(p));
+                }),
                 Darker(design.eyeColour, 0.7f));
     canvas.Fill(area, scaled([&](Vec2 p) { return sdf::Circle(p, iris + Vec2{-12, -14}, 11); }), kWhite);
-    canvas.Fill(area, scaled([&](Vec2 p) { return sdf::Circle(p, iris + Vec2{13, 22}, 5); }), kWhite.WithAlpha(0.85f));
     canvas.Fill(area, scaled([&](Vec2 p) {
-                    const float upper = sdf::Intersect(sdf::Ring(p, c + Vec2{0, 14}, 54, 6.5f), p.y - (c.y - 6));
-                    const float wing = sdf::Segment(p, c + Vec2{side * 46, -18}, c + Vec2{side * 62, -30}, 5);
-                    return sdf::Union(upper, wing);
+                    return sdf::Circle(p, iris + Vec2{13, 22}, 5);
                 }),
-                lash);
+                kWhite.WithAlpha(0.85f));
+    canvas.Fill(
+        area, scaled([&](Vec2 p) {
+            const float upper = sdf::Intersect(sdf::Ring(p, c + Vec2{0, 14}, 54, 6.5f), p.y - (c.y - 6));
+            const float wing = sdf::Segment(p, c + Vec2{side * 46, -18}, c + Vec2{side * 62, -30}, 5);
+            return sdf::Union(upper, wing);
+        }),
+        lash);
     canvas.Fill(area, scaled([&](Vec2 p) {
                     return sdf::Intersect(sdf::Ring(p, c + Vec2{0, -30}, 82, 2.2f),
                                           sdf::Intersect(p.y - (c.y + 60), std::abs(p.x - c.x) - 24));
@@ -263,34 +328,52 @@ void PaintOpenEye(Canvas& canvas, const CharacterDesign& design, Vec2 c, float s
 
 void PaintHappyEye(Canvas& canvas, const CharacterDesign& design, Vec2 c) {
     const Colour lash = Darker(design.hairColour, 0.72f);
-    canvas.Fill(Box::Around(c, 60, 60),
-                [&](Vec2 p) { return sdf::Intersect(sdf::Ring(p, c + Vec2{0, 22}, 34, 6), p.y - (c.y + 22)); }, lash);
+    canvas.Fill(
+        Box::Around(c, 60, 60),
+        [&](Vec2 p) {
+            return sdf::Intersect(sdf::Ring(p, c + Vec2{0, 22}, 34, 6), p.y - (c.y + 22));
+        },
+        lash);
 }
 
 void PaintMouth(Canvas& canvas, Mood mood) {
     if (mood == Mood::Complete) {
-        const auto mouth = [](Vec2 p) { return sdf::Intersect(sdf::Ellipse(p, {500, 586}, 34, 32), 584 - p.y); };
-        canvas.FillOutlined(Box{450, 570, 550, 630}, mouth, Colour::Hex(0x9a3040), Colour::Hex(0x6a2030), 2.5f);
-        canvas.Fill(Box{450, 570, 550, 630},
-                    [&](Vec2 p) { return sdf::Intersect(sdf::Ellipse(p, {500, 614}, 20, 12), mouth(p)); },
-                    Colour::Hex(0xee8a96));
+        const auto mouth = [](Vec2 p) {
+            return sdf::Intersect(sdf::Ellipse(p, {500, 586}, 34, 32), 584 - p.y);
+        };
+        canvas.FillOutlined(Box{450, 570, 550, 630}, mouth, Colour::Hex(0x9a3040), Colour::Hex(0x6a2030),
+                            2.5f);
+        canvas.Fill(
+            Box{450, 570, 550, 630},
+            [&](Vec2 p) {
+                return sdf::Intersect(sdf::Ellipse(p, {500, 614}, 20, 12), mouth(p));
+            },
+            Colour::Hex(0xee8a96));
         return;
     }
-    canvas.Fill(Box{450, 540, 550, 620},
-                [](Vec2 p) { return sdf::Intersect(sdf::Ring(p, {500, 556}, 30, 3.4f), 580 - p.y); },
-                Colour::Hex(0xa24b52));
+    canvas.Fill(
+        Box{450, 540, 550, 620},
+        [](Vec2 p) {
+            return sdf::Intersect(sdf::Ring(p, {500, 556}, 30, 3.4f), 580 - p.y);
+        },
+        Colour::Hex(0xa24b52));
 }
 
 void PaintFace(Canvas& canvas, const CharacterDesign& design, Mood mood) {
     for (const float x : {323.0f, 677.0f}) {
-        canvas.FillOutlined(Box::Around({x, 480}, 40, 55), [&](Vec2 p) { return sdf::Ellipse(p, {x, 480}, 27, 42); },
-                            kSkin, kSkinLine, kLine);
+        canvas.FillOutlined(
+            Box::Around({x, 480}, 40, 55),
+            [&](Vec2 p) {
+                return sdf::Ellipse(p, {x, 480}, 27, 42);
+            },
+            kSkin, kSkinLine, kLine);
     }
     canvas.FillOutlined(Box{300, 200, 700, 660}, Head, kSkin, kSkinLine, kLine);
     // The fringe's shadow on the forehead.
-    canvas.Fill(Box{300, 300, 700, 560},
-                [&](Vec2 p) { return sdf::Intersect(Head(p) + 2, p.y - FringeEdge(p.x, design.seed) - 20); },
-                kSkinShadow, 5);
+    canvas.Fill(
+        Box{300, 300, 700, 560},
+        [&](Vec2 p) { return sdf::Intersect(Head(p) + 2, p.y - FringeEdge(p.x, design.seed) - 20); },
+        kSkinShadow, 5);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 eye{500 + side * 84, 492};
         if (mood == Mood::Complete) {
@@ -300,23 +383,29 @@ void PaintFace(Canvas& canvas, const CharacterDesign& design, Mood mood) {
             PaintOpenEye(canvas, design, eye, side, mood == Mood::Evening ? 7.0f : 0.0f, size);
         }
         const Vec2 cheek{500 + side * 118, 565};
-        canvas.Fill(Box::Around(cheek, 70, 50), [&](Vec2 p) { return sdf::Ellipse(p, cheek, 34, 14); },
-                    Colour::Hex(0xff8f9c, 0.5f), 12);
+        canvas.Fill(
+            Box::Around(cheek, 70, 50), [&](Vec2 p) { return sdf::Ellipse(p, cheek, 34, 14); },
+            Colour::Hex(0xff8f9c, 0.5f), 12);
     }
-    canvas.Fill(Box{485, 530, 515, 565}, [](Vec2 p) { return sdf::Segment(p, {502, 538}, {497, 550}, 2.6f); },
-                kSkinLine.WithAlpha(0.8f));
+    canvas.Fill(
+        Box{485, 530, 515, 565},
+        [](Vec2 p) {
+            return sdf::Segment(p, {502, 538}, {497, 550}, 2.6f);
+        },
+        kSkinLine.WithAlpha(0.8f));
     PaintMouth(canvas, mood);
 }
 
 void PaintBrows(Canvas& canvas, const CharacterDesign& design) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 c{500 + side * 84, 470};
-        canvas.Fill(Box::Around(c, 60, 90),
-                    [&](Vec2 p) {
-                        return sdf::Intersect(sdf::Ring(p, c, 70, 3.5f),
-                                              sdf::Intersect(p.y - 415, std::abs(p.x - c.x) - 36));
-                    },
-                    Darker(design.hairColour, 0.6f).WithAlpha(0.55f));
+        canvas.Fill(
+            Box::Around(c, 60, 90),
+            [&](Vec2 p) {
+                return sdf::Intersect(sdf::Ring(p, c, 70, 3.5f),
+                                      sdf::Intersect(p.y - 415, std::abs(p.x - c.x) - 36));
+            },
+            Darker(design.hairColour, 0.6f).WithAlpha(0.55f));
     }
 }
 
@@ -341,54 +430,77 @@ void PaintAccessory(Canvas& canvas, const CharacterDesign& design) {
     const Vec2 at{642, 300};
     const Colour c = design.accent;
     switch (design.accessory) {
-    case Accessory::Flower: {
-        const auto flower = [&](Vec2 p) {
-            float d = 1e6f;
-            for (int i = 0; i < 5; ++i) {
-                const float a = i * 1.2566f - 1.5708f;
-                d = sdf::Union(d, sdf::Circle(p, at + Vec2{std::cos(a), std::sin(a)} * 27, 22));
-            }
-            return d;
-        };
-        canvas.FillOutlined(Box::Around(at, 70, 70), flower, Lighter(c, 0.35f), LineOf(c), 3.5f);
-        canvas.Fill(Box::Around(at, 20, 20), [&](Vec2 p) { return sdf::Circle(p, at, 12); }, Colour::Hex(0xffd84f));
-        break;
-    }
-    case Accessory::Bow: PaintBow(canvas, at + Vec2{-10, -10}, 0.75f, c); break;
-    case Accessory::Hairband:
-        canvas.FillOutlined(Box{280, 180, 720, 420},
-                            [](Vec2 p) { return sdf::Intersect(sdf::Ring(p, {500, 470}, 226, 13), p.y - 400); }, c,
-                            LineOf(c), 3);
-        break;
-    case Accessory::StarClip:
-        canvas.FillOutlined(Box::Around(at, 50, 50), [&](Vec2 p) { return Star(p, at, 36); }, Colour::Hex(0xffd84f),
-                            Colour::Hex(0xb08a20), 3);
-        break;
-    case Accessory::Glasses:
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vec2 lens{500 + side * 84, 500};
-            canvas.Fill(Box::Around(lens, 70, 60), [&](Vec2 p) { return sdf::RoundBox(p, lens, 62, 48, 22); },
-                        Colour{1, 1, 1, 0.12f});
-            canvas.Fill(Box::Around(lens, 75, 65),
-                        [&](Vec2 p) { return std::abs(sdf::RoundBox(p, lens, 62, 48, 22)) - 3.5f; }, c);
+        case Accessory::Flower: {
+            const auto flower = [&](Vec2 p) {
+                float d = 1e6f;
+                for (int i = 0; i < 5; ++i) {
+                    const float a = i * 1.2566f - 1.5708f;
+                    d = sdf::Union(d, sdf::Circle(p, at + Vec2{std::cos(a), std::sin(a)} * 27, 22));
+                }
+                return d;
+            };
+            canvas.FillOutlined(Box::Around(at, 70, 70), flower, Lighter(c, 0.35f), LineOf(c), 3.5f);
+            canvas.Fill(
+                Box::Around(at, 20, 20), [&](Vec2 p) { return sdf::Circle(p, at, 12); },
+                Colour::Hex(0xffd84f));
+            break;
         }
-        canvas.Fill(Box{470, 480, 530, 510}, [](Vec2 p) { return sdf::Segment(p, {478, 494}, {522, 494}, 3.5f); }, c);
-        break;
-    case Accessory::Leaf:
-        canvas.FillOutlined(Box::Around(at, 60, 60), [&](Vec2 p) { return sdf::RotatedEllipse(p, at, 42, 18, -0.7f); },
-                            c, LineOf(c), 3);
-        canvas.Fill(Box::Around(at, 50, 50), [&](Vec2 p) { return sdf::Segment(p, at - Vec2{30, -25}, at + Vec2{28, -24}, 2); },
-                    LineOf(c));
-        break;
-    case Accessory::MoonClip:
-        canvas.FillOutlined(Box::Around(at, 50, 50),
-                            [&](Vec2 p) { return sdf::Subtract(sdf::Circle(p, at, 32), sdf::Circle(p, at + Vec2{14, -10}, 27)); },
-                            Colour::Hex(0xffe27a), Colour::Hex(0xb09030), 3);
-        break;
+        case Accessory::Bow:
+            PaintBow(canvas, at + Vec2{-10, -10}, 0.75f, c);
+            break;
+        case Accessory::Hairband:
+            canvas.FillOutlined(
+                Box{280, 180, 720, 420},
+                [](Vec2 p) {
+                    return sdf::Intersect(sdf::Ring(p, {500, 470}, 226, 13), p.y - 400);
+                },
+                c, LineOf(c), 3);
+            break;
+        case Accessory::StarClip:
+            canvas.FillOutlined(
+                Box::Around(at, 50, 50), [&](Vec2 p) { return Star(p, at, 36); }, Colour::Hex(0xffd84f),
+                Colour::Hex(0xb08a20), 3);
+            break;
+        case Accessory::Glasses:
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec2 lens{500 + side * 84, 500};
+                canvas.Fill(
+                    Box::Around(lens, 70, 60), [&](Vec2 p) { return sdf::RoundBox(p, lens, 62, 48, 22); },
+                    Colour{1, 1, 1, 0.12f});
+                canvas.Fill(
+                    Box::Around(lens, 75, 65),
+                    [&](Vec2 p) { return std::abs(sdf::RoundBox(p, lens, 62, 48, 22)) - 3.5f; }, c);
+            }
+            canvas.Fill(
+                Box{470, 480, 530, 510},
+                [](Vec2 p) {
+                    return sdf::Segment(p, {478, 494}, {522, 494}, 3.5f);
+                },
+                c);
+            break;
+        case Accessory::Leaf:
+            canvas.FillOutlined(
+                Box::Around(at, 60, 60), [&](Vec2 p) { return sdf::RotatedEllipse(p, at, 42, 18, -0.7f); }, c,
+                LineOf(c), 3);
+            canvas.Fill(
+                Box::Around(at, 50, 50),
+                [&](Vec2 p) {
+                    return sdf::Segment(p, at - Vec2{30, -25}, at + Vec2{28, -24}, 2);
+                },
+                LineOf(c));
+            break;
+        case Accessory::MoonClip:
+            canvas.FillOutlined(
+                Box::Around(at, 50, 50),
+                [&](Vec2 p) {
+                    return sdf::Subtract(sdf::Circle(p, at, 32), sdf::Circle(p, at + Vec2{14, -10}, 27));
+                },
+                Colour::Hex(0xffe27a), Colour::Hex(0xb09030), 3);
+            break;
     }
 }
 
-} // namespace
+}  // namespace
 
 void PaintPortrait(Canvas& canvas, const CharacterDesign& design, Mood mood) {
     PaintHairBehind(canvas, design);
@@ -399,4 +511,4 @@ void PaintPortrait(Canvas& canvas, const CharacterDesign& design, Mood mood) {
     PaintAccessory(canvas, design);
 }
 
-} // namespace samplepack
+}  // namespace samplepack

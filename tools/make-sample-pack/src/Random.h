@@ -6,10 +6,10 @@ namespace samplepack {
 
 // A small deterministic generator, so that every build draws the same pictures.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed) : m_state(seed * 2654435761u + 1u) {}
 
-    float Next() { // in [0, 1)
+    float Next() {  // in [0, 1)
         m_state ^= m_state << 13;
         m_state ^= m_state >> 17;
         m_state ^= m_state << 5;
@@ -17,8 +17,8 @@ public:
     }
     float Range(float low, float high) { return low + (high - low) * Next(); }
 
-private:
+  private:
     std::uint32_t m_state;
 };
 
-} // namespace samplepack
+}  // namespace samplepack

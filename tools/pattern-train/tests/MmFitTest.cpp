@@ -26,7 +26,8 @@ std::vector<Competition> Sample(const std::vector<double>& truth, int positions)
     std::vector<Competition> out;
     for (int i = 0; i < positions; ++i) {
         Competition c;
-        c.candidates = {Kind(true, true, 1), Kind(true, false, 1 + i % 3), Kind(false, true, 5), Kind(false, false, 20)};
+        c.candidates = {Kind(true, true, 1), Kind(true, false, 1 + i % 3), Kind(false, true, 5),
+                        Kind(false, false, 20)};
         std::vector<double> weights;
         for (const Candidate& k : c.candidates) weights.push_back(k.count * CandidateStrength(k, truth));
         c.winner = std::discrete_distribution<int>(weights.begin(), weights.end())(rng);
@@ -74,8 +75,10 @@ TEST_P(TopK, CountsTiesByTheirChance) {
 INSTANTIATE_TEST_SUITE_P(Cases, TopK,
                          ::testing::Values(TieCase{{3, 1, 2}, 0, 1, 1.0}, TieCase{{3, 1, 2}, 2, 1, 0.0},
                                            TieCase{{3, 1, 2}, 2, 2, 1.0}, TieCase{{3, 1, 3, 2}, 0, 1, 0.5},
-                                           TieCase{{3, 1, 3, 2}, 2, 2, 1.0}, TieCase{{1, 1, 1, 1}, 3, 1, 0.25},
-                                           TieCase{{1, 1, 1, 1}, 3, 5, 1.0}, TieCase{{5, 1, 1, 1}, 1, 2, 1.0 / 3}));
+                                           TieCase{{3, 1, 3, 2}, 2, 2, 1.0},
+                                           TieCase{{1, 1, 1, 1}, 3, 1, 0.25},
+                                           TieCase{{1, 1, 1, 1}, 3, 5, 1.0},
+                                           TieCase{{5, 1, 1, 1}, 1, 2, 1.0 / 3}));
 
 }  // namespace
 }  // namespace patterntrain

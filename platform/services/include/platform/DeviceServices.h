@@ -6,7 +6,7 @@ namespace platform {
 
 // A short sound loaded once and played many times.
 class SoundEffect {
-public:
+  public:
     virtual ~SoundEffect() = default;
     // Plays the sound once at `volume` (0 silent .. 1 full); overlapping plays are allowed.
     virtual void PlayOneShot(float volume) = 0;
@@ -14,7 +14,7 @@ public:
 
 // The device around the game: opening pages, leaving, the screen's size.
 class DeviceServices {
-public:
+  public:
     virtual ~DeviceServices() = default;
     // Opens an http or https address in the system browser; anything else is refused.
     virtual bool OpenUrl(const std::string& url) = 0;

@@ -18,4 +18,4 @@ EntryNameParts SplitEntryName(std::string_view name);
 // backslash and no ".." part.
 bool IsSafeEntryName(std::string_view name);
 
-} // namespace igo::archive
+}  // namespace igo::archive

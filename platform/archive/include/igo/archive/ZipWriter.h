@@ -10,10 +10,11 @@ namespace igo::archive {
 // Builds a zip archive in memory, entries in the order they are added.
 // Names are stored as given (a name ending in '/' is a folder entry).
 class ZipWriter {
-public:
+  public:
     enum class Compression { Store, Deflate };
 
-    void AddFile(std::string name, std::vector<std::uint8_t> data, Compression compression = Compression::Deflate);
+    void AddFile(std::string name, std::vector<std::uint8_t> data,
+                 Compression compression = Compression::Deflate);
     void AddFile(std::string name, const std::string& text, Compression compression = Compression::Deflate);
     void AddFolder(std::string name);
 
@@ -24,7 +25,7 @@ public:
     // The archive bytes; empty when libzip refused an entry.
     std::vector<std::uint8_t> Finish() const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         std::vector<std::uint8_t> data;
@@ -35,4 +36,4 @@ private:
     std::optional<std::int64_t> m_modificationTime;
 };
 
-} // namespace igo::archive
+}  // namespace igo::archive

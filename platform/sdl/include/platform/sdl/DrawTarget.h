@@ -14,7 +14,7 @@ struct PixelSize {
 
 // Something a frame is drawn into: a window or an offscreen surface.
 class DrawTarget {
-public:
+  public:
     virtual ~DrawTarget() = default;
     virtual SDL_Renderer* Renderer() const = 0;
     // Shows the frame drawn; nothing to do for a target in memory.
@@ -33,4 +33,4 @@ public:
     RgbaImage ReadCanvasPixels() const;
 };
 
-} // namespace Platform
+}  // namespace Platform

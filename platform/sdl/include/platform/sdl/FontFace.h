@@ -19,7 +19,7 @@ struct TextSize {
 
 // One font file, opened lazily at each pixel size asked for. Needs SdlRuntime.
 class FontFace {
-public:
+  public:
     // Throws PlatformError when the file cannot be opened as a font.
     explicit FontFace(std::string path);
     ~FontFace();
@@ -35,11 +35,11 @@ public:
     TextSize Measure(std::string_view utf8, int pixelSize);
     bool HasGlyph(char32_t codePoint);
 
-private:
+  private:
     _TTF_Font* AtSize(int pixelSize);
 
     std::string m_path;
     std::map<int, _TTF_Font*> m_sizes;
 };
 
-} // namespace Platform
+}  // namespace Platform

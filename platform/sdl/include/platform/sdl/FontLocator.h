@@ -8,7 +8,7 @@ namespace Platform {
 
 // fontconfig's answer when nothing installed covers the language.
 class FontNotFoundError : public PlatformError {
-public:
+  public:
     using PlatformError::PlatformError;
 };
 
@@ -20,4 +20,4 @@ std::string FindJapaneseFontFile();
 // The same question for any fontconfig pattern and the language the match must cover.
 std::string FindFontFile(const std::string& pattern, const std::string& language);
 
-} // namespace Platform
+}  // namespace Platform

@@ -10,7 +10,7 @@ namespace Platform {
 
 struct WindowOptions {
     std::string title = "囲碁";
-    int width = 540;   // window points; the canvas is letterboxed into them
+    int width = 540;  // window points; the canvas is letterboxed into them
     int height = 960;
     bool forceSoftware = false;
     bool vsync = true;
@@ -20,7 +20,7 @@ struct WindowOptions {
 // system has it, SDL's software renderer otherwise; high-DPI aware, so the
 // output may have more pixels than the window has points.
 class GameWindow : public DrawTarget {
-public:
+  public:
     explicit GameWindow(const WindowOptions& options = {});
     ~GameWindow() override;
     GameWindow(const GameWindow&) = delete;
@@ -40,7 +40,7 @@ public:
     void Present() const override;
     bool PacedByDisplay() const override { return m_bVsync; }
 
-private:
+  private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     bool m_bAccelerated = false;
@@ -48,4 +48,4 @@ private:
     std::string m_rendererName;
 };
 
-} // namespace Platform
+}  // namespace Platform

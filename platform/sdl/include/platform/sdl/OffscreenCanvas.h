@@ -8,7 +8,7 @@ namespace Platform {
 // A frame drawn by SDL's software renderer into memory, with no window:
 // headless runs, screenshots and benchmarks.
 class OffscreenCanvas : public DrawTarget {
-public:
+  public:
     explicit OffscreenCanvas(int width = kCanvasWidth, int height = kCanvasHeight);
     ~OffscreenCanvas() override;
     OffscreenCanvas(const OffscreenCanvas&) = delete;
@@ -16,9 +16,9 @@ public:
 
     SDL_Renderer* Renderer() const override { return m_renderer; }
 
-private:
+  private:
     SurfacePtr m_surface;
     SDL_Renderer* m_renderer = nullptr;
 };
 
-} // namespace Platform
+}  // namespace Platform

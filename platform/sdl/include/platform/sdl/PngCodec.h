@@ -23,4 +23,4 @@ std::optional<RgbaImage> LoadPngFile(const std::string& path);
 std::vector<std::uint8_t> EncodePng(const RgbaImage& image);
 bool SavePngFile(const RgbaImage& image, const std::string& path);
 
-} // namespace Platform
+}  // namespace Platform

@@ -17,10 +17,9 @@ struct RgbaImage {
 
     bool Empty() const { return width <= 0 || height <= 0; }
     std::uint8_t* At(int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
-    const std::uint8_t* At(int x, int y) const
-    {
+    const std::uint8_t* At(int x, int y) const {
         return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4;
     }
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -11,7 +11,7 @@ struct SdlRuntimeOptions {
 // Owns the process-wide initialisation of SDL, SDL_image and SDL_ttf.
 // Exactly one lives while any window, font or sound exists.
 class SdlRuntime {
-public:
+  public:
     explicit SdlRuntime(const SdlRuntimeOptions& options = {});
     ~SdlRuntime();
     SdlRuntime(const SdlRuntime&) = delete;
@@ -19,8 +19,8 @@ public:
 
     bool HasAudio() const { return m_bAudio; }
 
-private:
+  private:
     bool m_bAudio = false;
 };
 
-} // namespace Platform
+}  // namespace Platform

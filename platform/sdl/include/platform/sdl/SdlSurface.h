@@ -19,4 +19,4 @@ RgbaImage ImageFromSurface(SDL_Surface* surface);
 // An RGBA32 surface over the image's own pixels (no copy): valid while the image is.
 SurfacePtr SurfaceViewOf(const RgbaImage& image);
 
-} // namespace Platform
+}  // namespace Platform

@@ -15,12 +15,12 @@ struct PcmSound {
 };
 
 class SoundClip {
-public:
+  public:
     SoundClip() = default;
     explicit operator bool() const { return m_chunk != nullptr; }
     Mix_Chunk* Chunk() const { return m_chunk.get(); }
 
-private:
+  private:
     friend class SoundPlayer;
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
@@ -31,7 +31,7 @@ private:
 // One-shot effects through SDL_mixer. Without an audio device the player is
 // silent: clips load empty and Play reports false, the game goes on.
 class SoundPlayer {
-public:
+  public:
     SoundPlayer();
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
@@ -42,8 +42,8 @@ public:
     // volume 0 (silent) to 1 (full); true when a channel took the clip.
     bool Play(const SoundClip& clip, float volume) const;
 
-private:
+  private:
     bool m_bOpen = false;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -13,15 +13,15 @@ struct SDL_Texture;
 namespace Platform {
 
 struct RenderedText {
-    SDL_Texture* texture = nullptr; // white glyphs, to be tinted; nullptr for empty text
-    int width = 0;                  // output pixels
+    SDL_Texture* texture = nullptr;  // white glyphs, to be tinted; nullptr for empty text
+    int width = 0;                   // output pixels
     int height = 0;
 };
 
 // Label texts rendered once per text, pixel size and alignment, and kept
 // while they are drawn; a text not drawn for a while is let go.
 class TextCache {
-public:
+  public:
     TextCache(SDL_Renderer* renderer, FontFace& font) : m_renderer(renderer), m_font(font) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -34,7 +34,7 @@ public:
 
     static constexpr std::uint64_t kKeepFrames = 120;
 
-private:
+  private:
     using Key = std::tuple<std::string, int, TextAlign>;
     struct Entry {
         RenderedText text;
@@ -47,4 +47,4 @@ private:
     std::uint64_t m_frame = 0;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -14,7 +14,7 @@ namespace Platform {
 // The GPU copies of the toolkit's textures, one per texture, uploaded again
 // whenever the texture's version has moved on since the last upload.
 class TextureCache {
-public:
+  public:
     explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -28,7 +28,7 @@ public:
     std::size_t Size() const { return m_entries.size(); }
     std::size_t UploadCount() const { return m_uploads; }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<Lumo::Texture> source;
         SDL_Texture* copy = nullptr;
@@ -42,4 +42,4 @@ private:
     std::size_t m_uploads = 0;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -18,4 +18,4 @@ Lumo::TexturePtr LoadPngTexture(const std::string& path);
 Lumo::TexturePtr TextureFromImage(const RgbaImage& image);
 RgbaImage ImageFromTexture(const Lumo::Texture& texture);
 
-} // namespace Platform
+}  // namespace Platform

@@ -8,7 +8,7 @@
 namespace Scenes::Ui {
 
 class DragScroll : public Lumo::ComponentOf<DragScroll> {
-public:
+  public:
     // The moving child: a GridLayout whose lines run downward from its origin.
     Lumo::Node* content = nullptr;
     // An optional marker of the shown part, moved along the window's right edge.
@@ -27,11 +27,11 @@ public:
     void BeginDrag();
     void EndDrag();
 
-protected:
+  protected:
     void OnUpdate(const Lumo::FrameTime&) override;
     void OnBecameInactive() override { m_dragging = false; }
 
-private:
+  private:
     float ContentHeight() const;
     void Place();
 

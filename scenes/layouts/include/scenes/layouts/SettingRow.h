@@ -15,7 +15,8 @@ namespace Scenes::Ui {
 // One value's picture: its text, with an optional sprite beside it and an optional small line
 // under it that says what the value does.
 struct ValuePicture {
-    ValuePicture(std::string text, std::string icon = {}, Lumo::Color color = Palette::kInk, std::string caption = {})
+    ValuePicture(std::string text, std::string icon = {}, Lumo::Color color = Palette::kInk,
+                 std::string caption = {})
         : text(std::move(text)), icon(std::move(icon)), color(color), caption(std::move(caption)) {}
     std::string text;
     std::string icon;

@@ -55,7 +55,8 @@ inline constexpr float kButtonTextInset = 12;
 Lumo::Node* AddButton(Lumo::Node* parent, const std::string& name, const std::string& text,
                       Lumo::Vec2 position, Lumo::Vec2 size);
 // A triangular arrow button pointing left or right.
-Lumo::Node* AddArrowButton(Lumo::Node* parent, const std::string& name, bool pointsRight, Lumo::Vec2 position);
+Lumo::Node* AddArrowButton(Lumo::Node* parent, const std::string& name, bool pointsRight,
+                           Lumo::Vec2 position);
 
 // A list window of `size` centred at `position`: the node `name` clips its subtree to the window
 // and scrolls its child `contentName`, a one-column GridLayout of lines `lineHeight` apart, by drag
