@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The whole test suite: a normal build, an AddressSanitizer + UBSan build,
+# The whole test suite: the format check, a normal build, an AddressSanitizer + UBSan build,
 # a ThreadSanitizer build of the threaded tests, and the fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
+scripts/check-format.sh
 
 jobs=$(nproc)
 root=${IGO_TEST_BUILD_ROOT:-build-test}

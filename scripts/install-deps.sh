@@ -7,7 +7,7 @@ packages=(
   # build and test
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   # persistence
   libssl-dev
   # platform: window, input, text, images, sound
