@@ -21,6 +21,7 @@
 #include "Lumo/Label.h"
 #include "MBridge.h"
 #include "MOVE.h"
+#include "RecordInEngine.h"
 #include "ShellFixture.h"
 #include "scenes/layouts/BoardLayout.h"
 
@@ -101,22 +102,9 @@ class BoardFixture : public app::testing::ShellFixture {
     }
 
     // Plays moves straight into the engine's record, as a loaded record would hold them.
-    static void LoadRecord(const std::vector<MOVE>& moves) {
-        for (std::size_t i = 0; i < moves.size(); ++i)
-            Engine::DoSS_SetKifuMove(static_cast<int>(i + 1), moves[i]);
-        MOVE head;
-        head.nStoneNum = static_cast<std::int16_t>(moves.size());
-        head.nTime = 1;
-        Engine::DoSS_SetKifuMove(0, head);
-        Engine::DoSS_Replay(static_cast<int>(moves.size()));
-    }
+    static void LoadRecord(const std::vector<MOVE>& moves) { engine_testing::LoadRecord(moves); }
     static MOVE Move(int number, int colour, int x, int y) {
-        MOVE move;
-        move.nStoneNum = static_cast<std::int16_t>(number);
-        move.nStoneColor = static_cast<std::int16_t>(colour);
-        move.x = static_cast<std::int16_t>(x);
-        move.y = static_cast<std::int16_t>(y);
-        return move;
+        return engine_testing::Move(number, colour, x, y);
     }
 
     void TapPoint(int x, int y) { harness.Tap(*board->Board().PointView(x, y)); }

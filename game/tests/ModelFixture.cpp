@@ -41,25 +41,6 @@ void NewGame(Players players, const std::vector<Stone>& start, int lines) {
     Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
 }
 
-MOVE Move(int number, int colour, int x, int y) {
-    MOVE move;
-    move.nStoneNum = static_cast<std::int16_t>(number);
-    move.nStoneColor = static_cast<std::int16_t>(colour);
-    move.x = static_cast<std::int16_t>(x);
-    move.y = static_cast<std::int16_t>(y);
-    return move;
-}
-
-void LoadRecord(const std::vector<MOVE>& moves) {
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        Engine::DoSS_SetKifuMove(static_cast<int>(i + 1), moves[i]);
-    MOVE head;
-    head.nStoneNum = static_cast<std::int16_t>(moves.size());
-    head.nTime = 1;
-    Engine::DoSS_SetKifuMove(0, head);
-    Engine::DoSS_Replay(static_cast<int>(moves.size()));
-}
-
 bool WaitFor(const std::atomic<int>& state, int value) {
     const auto bound = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (state.load() != value) {

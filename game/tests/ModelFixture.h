@@ -12,6 +12,7 @@
 #include "Global.h"
 #include "HCommon.h"
 #include "MBridge.h"
+#include "RecordInEngine.h"
 
 namespace game::testing {
 
@@ -29,9 +30,8 @@ struct Players {
 };
 
 void NewGame(Players players, const std::vector<Stone>& start = {}, int lines = 9);
-MOVE Move(int number, int colour, int x, int y);
-// Moves straight into the engine's record, as a loaded record holds them.
-void LoadRecord(const std::vector<MOVE>& moves);
+using engine_testing::LoadRecord;
+using engine_testing::Move;
 // Yields until `state` holds `value`; false after a long bound.
 bool WaitFor(const std::atomic<int>& state, int value);
 
