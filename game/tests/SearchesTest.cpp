@@ -12,7 +12,8 @@ TEST(Searches, ComputerMoveIsHandedOverOnceAndPlaced) {
     GameModel model;
     ASSERT_TRUE(model.BeginPlay());
     model.Search().StartComputer();
-    EXPECT_TRUE(model.Search().IsSearching());
+    // Asked for and not yet taken; the worker may already have ended.
+    EXPECT_NE(model.Search().m_bThink.load(), MBridge::COM_THINK_NONE);
     ASSERT_TRUE(WaitFor(model.Search().m_bThink, MBridge::COM_THINK_END));
     EXPECT_FALSE(model.Search().IsSearching());
     EXPECT_TRUE(model.Search().TakeComputerResult());
