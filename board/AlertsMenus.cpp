@@ -108,6 +108,9 @@ Lumo::Routine GamePanelManager::startWndAction() {
 
 Lumo::Routine GamePanelManager::destoryWndAction(WND_LIST nextWnd, bool isBackReq) {
     m_touchMask->SetActive(true);
+    // The corrections are the board's until it is left: from here the engine counts them, for a
+    // record saved now as for anything after.
+    if (m_model.Snapshot().status == MBridge::SS_ST_GAMEOVER) m_model.CountTerritory(m_territory.m_byArea());
     // The switch hides this panel, which ends this routine too.
     Manager()->SwitchWindow(WND_LIST::WND_GAME, nextWnd, isBackReq);
     co_return;
@@ -115,7 +118,9 @@ Lumo::Routine GamePanelManager::destoryWndAction(WND_LIST nextWnd, bool isBackRe
 
 void GamePanelManager::OnUpdate(const Lumo::FrameTime&) {
     UpdateTouchDownTarget();
-    if (GetScene()->Input().backKeyDown) onClickMenuBtn();
+    const Lumo::InputState& input = GetScene()->Input();
+    m_longPress.Update(*GetNode(), input, longPressTarget(input));
+    if (input.backKeyDown) onClickMenuBtn();
 }
 
 }  // namespace board

@@ -69,6 +69,8 @@ void GamePanelManager::showWindow(IgoGame::WND_LIST, bool) {
         DisableKifuStepWnd();
         startWindow();
     } else {
+        // Back from another screen after the game: its record is for stepping through now.
+        if (m_model.Snapshot().status == MBridge::SS_ST_GAMEOVER) m_model.SetStatus(MBridge::SS_ST_REPLAY);
         setReplayToolbar();
         removeArea();
         removeAllJonsokObj();
@@ -85,6 +87,7 @@ void GamePanelManager::initValues() {
     m_zoom.Reset();
     m_hints.ForgetHintPoint();
     m_cursor.Reset();
+    m_longPress.Cancel();
     m_board.ClearPosition();
     m_territory.Clear();
     m_hints.ClearMarkBoard();
@@ -114,6 +117,7 @@ void GamePanelManager::startWindow() {
 // ---- the human's move --------------------------------------------------------------------------
 
 void GamePanelManager::onClickStone(Lumo::Node* obj) {
+    if (m_longPress.EndsHeldPress(GetScene()->Input())) return;
     const PointOfView point = PointOf(*obj);
     const int x = point.x, y = point.y;
     if (x < 0 || y < 0) return;

@@ -15,6 +15,7 @@
 //   AlertsMenusView     the alert window and the two menus
 //   BusyOverlayView     the busy overlay while the model's worker searches
 //   GalleryOverlayView  the opponent's picture over the territory and its info panel
+//   LongPress           a press held on a point, which corrects the territory by chains
 // The handlers live in one file per concern (GameFlow, BoardDrawing, TerritoryResult, Replay,
 // Toolbars, ZoomControls, HintsJoseki, AlertsMenus, GalleryOverlay .cpp). The engine is the only
 // record of the game, and the game model (game/) holds its rules.
@@ -33,6 +34,7 @@
 #include "GameModel.h"
 #include "HintsJosekiView.h"
 #include "IgoGameEnums.h"
+#include "LongPress.h"
 #include "Lumo/Gestures.h"
 #include "Lumo/Routine.h"
 #include "MoveCounterView.h"
@@ -139,6 +141,9 @@ class GamePanelManager : public app::WndPanelManager {
     Lumo::Node* findAreaObjInStone(Lumo::Node* stone, int BoardSize);
     Lumo::Node* addAreaObjInStone(Lumo::Node* stone, int BoardSize);
     void onEditArea(int x, int y);
+    // A long press on a point view after the game (the two tap modes): a stone's whole chain
+    // dead or alive, an empty point's owner cycled as onEditArea does. True when it acted.
+    bool onLongPressStone(Lumo::Node* obj);
     void ShowResultScore();
     void HideResultScore();
     void onClickResultAreaBtn();
@@ -248,6 +253,10 @@ class GamePanelManager : public app::WndPanelManager {
 
   private:
     bool isSearching() const;
+    // The point view a press in this frame makes for a long press to correct; nullptr for none.
+    Lumo::Node* longPressTarget(const Lumo::InputState& input) const;
+    // With the picture over the board a correction only takes it away: nothing changes unseen.
+    bool uncoverBoard();
     // The sound, the redraw and what follows a move of the human's; false when it was refused.
     bool followHumanMove(game::AfterMove next, bool stone);
     void playStoneSound();
@@ -272,6 +281,7 @@ class GamePanelManager : public app::WndPanelManager {
     ResultView m_result;
     BusyOverlayView m_busy;
     GalleryOverlayView m_galleryOverlay{m_board};
+    LongPress m_longPress{[this](Lumo::Node& point) { return onLongPressStone(&point); }};
     Lumo::Node* m_scaleObj = nullptr;
     Lumo::Node* m_touchMask = nullptr;
     // The recogniser the pinch handlers are connected to while the screen is active.

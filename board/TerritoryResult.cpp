@@ -4,7 +4,9 @@
 
 #include "GameEngineInterface.h"
 #include "GamePanelManager.h"
+#include "Global.h"
 #include "MBridge.h"
+#include "PointViewNames.h"
 #include "ResultSentence.h"
 
 namespace board {
@@ -67,7 +69,30 @@ void GamePanelManager::setReplayStatus() {
 // ---- correcting the territory after the game --------------------------------------------------------
 
 void GamePanelManager::onEditArea(int x, int y) {
-    m_territory.Edit(x, y);
+    if (!uncoverBoard()) m_territory.Edit(x, y);
+}
+
+bool GamePanelManager::onLongPressStone(Lumo::Node* obj) {
+    if (Engine::DoSS_GetStatus() != MBridge::SS_ST_GAMEOVER) return false;
+    if (uncoverBoard()) return true;
+    const PointOfView point = PointOf(*obj);
+    m_territory.EditChain(point.x, point.y);
+    return true;
+}
+
+bool GamePanelManager::uncoverBoard() {
+    if (!IsGalleryOverlayShown()) return false;
+    HideGalleryOverlay();
+    return true;
+}
+
+Lumo::Node* GamePanelManager::longPressTarget(const Lumo::InputState& input) const {
+    if (!input.pointerWentDown || Global::m_nControlMode == IgoGame::CONTROL_MODE::CONTROL_CURSOR)
+        return nullptr;
+    Lumo::Node* hit = input.pointerDownHit.Get();
+    if (hit == nullptr || Engine::DoSS_GetStatus() != MBridge::SS_ST_GAMEOVER) return nullptr;
+    const PointOfView point = PointOf(*hit);
+    return m_board.PointView(point.x, point.y) == hit ? hit : nullptr;
 }
 
 // ---- the result window and the result toolbar ---------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Chain.h"
 #include "HCommon.h"
 #include "Lumo/Image.h"
 #include "Lumo/Node.h"
@@ -35,6 +36,10 @@ int ShownStoneColour(const Lumo::Image* stone) {
         if (stone->spriteName == Scenes::StoneSprite(lines, false)) return HCommon::SS_WHITE;
     }
     return HCommon::SS_EMPTY;
+}
+
+int Opponent(int colour) {
+    return colour == HCommon::SS_BLACK ? HCommon::SS_WHITE : HCommon::SS_BLACK;
 }
 
 // The owner a territory mark shows; SS_EMPTY without a mark.
@@ -69,31 +74,49 @@ void TerritoryView::RemoveMarks() const {
     m_board.RemoveMarkers(Marker::Territory);
 }
 
-void TerritoryView::Edit(int x, int y) {
+Lumo::Node* TerritoryView::pointAt(int x, int y) const {
     const int lines = m_board.m_nBoardSize();
-    Lumo::Node* point = (x >= 0 && y >= 0 && x < lines && y < lines) ? m_board.PointView(x, y) : nullptr;
-    if (point == nullptr) return;
-    std::uint8_t& owner = m_area[BoardIndex(x, y)];
-    Lumo::Node* mark = FindMark(point, lines);
-    const int stone = ShownStoneColour(m_board.StoneImage(x, y));
+    return (x >= 0 && y >= 0 && x < lines && y < lines) ? m_board.PointView(x, y) : nullptr;
+}
 
+void TerritoryView::Edit(int x, int y) {
+    Lumo::Node* point = pointAt(x, y);
+    if (point == nullptr) return;
+    const int stone = ShownStoneColour(m_board.StoneImage(x, y));
+    const int marked = MarkedOwner(FindMark(point, m_board.m_nBoardSize()));
     if (stone != HCommon::SS_EMPTY) {
-        if (mark) {
-            Lumo::Node::Destroy(mark);
-            owner = HCommon::SS_EMPTY;
-            return;
-        }
-        owner = static_cast<std::uint8_t>(stone == HCommon::SS_BLACK ? HCommon::SS_WHITE : HCommon::SS_BLACK);
-        ShowTerritoryMark(AddMark(point, lines), owner);
+        setOwner(*point, {x, y}, marked == HCommon::SS_EMPTY ? Opponent(stone) : HCommon::SS_EMPTY);
         return;
     }
-    if (MarkedOwner(mark) == HCommon::SS_WHITE) {
-        Lumo::Node::Destroy(mark);
-        owner = HCommon::SS_EMPTY;
+    // nobody's, black's, white's, nobody's again
+    const int next = marked == HCommon::SS_EMPTY   ? HCommon::SS_BLACK
+                     : marked == HCommon::SS_BLACK ? HCommon::SS_WHITE
+                                                   : HCommon::SS_EMPTY;
+    setOwner(*point, {x, y}, next);
+}
+
+void TerritoryView::EditChain(int x, int y) {
+    Lumo::Node* point = pointAt(x, y);
+    if (point == nullptr) return;
+    const int stone = ShownStoneColour(m_board.StoneImage(x, y));
+    if (stone == HCommon::SS_EMPTY) {
+        Edit(x, y);
         return;
     }
-    owner = static_cast<std::uint8_t>(mark ? HCommon::SS_WHITE : HCommon::SS_BLACK);
-    ShowTerritoryMark(mark ? mark : AddMark(point, lines), owner);
+    const int lines = m_board.m_nBoardSize();
+    const int owner = FindMark(point, lines) == nullptr ? Opponent(stone) : HCommon::SS_EMPTY;
+    for (const game::Point p : game::ChainAt(m_board.byBoard(), lines, {x, y}))
+        setOwner(*m_board.PointView(p.x, p.y), p, owner);
+}
+
+void TerritoryView::setOwner(Lumo::Node& point, game::Point at, int owner) {
+    m_area[BoardIndex(at.x, at.y)] = static_cast<std::uint8_t>(owner);
+    Lumo::Node* mark = FindMark(&point, m_board.m_nBoardSize());
+    if (owner == HCommon::SS_EMPTY) {
+        if (mark) Lumo::Node::Destroy(mark);
+        return;
+    }
+    ShowTerritoryMark(mark ? mark : AddMark(&point, m_board.m_nBoardSize()), owner);
 }
 
 }  // namespace board

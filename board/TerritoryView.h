@@ -5,6 +5,7 @@
 // model's.
 
 #include "BoardView.h"
+#include "Chain.h"
 
 namespace board {
 
@@ -21,6 +22,9 @@ class TerritoryView {
     // A stone toggles between alive (no mark) and dead (the opponent owns its point); an empty
     // point cycles nobody's, black's, white's.
     void Edit(int x, int y);
+    // The same for a stone's whole chain at once, as the stone goes (a chain lives or dies as
+    // one); an empty point cycles as Edit does.
+    void EditChain(int x, int y);
 
     Lumo::Node* FindMark(Lumo::Node* point, int lines) const;
     Lumo::Node* AddMark(Lumo::Node* point, int lines) const;
@@ -28,6 +32,11 @@ class TerritoryView {
     const BoardArray& m_byArea() const { return m_area; }
 
   private:
+    // Point view (x, y) of the current board; nullptr off it.
+    Lumo::Node* pointAt(int x, int y) const;
+    // The point's owner and its mark, none for SS_EMPTY.
+    void setOwner(Lumo::Node& point, game::Point at, int owner);
+
     const BoardView& m_board;
     BoardArray m_area{};
 };

@@ -1,7 +1,10 @@
 #include "ToolbarView.h"
 
+#include <string>
+
 #include "Lumo/Button.h"
 #include "Lumo/CanvasGroup.h"
+#include "Lumo/Label.h"
 #include "Lumo/Node.h"
 #include "MBridge.h"
 
@@ -29,9 +32,11 @@ void ToolbarView::ShowReplayItems() {
     showItems({n.itemMenu, n.itemFirst, n.itemPrev, n.itemNext, n.itemLast});
 }
 
-void ToolbarView::ShowResultItems() {
+void ToolbarView::ShowResultItems(std::string_view hint) {
     const Scenes::BoardToolbarNodes& n = m_nodes;
     showItems({n.itemMenu, n.itemResultArea, n.itemResultAreaEnd});
+    n.correctionHint->text = std::string(hint);
+    n.correctionHint->GetNode()->SetActive(true);
 }
 
 void ToolbarView::showItems(std::initializer_list<Lumo::Button*> visible) {
@@ -40,6 +45,7 @@ void ToolbarView::showItems(std::initializer_list<Lumo::Button*> visible) {
          {n.itemMenu, n.itemPass, n.itemResign, n.itemMata, n.itemHint, n.itemArea, n.itemFirst, n.itemPrev,
           n.itemNext, n.itemLast, n.itemResultArea, n.itemResultAreaEnd})
         item->GetNode()->SetActive(false);
+    n.correctionHint->GetNode()->SetActive(false);
     for (Lumo::Button* item : visible) item->GetNode()->SetActive(true);
 }
 

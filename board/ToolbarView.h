@@ -3,6 +3,7 @@
 // dimmed background of a disabled toolbar. What the items do is the controller's.
 
 #include <initializer_list>
+#include <string_view>
 
 #include "GameSnapshot.h"
 #include "scenes/layouts/BoardScreenNodes.h"
@@ -17,8 +18,8 @@ class ToolbarView {
     void ShowPlayItems();
     // Menu and the four steps through the record.
     void ShowReplayItems();
-    // Menu, the result and the record.
-    void ShowResultItems();
+    // Menu, the result and the record, with `hint` on correcting the count beside them.
+    void ShowResultItems(std::string_view hint);
 
     // The enabled states the game's status and position allow; editing territory dims the bar.
     void Update(const game::GameSnapshot& game);
@@ -42,6 +43,7 @@ class ToolbarView {
     Lumo::Button* itemLast() const { return m_nodes.itemLast; }
     Lumo::Button* itemResultArea() const { return m_nodes.itemResultArea; }
     Lumo::Button* itemResultAreaEnd() const { return m_nodes.itemResultAreaEnd; }
+    Lumo::Label* CorrectionHint() const { return m_nodes.correctionHint; }
 
   private:
     void showItems(std::initializer_list<Lumo::Button*> visible);

@@ -28,7 +28,9 @@ void GamePanelManager::setReplayToolbar() {
 }
 
 void GamePanelManager::setResultAreaToolBar() {
-    m_toolbar.ShowResultItems();
+    // How this control mode corrects the count (a long press, or the cursor's release).
+    const bool cursor = Global::m_nControlMode == IgoGame::CONTROL_MODE::CONTROL_CURSOR;
+    m_toolbar.ShowResultItems(cursor ? "カーソルで\n地を修正" : "石を長押しで\n死活を修正");
 }
 
 void GamePanelManager::updateToolbar() {

@@ -108,6 +108,18 @@ class BoardFixture : public app::testing::ShellFixture {
     }
 
     void TapPoint(int x, int y) { harness.Tap(*board->Board().PointView(x, y)); }
+    // A press on point (x, y) held still for `seconds`, then released.
+    void HoldPoint(int x, int y, double seconds) {
+        const Lumo::Vec2 at =
+            testing_support::SceneHarness::CanvasPositionOf(*board->Board().PointView(x, y));
+        harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerDown, at)});
+        harness.Step(seconds);
+        harness.Frame({Lumo::InputEvent::Pointer(Lumo::InputEventType::PointerUp, at)});
+    }
+    // Held a frame beyond the long press.
+    void LongPressPoint(int x, int y) {
+        HoldPoint(x, y, LongPress::kHoldSeconds + 2 * Lumo::ManualClock::kFrame);
+    }
     void TapButton(Lumo::Button* button) { harness.Tap(*button->GetNode()); }
     void TapPath(const std::string& path) { harness.Tap(*board->GetNode()->Find(path)); }
 

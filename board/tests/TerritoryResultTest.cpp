@@ -5,8 +5,7 @@
 #include "GallerySlots.h"
 #include "Lumo/CanvasGroup.h"
 #include "Lumo/Image.h"
-#include "TestCharacterPack.h"
-#include "TwoPlayerBoardTest.h"
+#include "WallsGameTest.h"
 #include "scenes/Artwork.h"
 
 namespace board::testing {
@@ -14,36 +13,7 @@ namespace {
 
 constexpr std::uint8_t kEmpty = HCommon::SS_EMPTY, kWhite = HCommon::SS_WHITE, kBlack = HCommon::SS_BLACK;
 
-// A finished 9 x 9 game between two humans: a black wall on column 3 and a white wall on
-// column 5, three columns of territory each and column 4 neutral, then two passes.
-class TerritoryResultTest : public TwoPlayerBoardTest {
-  protected:
-    void PlayWalls() {
-        StartTwoPlayerGame();
-        for (int y = 0; y < 9; ++y) Play({{3, y}, {5, y}});
-    }
-    void FinishWalls() {
-        PlayWalls();
-        Play({kPass, kPass});
-    }
-    Lumo::Node* Mark(int x, int y) { return board->findAreaObjInStone(board->Board().PointView(x, y), 9); }
-    std::string MarkSprite(int x, int y) {
-        Lumo::Node* mark = Mark(x, y);
-        return mark ? mark->GetComponent<Lumo::Image>()->spriteName : "";
-    }
-    int MarkCount() {
-        int count = 0;
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x) count += Mark(x, y) != nullptr;
-        return count;
-    }
-    std::uint8_t Area(int x, int y) const {
-        return board->Territory().m_byArea()[static_cast<std::size_t>(y * 19 + x)];
-    }
-    std::string Sentence() const { return board->Result().GameResultLb1()->text; }
-
-    TestCharacterPack pack;  // the opponent's progress is kept only for an installed character
-};
+class TerritoryResultTest : public WallsGameTest {};
 
 TEST_F(TerritoryResultTest, TwoPassesScoreTheTerritoryAndWordTheResult) {
     FinishWalls();
@@ -82,6 +52,7 @@ TEST_F(TerritoryResultTest, ClosingTheResultShowsTheOverlayAndTheResultToolbar) 
 TEST_F(TerritoryResultTest, DeadWhiteGroupCountsOnlyAfterTheResultButton) {
     FinishWalls();
     CloseResult();
+    UncoverBoard();
     for (int y = 0; y < 9; ++y) board->onEditArea(5, y);
     EXPECT_EQ(MarkSprite(5, 4), Scenes::SpriteNames::kBlackTerritory);
     EXPECT_EQ(Area(5, 4), kBlack);
@@ -101,6 +72,7 @@ TEST_F(TerritoryResultTest, DeadWhiteGroupCountsOnlyAfterTheResultButton) {
 TEST_F(TerritoryResultTest, CorrectionCyclesAnEmptyPointAndTogglesAStone) {
     FinishWalls();
     CloseResult();
+    UncoverBoard();
     // The neutral point (4, 4): none, black, white, none.
     const std::pair<std::string, std::uint8_t> cycle[] = {
         {std::string(Scenes::SpriteNames::kBlackTerritory), kBlack},

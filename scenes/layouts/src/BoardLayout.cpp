@@ -213,6 +213,8 @@ constexpr float kToolbarGap = 9;
 constexpr float kToolbarMenuWidth = 128;
 constexpr float kToolbarStepWidth = 112;
 constexpr float kToolbarFontSize = 26;
+constexpr float kCorrectionHintWidth = 200;  // two short lines of the hint's size
+constexpr float kCorrectionHintFontSize = 24;
 
 Lumo::Button* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const std::string& text, float x,
                              float width) {
@@ -222,13 +224,14 @@ Lumo::Button* AddToolbarItem(Lumo::Node* toolbar, const std::string& name, const
     return item->GetComponent<Lumo::Button>();
 }
 
-// One mode's buttons, left to right, centred in the room right of the menu button: as wide as
-// they can be, up to `maxWidth`.
+constexpr float kToolbarRight = Lumo::kCanvasWidth / 2 - kToolbarEdge;
+
+// One mode's buttons, left to right, centred in the room right of the menu button up to `right`:
+// as wide as they can be, up to `maxWidth`.
 std::vector<Lumo::Button*> AddToolbarItems(Lumo::Node* toolbar,
                                            const std::vector<std::pair<std::string, std::string>>& items,
-                                           float maxWidth = Lumo::kCanvasWidth) {
+                                           float maxWidth = Lumo::kCanvasWidth, float right = kToolbarRight) {
     const float left = -Lumo::kCanvasWidth / 2 + kToolbarEdge + kToolbarMenuWidth + kToolbarGap;
-    const float right = Lumo::kCanvasWidth / 2 - kToolbarEdge;
     const float count = float(items.size());
     const float width = std::min(maxWidth, (right - left - kToolbarGap * (count - 1)) / count);
     const float span = width * count + kToolbarGap * (count - 1);
@@ -269,10 +272,17 @@ void AddToolbar(Lumo::Node* scaleObj, BoardToolbarNodes& nodes) {
     nodes.itemPrev = steps[1];
     nodes.itemNext = steps[2];
     nodes.itemLast = steps[3];
+    // After the game the right end of the bar tells how to correct the count.
+    const float hintLeft = kToolbarRight - kCorrectionHintWidth;
     const std::vector<Lumo::Button*> result =
-        AddToolbarItems(toolbar, {{"itemResultArea", "結果を見る"}, {"itemResultAreaEnd", "棋譜を見る"}});
+        AddToolbarItems(toolbar, {{"itemResultArea", "結果を見る"}, {"itemResultAreaEnd", "棋譜を見る"}},
+                        Lumo::kCanvasWidth, hintLeft - kToolbarGap);
     nodes.itemResultArea = result[0];
     nodes.itemResultAreaEnd = result[1];
+    Lumo::Node* hint = AddLabel(toolbar, "CorrectionHint", "", kCorrectionHintFontSize,
+                                {hintLeft + kCorrectionHintWidth / 2, 0}, Palette::kCream);
+    hint->SetActive(false);
+    nodes.correctionHint = hint->GetComponent<Lumo::Label>();
 }
 
 Lumo::Node* AddTouchMask(Lumo::Node* panel) {

@@ -56,7 +56,8 @@ struct BoardMoveCounterNodes {
     Lumo::Label* total = nullptr;
 };
 
-// "PlayToolbar" (its CanvasGroup dims a disabled toolbar) and its twelve items.
+// "PlayToolbar" (its CanvasGroup dims a disabled toolbar), its twelve items and the line on
+// correcting the count shown with the result items.
 struct BoardToolbarNodes {
     Lumo::Node* bar = nullptr;
     Lumo::Button* itemMenu = nullptr;
@@ -71,6 +72,7 @@ struct BoardToolbarNodes {
     Lumo::Button* itemLast = nullptr;
     Lumo::Button* itemResultArea = nullptr;
     Lumo::Button* itemResultAreaEnd = nullptr;
+    Lumo::Label* correctionHint = nullptr;  // "CorrectionHint", beside the result items
 };
 
 // A player panel ("PocketTopItem1", "PocketBottomItem1"); its own Image is the plate.
