@@ -12,10 +12,11 @@
 namespace board::testing {
 
 class WallsGameTest : public TwoPlayerBoardTest {
-  protected:
+  public:
     static constexpr int kLines = 9;
     static constexpr int kWallMoves = 18;
 
+  protected:
     void PlayWalls() {
         StartTwoPlayerGame();
         for (int y = 0; y < kLines; ++y) Play({{3, y}, {5, y}});
