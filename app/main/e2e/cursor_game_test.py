@@ -10,7 +10,6 @@ import sys
 import board_play
 import board_screen
 import screens
-from e2e_support import close_to
 from session import check
 
 LINES = 9
@@ -20,7 +19,6 @@ TARGETS = [(2, 2), (6, 2), (4, 4), (2, 6)]
 PLAY_MENU_SETTINGS = (360, 516)
 OPTIONS_CONTROL_VALUE = (360, 916)  # a tap steps タッチ -> カーソル -> マニュアル -> タッチ
 OPTIONS_CONTROL_LABEL = ((205, 884, 515, 926), 34)
-OPTIONS_BACK = (83, 60)
 CURSOR_RED = (200, 60, 45)
 MARK_CYCLE = {None: "B", "B": "W", "W": None}
 
@@ -33,7 +31,7 @@ def choose_cursor_mode(session):
     def control_reads(value):
         def shown(g, image):
             # Faded in (the value box at its full colour, so taps reach it) and showing `value`.
-            return close_to(g.pixel(image, 250, 916), (235, 220, 191), 12) and \
+            return screens.options_shown(g, image) and \
                 board_screen.label_text(g, image, OPTIONS_CONTROL_LABEL, ["タッチ", "カーソル", "マニュアル"])[0] == value
         return shown
 
@@ -41,7 +39,7 @@ def choose_cursor_mode(session):
     for value in ("タッチ", "カーソル"):
         game.click(*OPTIONS_CONTROL_VALUE, settle=0)
         session.step(control_reads(value), f"control mode {value}", "options-" + value)
-    game.click(*OPTIONS_BACK, settle=0)
+    game.click(*screens.OPTIONS_BACK_BUTTON, settle=0)
     session.enter(board_screen.ready, "the board again", "board-cursor-mode")
 
 

@@ -1,5 +1,7 @@
 """Where the screens' controls are on the 720 x 1280 canvas, and how each screen is told apart."""
 
+from e2e_support import close_to
+
 TITLE_GAME_BUTTON = (360, 690)
 TITLE_KIFU_OPEN_BUTTON = (360, 805)
 CHARACTER_SLOT_1 = (150, 240)
@@ -34,6 +36,15 @@ def character_select_shown(game, image):
 
 def rules_shown(game, image):
     return is_red_button(game.pixel(image, *RULES_PLAY_BUTTON))
+
+
+# The options screen: the back arrow, and the control mode's value box (250, 916), lit once the
+# screen has faded in.
+OPTIONS_BACK_BUTTON = (83, 60)
+
+
+def options_shown(game, image):
+    return close_to(game.pixel(image, 250, 916), (235, 220, 191), 12)
 
 
 def board_shown(game, image):
