@@ -3,6 +3,7 @@
 // whole chains in the two tap modes. The tap that ends such a press is no tap.
 
 #include <functional>
+#include <utility>
 
 #include "Lumo/InputState.h"
 #include "Lumo/Ref.h"
