@@ -2,7 +2,8 @@
 
 #include "Swtich_SaveData.h"
 
-BackgroundSlotWriter::BackgroundSlotWriter(Swtich_SaveData& slot) : m_slot(slot), m_thread([this] { Run(); }) {}
+BackgroundSlotWriter::BackgroundSlotWriter(Swtich_SaveData& slot)
+    : m_slot(slot), m_thread([this] { Run(); }) {}
 
 BackgroundSlotWriter::~BackgroundSlotWriter() {
     {

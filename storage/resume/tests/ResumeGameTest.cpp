@@ -45,9 +45,10 @@ PLAY_SETTING Setting(int black, int white, int handicap, int komi, int level) {
 
 // A new game in play, as the rules screen starts one.
 void NewGame(const PLAY_SETTING& setting) {
-    Global::m_nGameType = MBridge::IsComputer(setting.nBlackPlayer) || MBridge::IsComputer(setting.nWhitePlayer)
-                              ? IgoGame::GAME_TYPE::COM_MAN
-                              : IgoGame::GAME_TYPE::MAN_MAN;
+    Global::m_nGameType =
+        MBridge::IsComputer(setting.nBlackPlayer) || MBridge::IsComputer(setting.nWhitePlayer)
+            ? IgoGame::GAME_TYPE::COM_MAN
+            : IgoGame::GAME_TYPE::MAN_MAN;
     Global::initGame();
     Engine::DoSS_SetPlayInfo(setting, true);
     Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
@@ -108,12 +109,14 @@ TEST_F(ResumeTest, EndingOrLeavingTheGameDeletesIt) {
         const char* how;
         void (*end)(game::GameModel&);
     } cases[] = {
-        {"two passes", [](game::GameModel& m) {
+        {"two passes",
+         [](game::GameModel& m) {
              m.Pass();
              m.Pass();
              m.EndGame(m.Territory());
          }},
-        {"resignation", [](game::GameModel& m) {
+        {"resignation",
+         [](game::GameModel& m) {
              m.Resign();
              m.EndGame(m.Territory());
          }},
