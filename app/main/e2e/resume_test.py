@@ -76,9 +76,10 @@ def killed_during_the_search(session, args, play):
     session.game.click(*screens.board_point(LINES, *point), settle=0)
     moves = play.moves + [("B", *point)]
     wait_until_kept(args, session, moves)
-    check(not board_screen.ready(session.game, session.game.screenshot()),
-          "the computer's search had ended before the kill")
+    session.game.wait_for(lambda g, i: not board_screen.ready(g, i), "the busy overlay", timeout=5, poll=0.02)
     kill(session)
+    # Killed before the computer's reply was taken: the kept game still ends with the player's move.
+    check(slot_tool.moves(kept_record(args, session)) == moves, "the computer's reply came before the kill")
     continue_from_title(session)
     # The board opens with the player's move and the computer thinks at once.
     stones = session.computer_answers(LINES, {**play.stones, point: "B"}, moves)
