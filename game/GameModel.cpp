@@ -177,7 +177,9 @@ void GameModel::EndGame(const BoardArray& area) {
 }
 
 void GameModel::Abandon() {
-    ended();
+    // A replayed record is not the game in progress, and a finished game has already ended.
+    const int status = Engine::DoSS_GetStatus();
+    if (status == MBridge::SS_ST_PLAY || status == MBridge::SS_ST_EDIT_TERR) ended();
 }
 
 void GameModel::PreviewTerritory(const BoardArray& area) {

@@ -59,7 +59,8 @@ class GameModel {
     // The territory board the count uses.
     void CountTerritory(const BoardArray& area);
     void EndGame(const BoardArray& area);
-    // The player leaves the game in progress without ending it on the board.
+    // The player leaves the board without ending the game; it ends there only when it was in
+    // progress.
     void Abandon();
     void PreviewTerritory(const BoardArray& area);
     void SetStatus(int status);

@@ -134,6 +134,16 @@ TEST_F(ResumeTest, EndingOrLeavingTheGameDeletesIt) {
     }
 }
 
+TEST_F(ResumeTest, LeavingAReplayedRecordKeepsTheGameInProgress) {
+    NewTwoPlayerGame();
+    model.BeginPlay();
+    model.PlayHuman(4, 4);
+    // A record opened for replay meanwhile, then left through the menu.
+    Engine::DoSS_SetStatus(MBridge::SS_ST_REPLAY);
+    model.Abandon();
+    EXPECT_EQ(KeptMoves(), 1);
+}
+
 TEST_F(ResumeTest, ANewGameReplacesTheKeptOne) {
     NewTwoPlayerGame();
     model.BeginPlay();
