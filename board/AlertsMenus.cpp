@@ -23,6 +23,7 @@ void GamePanelManager::onAlertYes() {
     switch (m_alertsMenus.nAlertcallBackType()) {
         case MBridge::ALERT_CALLBACK_EXIT:
             if (Engine::DoSS_GetStatus() == MBridge::SS_ST_GAMEOVER) Manager()->ShowInterstitialAd();
+            m_model.Abandon();
             Leave(WND_LIST::WND_TITLE, false);
             break;
         case MBridge::ALERT_CALLBACK_TORYO:

@@ -78,6 +78,7 @@ bool GameModel::WithdrawHint() {
 bool GameModel::BeginPlay() {
     Engine::DoSS_SetToryo(0);
     Refresh();
+    changed();
     return Engine::DoSS_GetCurrentPlayer() == MBridge::SS_COM;
 }
 
@@ -86,6 +87,7 @@ AfterMove GameModel::PlayHuman(int x, int y) {
     if (BeyondMoveLimit(move)) return AfterMove::Refused;
     if (RefusesHumanMove(Engine::DoSS_PutStone(move, 0))) return AfterMove::Refused;
     recordPlacedMove(move);
+    changed();
     if (Snapshot().passCount == 2) return AfterMove::GameOver;
     return Snapshot().IsComputerToMove() ? AfterMove::ComputerToMove : AfterMove::HumanToMove;
 }
@@ -102,6 +104,7 @@ ComputerMove GameModel::PlayComputer() {
     const int result = Engine::DoSS_PutStone(move, 0);
     if (result < HCommon::SS_OK) return {};
     recordPlacedMove(move);
+    changed();
     return {true, result, move.x == -1};
 }
 
@@ -109,6 +112,14 @@ void GameModel::recordPlacedMove(const MOVE& move) {
     CountCaptured(move.nStoneColor, Engine::DoSS_GetDeadCount(-1));
     Engine::DoSS_NextTurn();
     Invalidate();
+}
+
+void GameModel::changed() const {
+    if (m_observer) m_observer->GameChanged();
+}
+
+void GameModel::ended() const {
+    if (m_observer) m_observer->GameEnded();
 }
 
 void GameModel::Resign() {
@@ -124,6 +135,7 @@ void GameModel::TakeBack() {
         DeleteLastMove();
         if (Snapshot().IsComputerToMove()) DeleteLastMove();
     }
+    if (Engine::DoSS_GetCurrentNum() != moves) changed();
 }
 
 void GameModel::DeleteLastMove() {
@@ -161,6 +173,13 @@ void GameModel::EndGame(const BoardArray& area) {
     Engine::DoSS_SetStatus(MBridge::SS_ST_GAMEOVER);
     CountTerritory(area);
     Invalidate();
+    ended();
+}
+
+void GameModel::Abandon() {
+    // A replayed record is not the game in progress, and a finished game has already ended.
+    const int status = Engine::DoSS_GetStatus();
+    if (status == MBridge::SS_ST_PLAY || status == MBridge::SS_ST_EDIT_TERR) ended();
 }
 
 void GameModel::PreviewTerritory(const BoardArray& area) {
@@ -195,6 +214,7 @@ AfterMove GameModel::ContinueFromShown() {
     if (last.x == -1) DeleteLastMove();
     Engine::DoSS_SetStatus(MBridge::SS_ST_PLAY);
     Invalidate();
+    changed();
     return Snapshot().IsComputerToMove() ? AfterMove::ComputerToMove : AfterMove::HumanToMove;
 }
 

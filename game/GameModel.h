@@ -6,6 +6,7 @@
 // once, and every later question of that step is answered from it.
 
 #include "BoardArray.h"
+#include "GameObserver.h"
 #include "GameSnapshot.h"
 #include "Searches.h"
 
@@ -36,6 +37,8 @@ class GameModel {
     // The engine was changed elsewhere (another screen, a loaded record): read it afresh.
     const GameSnapshot& Refresh();
     void Invalidate() { m_stale = true; }
+    // Told after each change of the game in progress; none by default. Not owned.
+    void SetObserver(GameObserver* observer) { m_observer = observer; }
 
     // Entering play: the resignation flag cleared; true when the computer is to move.
     bool BeginPlay();
@@ -56,6 +59,9 @@ class GameModel {
     // The territory board the count uses.
     void CountTerritory(const BoardArray& area);
     void EndGame(const BoardArray& area);
+    // The player leaves the board without ending the game; it ends there only when it was in
+    // progress.
+    void Abandon();
     void PreviewTerritory(const BoardArray& area);
     void SetStatus(int status);
 
@@ -77,10 +83,13 @@ class GameModel {
 
   private:
     void recordPlacedMove(const MOVE& move);
+    void changed() const;
+    void ended() const;
 
     GameSnapshot m_snapshot;
     bool m_stale = true;
     Searches m_searches;
+    GameObserver* m_observer = nullptr;
 };
 
 }  // namespace game

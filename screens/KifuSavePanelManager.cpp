@@ -1,13 +1,10 @@
 #include "KifuSavePanelManager.h"
 
-#include <algorithm>
-
-#include "GameEngineInterface.h"
 #include "GameKifuData.h"
 #include "Global.h"
+#include "KifuEngineRecord.h"
 #include "Lumo/TransformUtils.h"
 #include "ScreenControls.h"
-#include "SimpleZipDownloader.h"
 #include "Swtich_SaveData.h"
 
 namespace screens {
@@ -77,20 +74,7 @@ void KifuSavePanelManager::closeSaveErrWnd() {
 }
 
 bool KifuSavePanelManager::SaveKifuData(int slot) {
-    using Engine = GameEngineInterface;
-    GameKifuData record;
-    record.SetName(RecordTitle(Global::m_nGameType, Global::m_nLevel));
-    record.SetDate(RecordDate(std::time(nullptr)));
-    Engine::DoSS_GetPlayInfo(record.playset);
-    record.nSelChaNum = SimpleZipDownloader::gameSelChaNum;
-    record.toryo = Engine::DoSS_IsToryo();
-    record.gameStatus = Engine::DoSS_GetStatus();
-    Engine::DoSS_GetIniBoard(record.byIniBoard);
-    // Entry 0 is the engine's head entry, whose nStoneNum is the number of moves.
-    record.kifuSize = std::max(Engine::DoSS_GetKifuSize(), 0) + 1;
-    record.Kifu.assign(std::size_t(record.kifuSize), MOVE());
-    for (std::int32_t n = 0; n < record.kifuSize; ++n)
-        Engine::DoSS_GetKifuMove(n, record.Kifu[std::size_t(n)]);
+    GameKifuData record = KifuFromEngine(std::time(nullptr));
     // The write replaces the old file in one step, so a refused write keeps the old record.
     std::vector<std::uint8_t> bytes = record.GetBytes();
     return Swtich_SaveData::GetSlot(slot, true).Write(bytes);

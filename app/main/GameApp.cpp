@@ -18,6 +18,7 @@
 #include "PanelManager.h"
 #include "RecordDrop.h"
 #include "ResourceFolder.h"
+#include "ResumeGame.h"
 #include "RulePanelManager.h"
 #include "SimpleZipDownloader.h"
 #include "TitlePanelManager.h"
@@ -54,7 +55,9 @@ struct GameApp::Parts {
     std::unique_ptr<ads::HouseAdService> ads;
     PanelManager* manager = nullptr;
     gallery::GamePanelGallery boardGallery;  // outlives the board's node
+    ResumeGame resume;                       // outlives the board's node too
     board::GamePanelManager* board = nullptr;
+    TitlePanelManager* title = nullptr;
 
     std::unique_ptr<igo::prefs::Preferences> preferences;
     ConsolePackLog packLog;
@@ -96,12 +99,15 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     auto* titleScreen =
         addScreen(title, &PanelManager::titlePanel,
                   title->AddComponent<TitlePanelManager>(device, settings.rateUrl, settings.infoUrl));
+    titleScreen->SetResumeOffer(&p.resume);
+    p.title = titleScreen;
     // The scene leaves the title screen showing; every other panel starts hidden.
     title->SetActive(true);
 
     Lumo::Node* game = Scenes::BuildGamePanel(p.ui);
     p.board = addScreen(game, &PanelManager::gamePanel,
                         game->AddComponent<board::GamePanelManager>(device, stoneSound, p.boardGallery));
+    p.board->Model().SetObserver(&p.resume);
     Lumo::Node* rule = Scenes::BuildRulePanel(p.ui, Global::LEVEL_NAMES);
     addScreen(rule, &PanelManager::rulePanel, rule->AddComponent<screens::RulePanelManager>());
     Lumo::Node* option = Scenes::BuildOptionPanel(p.ui);
@@ -112,7 +118,7 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     Lumo::Node* kifuOpen = Scenes::BuildKifuListPanel(p.ui, Scenes::KifuListScreen::Open);
     addScreen(kifuOpen, &PanelManager::kifuOpenPanel,
               kifuOpen->AddComponent<screens::KifuOpenPanelManager>());
-    Lumo::Node* chaSel = Scenes::BuildCharacterGridPanel(p.ui, "ChaSelPanel", "対局相手を選ぶ");
+    Lumo::Node* chaSel = Scenes::BuildCharacterSelectPanel(p.ui);
     addScreen(chaSel, &PanelManager::chaSelPanel, chaSel->AddComponent<gallery::ChaSelPanelManager>());
     Lumo::Node* galleryPanel = Scenes::BuildCharacterGridPanel(p.ui, "GalleryPanel", "ギャラリー");
     addScreen(galleryPanel, &PanelManager::galleryPanel,
@@ -161,6 +167,9 @@ bool GameApp::Start() {
         return false;
     }
     p.manager->StartUp(*joseki);
+    // The title shows from the first frame without being switched to: a kept game is looked for
+    // here (and a damaged one dropped).
+    p.title->RefreshContinueButton();
     p.packs->Start();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "Lumo/Node.h"
 #include "Lumo/Scene.h"
 #include "Lumo/TransformUtils.h"
+#include "scenes/layouts/TitleLayout.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void TitlePanelManager::BindControls() {
             (this->*handler)();
         };
     };
+    bind("ContinueBtn", &TitlePanelManager::onClickContinue);
     bind("GameBtn", &TitlePanelManager::onClickGame);
     bind("GalleryBtn", &TitlePanelManager::onClickGallery);
     bind("KifuOpenBtn", &TitlePanelManager::onClickKifuOpen);
@@ -34,11 +36,23 @@ void TitlePanelManager::BindControls() {
 
 void TitlePanelManager::showWindow(WND_LIST, bool) {
     UpdateNoticeObj->SetActive(false);
+    RefreshContinueButton();
     ShowPanel();
+}
+
+void TitlePanelManager::RefreshContinueButton() {
+    Scenes::ShowContinueButton(GetNode(), m_resume && m_resume->HasGame());
 }
 
 void TitlePanelManager::ShowUpdateFailedNotice() {
     UpdateNoticeObj->SetActive(true);
+}
+
+void TitlePanelManager::onClickContinue() {
+    if (m_resume && m_resume->OpenGame())
+        Leave(WND_LIST::WND_GAME);
+    else
+        RefreshContinueButton();
 }
 
 void TitlePanelManager::onClickGame() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ResumeOffer.h"
 #include "WndPanelManager.h"
 #include "platform/DeviceServices.h"
 
@@ -19,10 +20,16 @@ class TitlePanelManager : public WndPanelManager {
 
     // Finds the screen's widgets (the layout of BuildTitlePanel) and binds their handlers.
     void BindControls();
+    // The kept game the title offers to go on with; none by default. Not owned.
+    void SetResumeOffer(ResumeOffer* offer) { m_resume = offer; }
     void showWindow(IgoGame::WND_LIST prevWndID, bool isBackReq) override;
+    // "続きから" shown exactly when a game is kept (also at start-up, when no showWindow runs).
+    void RefreshContinueButton();
     // Shown until the player leaves the title screen.
     void ShowUpdateFailedNotice();
 
+    // "続きから": the kept game on the board, as it stood.
+    void onClickContinue();
     void onClickGame();
     void onClickGallery();
     void onClickKifuOpen();
@@ -40,6 +47,7 @@ class TitlePanelManager : public WndPanelManager {
     platform::DeviceServices& m_device;
     std::string m_rateUrl;
     std::string m_infoUrl;
+    ResumeOffer* m_resume = nullptr;
 };
 
 }  // namespace app

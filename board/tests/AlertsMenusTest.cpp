@@ -91,6 +91,28 @@ TEST_F(AlertsMenus, ExitDuringPlayLeavesForTheTitleWithoutAnAd) {
     EXPECT_FALSE(LastCall(manager->titlePanel).isBackReq);
 }
 
+// What keeps the game in progress outside the engine.
+struct KeptGameRecorder : game::GameObserver {
+    void GameChanged() override { ++changes; }
+    void GameEnded() override { ++ends; }
+    int changes = 0;
+    int ends = 0;
+};
+
+TEST_F(AlertsMenus, LeavingThroughTheMenuEndsTheKeptGameOnlyOnYes) {
+    KeptGameRecorder kept;
+    board->Model().SetObserver(&kept);
+    StartTwoPlayerGame();
+    EXPECT_EQ(kept.changes, 1);  // play began
+    Choose("PlayMenuObj", "ExitBtn");
+    TapPath("ScaleObj/AlertWndObj/Window/NoBtn");
+    EXPECT_EQ(kept.ends, 0);
+    Choose("PlayMenuObj", "ExitBtn");
+    TapPath("ScaleObj/AlertWndObj/Window/YesBtn");
+    EXPECT_EQ(kept.ends, 1);
+    board->Model().SetObserver(nullptr);
+}
+
 TEST_F(AlertsMenus, ExitAfterTheGameShowsTheAdFirst) {
     LoadFullScreenAd();
     StartTwoPlayerGame();

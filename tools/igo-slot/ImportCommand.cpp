@@ -29,7 +29,8 @@ int Refuse(std::ostream& err, const std::string& path, const std::string& reason
 // Why the file cannot take a game record: not a slot's name, or a slot of another kind.
 std::optional<std::string> RecordSlotObstacle(const std::string& slotPath) {
     if (std::optional<std::string> reason = ForeignNameReason(slotPath)) return reason;
-    if (IdentifySlot(slotPath)->kind != SlotKind::GameRecord)
+    const SlotIdentity slot = *IdentifySlot(slotPath);
+    if (slot.kind != SlotKind::GameRecord || slot.number >= RECORD_SLOTS)
         return std::string("holds no game record (only slots 0 to 99 do)");
     return std::nullopt;
 }

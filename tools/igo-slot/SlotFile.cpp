@@ -30,7 +30,8 @@ std::optional<SlotIdentity> IdentifySlot(std::string_view path) {
     std::optional<int> number = PlainDecimal(
         std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
     if (!number) return std::nullopt;
-    if (*number < RECORD_SLOTS) return SlotIdentity{*number, SlotKind::GameRecord};
+    if (*number < RECORD_SLOTS || *number == KEPT_GAME_SLOT)
+        return SlotIdentity{*number, SlotKind::GameRecord};
     if (*number == SETTINGS_SLOT) return SlotIdentity{*number, SlotKind::Settings};
     if (*number >= FIRST_GALLERY_SLOT) return SlotIdentity{*number, SlotKind::GalleryProgress};
     return std::nullopt;
@@ -38,8 +39,8 @@ std::optional<SlotIdentity> IdentifySlot(std::string_view path) {
 
 std::optional<std::string> ForeignNameReason(std::string_view path) {
     if (IdentifySlot(path)) return std::nullopt;
-    return "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and Slot_600.dat "
-           "on)";
+    return "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat, Slot_109.dat and "
+           "Slot_600.dat on)";
 }
 
 std::variant<std::vector<std::uint8_t>, std::string> ReadSlotFile(const std::string& path) {

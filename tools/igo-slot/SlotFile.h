@@ -15,6 +15,8 @@ namespace IgoSlot {
 
 inline constexpr int RECORD_SLOTS = 100;
 inline constexpr int SETTINGS_SLOT = 108;
+// The game in progress, kept as a game record.
+inline constexpr int KEPT_GAME_SLOT = 109;
 inline constexpr int FIRST_GALLERY_SLOT = 600;
 
 enum class SlotKind { GameRecord, Settings, GalleryProgress };

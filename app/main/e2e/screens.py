@@ -2,12 +2,15 @@
 
 from e2e_support import close_to
 
+TITLE_CONTINUE_BUTTON = (360, 575)  # 続きから, shown only while a game is kept
 TITLE_GAME_BUTTON = (360, 690)
 TITLE_KIFU_OPEN_BUTTON = (360, 805)
 CHARACTER_SLOT_1 = (150, 240)
 RULES_BOARD_RIGHT = (603, 447)
 RULES_LEVEL_LEFT = (117, 916)
 RULES_PLAY_BUTTON = (360, 1073)
+CHARACTER_TWO_PLAYER_BUTTON = (360, 1100)  # ふたりで対局
+RULES_TWO_PLAYER_BOARD_RIGHT = (603, 291)  # the board row is the first row for two players
 
 
 def is_wood(c):
@@ -26,8 +29,21 @@ def is_red_button(c):
 
 
 def title_shown(game, image):
-    # The board picture of the title, and no loading panel over it.
-    return is_wood(game.pixel(image, 250, 330)) and is_wood(game.pixel(image, 470, 520))
+    # The board picture of the title (full size, or smaller beside 続きから), and no loading panel
+    # over it.
+    return is_wood(game.pixel(image, 250, 330)) and is_wood(game.pixel(image, 470, 420))
+
+
+# Inside 続きから, where the full-size board picture shows wood between its lines.
+_CONTINUE_PROBES = ((200, 560), (520, 580), (300, 610))
+
+
+def continue_offered(game, image):
+    return title_shown(game, image) and not any(is_wood(game.pixel(image, *p)) for p in _CONTINUE_PROBES)
+
+
+def continue_not_offered(game, image):
+    return title_shown(game, image) and sum(is_wood(game.pixel(image, *p)) for p in _CONTINUE_PROBES) >= 2
 
 
 def character_select_shown(game, image):

@@ -31,7 +31,7 @@ class PackedChaSel : public ChaSelPanelManager {
 struct ChaSelFixture : app::testing::ShellFixture {
     explicit ChaSelFixture(int characters) {
         SimpleZipDownloader::galChaTotalNum = characters;
-        Lumo::Node* panel = Scenes::BuildCharacterGridPanel(ui, "ChaSelPanel", "対局相手を選ぶ");
+        Lumo::Node* panel = Scenes::BuildCharacterSelectPanel(ui);
         screen = panel->AddComponent<PackedChaSel>(characters);
         screen->UIManager = ui;
         screen->BindControls();
@@ -57,6 +57,21 @@ TEST(ChaSel, NoCharactersShowsDefaultsAndNothingStarts) {
     f.harness.Tap(*f.Slot(1));
     EXPECT_TRUE(f.screen->GetNode()->ActiveSelf());
     EXPECT_TRUE(f.VisiblePanels().empty());
+}
+
+TEST(ChaSel, TwoPlayersLeadToTheRulesWithNoOpponentCharacter) {
+    ChaSelFixture f(3);
+    Global::m_nGameType = IgoGame::GAME_TYPE::COM_MAN;
+    SimpleZipDownloader::gameSelChaNum = 2;
+    f.Tap("TwoPlayerBtn");
+    EXPECT_EQ(Global::m_nGameType, IgoGame::GAME_TYPE::MAN_MAN);
+    EXPECT_EQ(SimpleZipDownloader::gameSelChaNum, -1);  // no picture uncovered, no progress kept
+    EXPECT_EQ(f.VisiblePanels(), std::vector<int>{int(WND_LIST::WND_RULESET)});
+    // A character chosen afterwards makes it a game against the computer again.
+    f.Open();
+    f.harness.Tap(*f.Slot(1));
+    EXPECT_EQ(Global::m_nGameType, IgoGame::GAME_TYPE::COM_MAN);
+    EXPECT_EQ(SimpleZipDownloader::gameSelChaNum, 0);
 }
 
 struct ArrowCase {

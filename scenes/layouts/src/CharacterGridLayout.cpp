@@ -75,4 +75,10 @@ Lumo::Node* BuildCharacterGridPanel(Lumo::Node* parent, const std::string& name,
     return panel;
 }
 
+Lumo::Node* BuildCharacterSelectPanel(Lumo::Node* parent) {
+    Lumo::Node* panel = BuildCharacterGridPanel(parent, "ChaSelPanel", "対局相手を選ぶ");
+    AddButton(panel, "TwoPlayerBtn", "ふたりで対局", {0, -460}, {340, 84});
+    return panel;
+}
+
 }  // namespace Scenes

@@ -11,12 +11,18 @@ using namespace Ui;
 
 namespace {
 
+// The board picture at full size, and smaller and higher while "続きから" takes the place below it.
+constexpr float kPictureSide = 380;
+constexpr Lumo::Vec2 kPictureAt{0, 215};
+constexpr float kPictureSideBesideContinue = 270;
+constexpr Lumo::Vec2 kContinueAt{0, 65};
+
 // A corner of a 9-line board with a few stones, as the title's picture.
 void AddBoardPicture(Lumo::Node* panel) {
-    Lumo::Node* board =
-        AddImage(panel, "BoardPicture", std::string(SpriteNames::kBoard9), {0, 215}, {380, 380});
+    Lumo::Node* board = AddImage(panel, "BoardPicture", std::string(SpriteNames::kBoard9), kPictureAt,
+                                 {kPictureSide, kPictureSide});
     const BoardGeometry geometry = BoardGeometry::For(9);
-    const float scale = 380.0f / kBoardSide;
+    const float scale = kPictureSide / kBoardSide;
     const float step = geometry.spacing * scale;
     const struct {
         int x, y;
@@ -51,6 +57,7 @@ Lumo::Node* BuildTitlePanel(Lumo::Node* parent) {
 
     // Equal gaps between the four main buttons and the pair of small ones, clear of the banner.
     const Lumo::Vec2 wide{440, 96};
+    AddButton(panel, "ContinueBtn", "続きから", kContinueAt, wide)->SetActive(false);
     AddButton(panel, "GameBtn", "対局する", {0, -50}, wide);
     AddButton(panel, "KifuOpenBtn", "棋譜を開く", {0, -165}, wide);
     AddButton(panel, "GalleryBtn", "ギャラリー", {0, -280}, wide);
@@ -62,6 +69,16 @@ Lumo::Node* BuildTitlePanel(Lumo::Node* parent) {
     AddUpdateNotice(panel);
     AddAlertWindow(panel, "AlertWnd", "アプリを終了しますか？", AlertKind::YesNo);
     return panel;
+}
+
+void ShowContinueButton(Lumo::Node* titlePanel, bool shown) {
+    titlePanel->Find("ContinueBtn")->SetActive(shown);
+    Lumo::Node* picture = titlePanel->Find("BoardPicture");
+    const float side = shown ? kPictureSideBesideContinue : kPictureSide;
+    // The top edge stays under the subtitle.
+    const float top = kPictureAt.y + kPictureSide / 2;
+    picture->SetLocalScale(side / kPictureSide);
+    picture->SetLocalPosition(kPictureAt.x, top - side / 2);
 }
 
 }  // namespace Scenes

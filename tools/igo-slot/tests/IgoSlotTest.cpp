@@ -125,6 +125,16 @@ TEST_F(IgoSlotTest, ShowPrintsAHandWrittenGameRecord) {
               "  2 B pass\n");
 }
 
+TEST_F(IgoSlotTest, TheKeptGameInSlot109ReadsAsAGameRecord) {
+    slot_test::WriteFile(slot_test::SlotPath(109), HandWrittenHandicapGame(kAsciiTitle, 5));
+    for (const char* command : {"show", "sgf"}) {
+        Outcome o = RunTool(command, slot_test::SlotPath(109));
+        EXPECT_EQ(o.status, 0) << command << ": " << o.err;
+    }
+    EXPECT_TRUE(
+        RunTool("show", slot_test::SlotPath(109)).out.starts_with("slot: 109 (game record, 689 bytes)\n"));
+}
+
 TEST_F(IgoSlotTest, ShowReadsARecordSavedThroughTheSlots) {
     GameKifuData k;
     k.SetName("プレイヤー1対プレイヤー2");
@@ -213,11 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "digest does not match: the file is damaged or was not written by the game"},
         BadFile{"TooShort", "show", "Slot_1.dat", Hex("0102"), "too short to be a save slot (2 bytes)"},
         BadFile{"ForeignName", "show", "notes.txt", kGame,
-                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and "
-                "Slot_600.dat on)"},
+                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat, "
+                "Slot_109.dat and Slot_600.dat on)"},
         BadFile{"UnusedSlotNumber", "show", "Slot_100.dat", kGame,
-                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat and "
-                "Slot_600.dat on)"},
+                "not a save slot (the game names them Slot_0.dat to Slot_99.dat, Slot_108.dat, "
+                "Slot_109.dat and Slot_600.dat on)"},
         BadFile{"ImpossibleCountWithValidDigest", "show", "Slot_1.dat",
                 Sealed(Concat({Le32(2000000000), Zeros(300)})),
                 "the record does not fit the file: it is truncated or holds impossible counts"},
@@ -417,6 +427,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedImport{"MissingFile", "", "Slot_1.dat",
                                     "not a regular file of at most 4 MiB that can be read"},
                       RefusedImport{"SettingsSlot", "(;SZ[9])", "Slot_108.dat",
+                                    "holds no game record (only slots 0 to 99 do)"},
+                      RefusedImport{"KeptGameSlot", "(;SZ[9])", "Slot_109.dat",
                                     "holds no game record (only slots 0 to 99 do)"},
                       RefusedImport{"ForeignName", "(;SZ[9])", "game.dat", "Slot_600.dat on)"}),
     [](const auto& info) { return std::string(info.param.label); });

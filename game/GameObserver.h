@@ -1,0 +1,16 @@
+#pragma once
+// Told of every change to the game in progress, so that it can be kept outside the engine. Called
+// on the main thread, right after the engine changed.
+
+namespace game {
+
+class GameObserver {
+  public:
+    virtual ~GameObserver() = default;
+    // A move, a pass or a take-back was made, or play (re)started from the engine's position.
+    virtual void GameChanged() = 0;
+    // The game ended (counted or resigned) or the player left it.
+    virtual void GameEnded() = 0;
+};
+
+}  // namespace game
