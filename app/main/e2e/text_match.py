@@ -1,7 +1,8 @@
 """Reads labels off the screen without OCR: candidate texts are drawn with the fonts the game
-itself uses (fontconfig's answer for Japanese, and DejaVu Sans for digits, Latin letters and signs,
-at the label's pixel size) by ImageMagick, and the candidate whose ink matches the screen's ink
-best is the text shown. Numbers are read glyph by glyph against the ten digits drawn the same way."""
+itself uses (fontconfig's answer for Japanese, and Liberation Sans for digits, Latin letters and
+signs, at the label's pixel size) by ImageMagick, and the candidate whose ink matches the screen's
+ink best is the text shown. Numbers are read glyph by glyph against the ten digits drawn the same
+way."""
 
 import functools
 import re
@@ -15,13 +16,13 @@ def _fc_match(pattern):
 
 @functools.lru_cache(maxsize=None)
 def font_file():
-    # The game asks fontconfig the same questions (":lang=ja", "DejaVu Sans").
+    # The game asks fontconfig the same questions (":lang=ja", "Liberation Sans").
     return _fc_match(":lang=ja")
 
 
 @functools.lru_cache(maxsize=None)
 def digit_font_file():
-    return _fc_match("DejaVu Sans")
+    return _fc_match("Liberation Sans")
 
 
 def runs(text):

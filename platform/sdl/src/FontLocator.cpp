@@ -79,14 +79,14 @@ std::string FindJapaneseFontFile() {
 }
 
 std::string FindDigitFontFile() {
-    const std::string family = "DejaVu Sans";
+    const std::string family = "Liberation Sans";
     ConfigPtr config(FcInitLoadConfigAndFonts());
     // fontconfig answers with some other family when this one is missing: not good enough here.
     PatternPtr match = config ? BestMatch(config.get(), family) : nullptr;
     const std::string file = match && HasFamily(match.get(), family) ? FileOf(match.get()) : std::string();
     if (file.empty())
         throw FontNotFoundError("No installed font of the family \"" + family +
-                                "\"; install the Debian package fonts-dejavu-core");
+                                "\"; install the Debian package fonts-liberation2");
     return file;
 }
 

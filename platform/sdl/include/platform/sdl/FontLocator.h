@@ -19,7 +19,7 @@ class FontNotFoundError : public PlatformError {
 std::string FindJapaneseFontFile();
 
 // The file of the font the digits, Latin letters and signs of the screens are drawn in: one
-// whose zero has no slash through it (DejaVu Sans). Throws FontNotFoundError naming the package
+// whose zero has no slash through it (Liberation Sans). Throws FontNotFoundError naming the package
 // to install when fontconfig has no such family.
 std::string FindDigitFontFile();
 
