@@ -29,6 +29,7 @@ def open_zeros(session, args):
         shown = zero_glyph(game, image, label)
         open_zero = text_match.similarity(shown, text_match.drawn_ink("0", size, text_match.digit_font_file()))
         slashed = text_match.similarity(shown, text_match.drawn_ink("0", size, text_match.font_file()))
+        print(f"the zero at {label[0]}: {open_zero:.3f} like the open zero, {slashed:.3f} like the slashed one")
         check(open_zero > 0.9 and open_zero > slashed + 0.05,
               f"the zero at {label[0]} matches the open zero {open_zero:.3f}, the slashed one {slashed:.3f}")
 
