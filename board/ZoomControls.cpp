@@ -31,6 +31,11 @@ bool InCursorMode() {
     return Global::m_nControlMode == CONTROL_MODE::CONTROL_CURSOR;
 }
 
+Lumo::Node* PointViewUnder(Lumo::Scene& scene, Lumo::Vec2 world) {
+    const Lumo::Collider* hit = scene.Raycast(world);
+    return hit != nullptr && hit->tag == "stone" ? hit->GetNode() : nullptr;
+}
+
 }  // namespace
 
 // ---- zoom (ZoomView) ---------------------------------------------------------------------------
@@ -84,9 +89,14 @@ void GamePanelManager::On_PinchIn() {
     if (PinchZoomEnabled()) BoardZoomIn(-1, -1, -1);
 }
 
+// Fingers aim at the point first touched; a Ctrl + wheel, which presses nothing, at the point under
+// the pointer (none off the board).
 void GamePanelManager::On_PinchOut() {
     if (!PinchZoomEnabled()) return;
-    Lumo::Node* target = m_zoom.ZoomStone();
+    Lumo::Scene& scene = *GetScene();
+    const Lumo::InputState& input = scene.Input();
+    Lumo::Node* target =
+        input.pinchByWheel ? PointViewUnder(scene, input.pointerPosition) : m_zoom.ZoomStone();
     if (target == nullptr) return;
     const PointOfView point = PointOf(*target);
     const auto* view = target->GetComponent<Lumo::Image>();
@@ -98,8 +108,7 @@ void GamePanelManager::UpdateTouchDownTarget() {
     Lumo::Scene* scene = GetScene();
     const Lumo::InputState& input = scene->Input();
     if (!input.pointerWentDown) return;
-    const Lumo::Collider* hit = scene->Raycast(input.pointerDownPosition);
-    if (hit != nullptr && hit->tag == "stone") m_zoom.AimAt(hit->GetNode());
+    if (Lumo::Node* point = PointViewUnder(*scene, input.pointerDownPosition)) m_zoom.AimAt(point);
 }
 
 // ---- the cursor --------------------------------------------------------------------------------------

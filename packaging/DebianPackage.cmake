@@ -29,9 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${IGO_INFO_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The engine library is the game's own: dpkg-shlibdeps finds it in the package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/igoengine/api)
-# Not libraries, so dpkg-shlibdeps cannot see them: the Japanese font the screens are drawn in,
-# and the certificates the pack downloads are checked against.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic, fontconfig")
+# Not libraries, so dpkg-shlibdeps cannot see them: the Japanese font the screens are drawn in and
+# the one their digits are drawn in, and the certificates the pack downloads are checked against.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic, fonts-liberation2 | fonts-liberation, fontconfig")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates")
 
 set(CPACK_GENERATOR DEB)

@@ -12,7 +12,7 @@ packages=(
   libssl-dev
   # platform: window, input, text, images, sound
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libfontconfig1-dev fontconfig fonts-ipafont-gothic
+  libfontconfig1-dev fontconfig fonts-ipafont-gothic fonts-liberation2
   # character packs
   libcurl4-openssl-dev libzip-dev nlohmann-json3-dev openssl python3
   # strength referee, end-to-end tests and screenshots

@@ -56,7 +56,7 @@ int Run(const app::AppSettings& settings) {
     if (!resources) return 1;
     Platform::SdlRuntime runtime({.headless = settings.headless, .audio = true});
     auto target = MakeTarget(settings);
-    Platform::FontFace font(Platform::FindJapaneseFontFile());
+    Platform::FontFace font = Platform::OpenScreenFont();
     const float pixelsPerUnit = target->CanvasLetterbox().scale;
     Scenes::RegisterArtwork(Lumo::SpriteRegistry::Shared(), pixelsPerUnit);
 

@@ -47,7 +47,7 @@ class ResultScreenshotTest : public TwoPlayerBoardTest {
 
     Platform::RgbaImage Shoot(const char* name) {
         Platform::OffscreenCanvas canvas;
-        Platform::FontFace font(Platform::FindJapaneseFontFile());
+        Platform::FontFace font = Platform::OpenScreenFont();
         Platform::NodeRenderer renderer(canvas.Renderer(), font);
         renderer.DrawFrame(*harness.Root(), canvas.CanvasLetterbox(), {0, 0, 0, 1});
         Platform::RgbaImage shot = canvas.ReadCanvasPixels();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <tuple>
 
 #include "BoardFixture.h"
@@ -147,6 +149,52 @@ TEST_F(ZoomControlsTest, RestoreOnABoardAtRestDoesNothing) {
     harness.Frame();
     EXPECT_TRUE(AtRest());
     EXPECT_FALSE(board->Zoom().m_bZoom());
+}
+
+// Ctrl + wheel, the desktop's pinch: it presses nothing, so it aims at the point under the pointer.
+struct WheelCase {
+    const char* name;
+    bool pressedElsewhere;  // a stone placed at (2, 2) first, the point a finger pinch would aim at
+    int x, y;
+    friend void PrintTo(const WheelCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WheelZoomTest : public ZoomControlsTest, public ::testing::WithParamInterface<WheelCase> {
+  protected:
+    void Wheel(float amount, Lumo::Vec2 at) { harness.Frame({InputEvent::Wheel(amount, at)}); }
+};
+
+TEST_P(WheelZoomTest, EnlargesTowardThePointUnderThePointerAndBack) {
+    const WheelCase& c = GetParam();
+    EnterWith(ZOOM_MODE::ZOOM_MANUAL, CONTROL_MODE::CONTROL_MANUAL);
+    if (c.pressedElsewhere) TapPoint(2, 2);
+    const Lumo::Vec2 aimed = OnScreen(c.x, c.y);
+
+    Wheel(1, aimed);
+    EXPECT_TRUE(board->Zoom().m_bZoom());
+    harness.Step(kPastZoom);
+    EXPECT_EQ(Scale(), 2);
+    ExpectSamePlace(OnScreen(c.x, c.y), aimed);
+    EXPECT_NEAR(OnScreen(c.x + 1, c.y).x - aimed.x, 2 * 36, 0.01f);
+
+    Wheel(-1, aimed);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
+    harness.Step(kPastZoom);
+    EXPECT_TRUE(AtRest());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointer, WheelZoomTest,
+                         ::testing::Values(WheelCase{"FirstUse", false, 15, 3},
+                                           WheelCase{"AfterAPressElsewhere", true, 4, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WheelZoomTest, OffTheBoardTheWheelLeavesItAtRest) {
+    EnterWith(ZOOM_MODE::ZOOM_MANUAL, CONTROL_MODE::CONTROL_MANUAL);
+    TapPoint(2, 2);
+    Wheel(1, {360, 20});  // the top edge of the screen
+    harness.Step(kPastZoom);
+    EXPECT_FALSE(board->Zoom().m_bZoom());
+    EXPECT_TRUE(AtRest());
 }
 
 // Modes in which the board never enlarges under a pinch.

@@ -38,9 +38,18 @@ void AddStones(std::vector<Recipe>& recipes, int lines, std::string_view black, 
                            [c = colour](int w, int) { return Art::DrawStoneSprite(w, c); }});
 }
 
+void AddBoardIcons(std::vector<Recipe>& recipes) {
+    namespace N = SpriteNames;
+    for (auto [lines, name] :
+         {std::pair{9, N::kBoardIcon9}, std::pair{13, N::kBoardIcon13}, std::pair{19, N::kBoardIcon19}})
+        recipes.push_back({{std::string(name), {kValueIconSide, kValueIconSide}},
+                           [lines](int w, int) { return Art::DrawBoardIcon(w, BoardGeometry::For(lines)); }});
+}
+
 std::vector<Recipe> SmallRecipes() {
     namespace N = SpriteNames;
     std::vector<Recipe> recipes;
+    AddBoardIcons(recipes);
     AddStones(recipes, 19, N::kBlackStone19, N::kWhiteStone19);
     AddStones(recipes, 13, N::kBlackStone13, N::kWhiteStone13);
     AddStones(recipes, 9, N::kBlackStone9, N::kWhiteStone9);

@@ -31,7 +31,7 @@ class ScreenshotTest : public ::testing::Test {
     // The whole scene drawn into a 720 x 1280 canvas, kept under `name` when asked to.
     static Platform::RgbaImage Shoot(Lumo::Node& root, const std::string& name) {
         Platform::OffscreenCanvas canvas;
-        Platform::FontFace font(Platform::FindJapaneseFontFile());
+        Platform::FontFace font = Platform::OpenScreenFont();
         Platform::NodeRenderer renderer(canvas.Renderer(), font);
         renderer.DrawFrame(root, canvas.CanvasLetterbox(), {0, 0, 0, 1});
         Platform::RgbaImage shot = canvas.ReadCanvasPixels();

@@ -58,7 +58,7 @@ void InputDispatcher::Dispatch(std::span<const InputEvent> events) {
                 OnFingerUp(e.finger, e.canvas);
                 break;
             case InputEventType::PinchWheel:
-                OnWheel(e.wheel);
+                OnWheel(e.wheel, e.canvas);
                 break;
             case InputEventType::KeyDown:
                 OnKey(e.key, true);
@@ -80,6 +80,7 @@ void InputDispatcher::BeginFrame() {
     m_state.pinchIn = false;
     m_state.pinchOut = false;
     m_state.pinchEnded = false;
+    m_state.pinchByWheel = false;
     m_state.backKeyDown = false;
     m_state.keysWentDown.clear();
     m_state.keysWentUp.clear();
@@ -257,8 +258,11 @@ void InputDispatcher::EndPinch() {
     m_gestures.onPinchEnd.Raise();
 }
 
-void InputDispatcher::OnWheel(float amount) {
+void InputDispatcher::OnWheel(float amount, Vec2 canvas) {
     if (amount == 0) return;
+    // The wheel turns where the pointer is, which the pinch handlers aim at.
+    m_state.pointerPosition = CanvasToWorld(canvas);
+    m_state.pinchByWheel = true;
     const bool standalone = !m_pinching;
     if (standalone) {
         m_state.twoFingerStarted = true;

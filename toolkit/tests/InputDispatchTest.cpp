@@ -253,14 +253,19 @@ TEST_F(InputDispatchTest, TwoFingersMakeAPinchAndNoTap) {
 TEST_F(InputDispatchTest, WheelStandsInForAPinchOnDesktops) {
     int ended = 0;
     scene.Gestures().onPinchEnd.Connect([&] { ++ended; });
-    StepWith({InputEvent::Wheel(1)});
+    StepWith({InputEvent::Wheel(1, At(30, -40))});
     EXPECT_TRUE(scene.Input().twoFingerStarted);
     EXPECT_TRUE(scene.Input().pinchOut);
     EXPECT_TRUE(scene.Input().pinchEnded);
-    StepWith({InputEvent::Wheel(-1)});
+    EXPECT_TRUE(scene.Input().pinchByWheel);
+    EXPECT_EQ(scene.Input().pointerPosition, (Vec2{30, -40})) << "the wheel turns where the pointer is";
+    StepWith({InputEvent::Wheel(-1, At(-50, 10))});
     EXPECT_TRUE(scene.Input().pinchIn);
     EXPECT_FALSE(scene.Input().pinchOut);
+    EXPECT_EQ(scene.Input().pointerPosition, (Vec2{-50, 10}));
     EXPECT_EQ(ended, 2);
+    StepWith({});
+    EXPECT_FALSE(scene.Input().pinchByWheel);
 }
 
 TEST_F(InputDispatchTest, FingerTapCountsOnceLikeAClick) {

@@ -195,6 +195,13 @@ class Game:
         self._xdotool("mouseup", "1")
         time.sleep(settle)
 
+    def ctrl_wheel(self, x, y, notches):
+        """Moves to canvas (x, y) and turns the wheel there with Ctrl held: `notches` > 0 away
+        from the user (X button 4), < 0 toward (button 5). No button is pressed."""
+        self.move_to(x, y)
+        button = "4" if notches > 0 else "5"
+        self._xdotool("keydown", "ctrl", "click", "--repeat", str(abs(notches)), button, "keyup", "ctrl")
+
     def drag_to(self, start, end, steps=8, step_seconds=0.05):
         """With the button held, moves from canvas `start` to `end` in `steps` frames-apart steps."""
         for i in range(1, steps + 1):

@@ -1,17 +1,51 @@
-"""Reads labels off the screen without OCR: candidate texts are drawn with the font the game
-itself uses (fontconfig's answer for Japanese, at the label's pixel size) by ImageMagick, and the
-candidate whose ink matches the screen's ink best is the text shown. Numbers are read glyph by
-glyph against the ten digits drawn the same way."""
+"""Reads labels off the screen without OCR: candidate texts are drawn with the fonts the game
+itself uses (fontconfig's answer for Japanese, and Liberation Sans for digits, Latin letters and
+signs, at the label's pixel size) by ImageMagick, and the candidate whose ink matches the screen's
+ink best is the text shown. Numbers are read glyph by glyph against the ten digits drawn the same
+way."""
 
 import functools
+import re
 import subprocess
+
+
+def _fc_match(pattern):
+    return subprocess.run(["fc-match", "-f", "%{file}", pattern], capture_output=True, text=True,
+                          check=True, timeout=20).stdout.strip()
 
 
 @functools.lru_cache(maxsize=None)
 def font_file():
-    # The game asks fontconfig the same question (":lang=ja").
-    return subprocess.run(["fc-match", "-f", "%{file}", ":lang=ja"], capture_output=True, text=True,
-                          check=True, timeout=20).stdout.strip()
+    # The game asks fontconfig the same questions (":lang=ja", "Liberation Sans").
+    return _fc_match(":lang=ja")
+
+
+@functools.lru_cache(maxsize=None)
+def digit_font_file():
+    return _fc_match("Liberation Sans")
+
+
+def runs(text):
+    """The game's split of a line into runs of one font: (text, font file) pairs. Printable ASCII
+    goes to the digit font, the rest to the Japanese one; a space stays with the run before it."""
+    parts = []
+    for c in text:
+        digit = parts[-1][1] if c == " " and parts else "!" <= c <= "~"
+        if parts and parts[-1][1] == digit:
+            parts[-1][0] += c
+        else:
+            parts.append([c, digit])
+    return [(part, digit_font_file() if digit else font_file()) for part, digit in parts]
+
+
+@functools.lru_cache(maxsize=None)
+def _metrics(text, font, pixel_size):
+    """ImageMagick's advance width and ascent of `text` in `font`, in pixels."""
+    log = subprocess.run(["convert", "-debug", "annotate", "-density", "72", "-font", font, "-pointsize",
+                          str(pixel_size), "label:" + text, "null:"], capture_output=True, text=True,
+                         check=True, timeout=20).stderr
+    found = re.search(r"ascent: ([-\d.]+);.*origin: ([-\d.]+),", log)
+    return float(found.group(2)), float(found.group(1))
 
 
 class Ink:
@@ -61,12 +95,31 @@ def screen_ink(image, box):
     return Ink(region.width, region.height, [d / strongest for d in distances])
 
 
+def _drawing(text, pixel_size, font):
+    """The ImageMagick arguments that draw `text` as the game does (or all in `font`): one font
+    alone as a label, or its runs side by side on one baseline."""
+    parts = [(text, font)] if font else runs(text)
+    if len(parts) == 1:
+        return ["-background", "white", "-fill", "black", "-font", parts[0][1], "-density", "72",
+                "-pointsize", str(pixel_size), "label:" + text]
+    metrics = [_metrics(part, font, pixel_size) for part, font in parts]
+    baseline = max(ascent for _, ascent in metrics)
+    width, height = int(sum(advance for advance, _ in metrics)) + pixel_size, int(baseline + pixel_size)
+    arguments = ["-size", f"{width}x{height}", "xc:white", "-fill", "black", "-density", "72",
+                 "-pointsize", str(pixel_size)]
+    x = 0.0
+    for (part, font), (advance, _) in zip(parts, metrics):
+        arguments += ["-font", font, "-annotate", f"+{x:g}+{baseline:g}", part]
+        x += advance
+    return arguments
+
+
 @functools.lru_cache(maxsize=None)
-def drawn_ink(text, pixel_size):
-    """`text` drawn black on white at `pixel_size` pixels to the em, as ink."""
-    pgm = subprocess.run(["convert", "-background", "white", "-fill", "black", "-font", font_file(),
-                          "-density", "72", "-pointsize", str(pixel_size), "label:" + text, "-depth", "8",
-                          "pgm:-"], capture_output=True, check=True, timeout=20).stdout
+def drawn_ink(text, pixel_size, font=None):
+    """`text` drawn black on white at `pixel_size` pixels to the em, as ink: in the game's fonts,
+    or all in the font file `font`."""
+    pgm = subprocess.run(["convert", *_drawing(text, pixel_size, font), "-depth", "8", "pgm:-"],
+                         capture_output=True, check=True, timeout=20).stdout
     fields, pos = [], 0
     while len(fields) < 4:
         end = pos

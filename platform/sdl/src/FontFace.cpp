@@ -1,7 +1,7 @@
 #include "platform/sdl/FontFace.h"
 
-#include "platform/sdl/SdlError.h"
 #include "platform/sdl/SdlSurface.h"
+#include "platform/sdl/TextRuns.h"
 
 #include <SDL_ttf.h>
 
@@ -9,8 +9,6 @@
 
 namespace Platform {
 namespace {
-
-constexpr int kProbeSize = 32;
 
 int WrappedAlignOf(TextAlign align) {
     switch (align) {
@@ -26,26 +24,35 @@ int WrappedAlignOf(TextAlign align) {
 
 }  // namespace
 
-FontFace::FontFace(std::string path) : m_path(std::move(path)) {
-    AtSize(kProbeSize);  // fail now, not at the first label
+FontFace::FontFace(std::string path, std::string frontPath) : m_main(std::move(path)) {
+    if (!frontPath.empty()) m_front = std::make_unique<FontFile>(std::move(frontPath));
 }
 
-FontFace::~FontFace() {
-    for (auto& [size, font] : m_sizes) TTF_CloseFont(font);
+FontFace::~FontFace() = default;
+
+bool FontFace::InFront(char32_t codePoint) {
+    return m_front && IsPrintableAscii(codePoint) && m_front->HasGlyph(codePoint);
 }
 
-TTF_Font* FontFace::AtSize(int pixelSize) {
-    pixelSize = std::max(pixelSize, 1);
-    if (auto found = m_sizes.find(pixelSize); found != m_sizes.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(m_path.c_str(), pixelSize);
-    if (font == nullptr) throw PlatformError(SdlFailure("Cannot open the font " + m_path));
-    m_sizes.emplace(pixelSize, font);
-    return font;
+bool FontFace::UsesFront(std::string_view utf8) {
+    return std::any_of(utf8.begin(), utf8.end(),
+                       [this](char c) { return InFront(static_cast<unsigned char>(c)); });
 }
 
+MixedTextLayout FontFace::LayOutMixed(std::string_view utf8, int pixelSize) {
+    return MixedTextLayout(utf8, pixelSize, m_main, *m_front,
+                           [this](char c) { return InFront(static_cast<unsigned char>(c)); });
+}
+
+const std::string& FontFace::FileFor(char32_t codePoint) {
+    return InFront(codePoint) ? m_front->Path() : m_main.Path();
+}
+
+// Text the main face draws alone goes to SDL_ttf whole, as it always has.
 RgbaImage FontFace::Render(std::string_view utf8, int pixelSize, TextAlign align) {
     if (utf8.empty()) return {};
-    TTF_Font* font = AtSize(pixelSize);
+    if (UsesFront(utf8)) return LayOutMixed(utf8, pixelSize).Render(align);
+    TTF_Font* font = m_main.AtSize(pixelSize);
     TTF_SetFontWrappedAlign(font, WrappedAlignOf(align));
     const std::string text(utf8);
     SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
@@ -56,13 +63,14 @@ RgbaImage FontFace::Render(std::string_view utf8, int pixelSize, TextAlign align
 TextSize FontFace::Measure(std::string_view utf8, int pixelSize) {
     TextSize size;
     if (utf8.empty()) return size;
+    if (UsesFront(utf8)) return LayOutMixed(utf8, pixelSize).Size();
     const std::string text(utf8);
-    TTF_SizeUTF8(AtSize(pixelSize), text.c_str(), &size.width, &size.height);
+    TTF_SizeUTF8(m_main.AtSize(pixelSize), text.c_str(), &size.width, &size.height);
     return size;
 }
 
 bool FontFace::HasGlyph(char32_t codePoint) {
-    return TTF_GlyphIsProvided32(AtSize(kProbeSize), static_cast<Uint32>(codePoint)) != 0;
+    return m_main.HasGlyph(codePoint) || (m_front && m_front->HasGlyph(codePoint));
 }
 
 }  // namespace Platform

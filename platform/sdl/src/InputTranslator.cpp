@@ -88,12 +88,15 @@ void InputTranslator::TranslateKey(const SDL_KeyboardEvent& key, Lumo::InputEven
     out.push_back(InputEvent::KeyEvent(down ? InputEventType::KeyDown : InputEventType::KeyUp, mapped));
 }
 
-void InputTranslator::TranslateWheel(const SDL_MouseWheelEvent& wheel, Lumo::InputEvents& out) const {
+void InputTranslator::TranslateWheel(const SDL_MouseWheelEvent& wheel, const PointerMapping& mapping,
+                                     Lumo::InputEvents& out) const {
     const bool ctrl = m_bCtrlHeld || (SDL_GetModState() & KMOD_CTRL) != 0;
     if (wheel.which == SDL_TOUCH_MOUSEID || !ctrl) return;
     float amount = wheel.preciseY != 0 ? wheel.preciseY : static_cast<float>(wheel.y);
     if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = -amount;
-    if (amount != 0) out.push_back(InputEvent::Wheel(amount));
+    if (amount != 0)
+        out.push_back(InputEvent::Wheel(amount, mapping.FromWindowPoints(static_cast<float>(wheel.mouseX),
+                                                                         static_cast<float>(wheel.mouseY))));
 }
 
 void InputTranslator::Translate(const SDL_Event& event, const PointerMapping& mapping,
@@ -116,7 +119,7 @@ void InputTranslator::Translate(const SDL_Event& event, const PointerMapping& ma
             TranslateFinger(event.tfinger, mapping, out);
             break;
         case SDL_MOUSEWHEEL:
-            TranslateWheel(event.wheel, out);
+            TranslateWheel(event.wheel, mapping, out);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

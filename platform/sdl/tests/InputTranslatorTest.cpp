@@ -71,10 +71,12 @@ class InputThroughSdl : public ::testing::Test {
         e.key.keysym.sym = key;
         Push(e);
     }
-    static void Wheel(int y) {
+    static void Wheel(int y, int mouseX = 0, int mouseY = 0) {
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
         e.wheel.y = y;
+        e.wheel.mouseX = mouseX;
+        e.wheel.mouseY = mouseY;
         e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         Push(e);
     }
@@ -203,8 +205,11 @@ TEST_F(InputThroughSdl, CtrlWheelPinchesOnTheDesktopAndPlainWheelDoesNot) {
     Wheel(1);
     EXPECT_FALSE(Frame().pinchOut) << "scrolling alone is not a pinch";
     Key(SDL_KEYDOWN, SDLK_LCTRL);
-    Wheel(1);
-    EXPECT_TRUE(Frame().pinchOut);
+    Wheel(1, 200, 300);
+    const Lumo::InputState& spread = Frame();
+    EXPECT_TRUE(spread.pinchOut);
+    EXPECT_EQ(spread.pointerPosition, Lumo::CanvasToWorld({200, 300}))
+        << "where the pointer turned the wheel";
     Wheel(-2);
     const Lumo::InputState& state = Frame();
     EXPECT_TRUE(state.pinchIn);

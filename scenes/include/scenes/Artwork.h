@@ -14,6 +14,10 @@ namespace SpriteNames {
 inline constexpr std::string_view kBoard9 = "board9";
 inline constexpr std::string_view kBoard13 = "board13";
 inline constexpr std::string_view kBoard19 = "board19";
+// The boards as the small pictures of the rules screen's board row, kValueIconSide wide.
+inline constexpr std::string_view kBoardIcon9 = "board9_icon";
+inline constexpr std::string_view kBoardIcon13 = "board13_icon";
+inline constexpr std::string_view kBoardIcon19 = "board19_icon";
 inline constexpr std::string_view kBlackStone19 = "bstone19_640";
 inline constexpr std::string_view kWhiteStone19 = "wstone19_640";
 inline constexpr std::string_view kBlackStone13 = "bstone13_640";
@@ -34,6 +38,9 @@ inline constexpr int kBusyFrames = 9;
 // "busy_01" to "busy_09".
 std::string BusyFrame(int index);
 }  // namespace SpriteNames
+
+// The side, in canvas units, of the pictures beside the values of the setting rows.
+inline constexpr float kValueIconSide = 56;
 
 // The stone sprite of a board size (9, 13 or 19; others get the 19-line one).
 std::string_view StoneSprite(int lines, bool black);

@@ -26,9 +26,9 @@ std::vector<ValuePicture> TurnPictures() {
 }
 
 std::vector<ValuePicture> BoardPictures() {
-    return {{"9路盤", std::string(SpriteNames::kBoard9)},
-            {"13路盤", std::string(SpriteNames::kBoard13)},
-            {"19路盤", std::string(SpriteNames::kBoard19)}};
+    return {{"9路盤", std::string(SpriteNames::kBoardIcon9)},
+            {"13路盤", std::string(SpriteNames::kBoardIcon13)},
+            {"19路盤", std::string(SpriteNames::kBoardIcon19)}};
 }
 
 // Even, then 2 to 9 stones.

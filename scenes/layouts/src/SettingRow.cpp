@@ -3,6 +3,7 @@
 #include "Lumo/Button.h"
 #include "Lumo/Collider.h"
 #include "Lumo/Image.h"
+#include "scenes/Artwork.h"
 
 namespace Scenes::Ui {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kValueFontSize = 40;
 constexpr float kCaptionedFontSize = 34;
 constexpr float kCaptionFontSize = 19;
 constexpr Lumo::Color kCaptionColor{0.42f, 0.36f, 0.30f, 1};
-constexpr float kIconSize = 56;
+constexpr float kIconSize = kValueIconSide;
 constexpr float kIconGap = 14;
 constexpr float kControlsY = -16;
 constexpr float kArrowX = 244;

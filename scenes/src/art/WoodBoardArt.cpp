@@ -11,6 +11,7 @@ const Rgb kWoodLight = FromBytes(232, 188, 116);
 const Rgb kWoodGrain = FromBytes(190, 132, 66);
 const Rgb kInk = FromBytes(34, 24, 14);
 constexpr float kInkAlpha = 0.9f;
+constexpr float kIconInkAlpha = 0.7f;  // lines a pixel apart would turn a small board black
 
 // How dark the grain is at (u, v), both 0..1 across the board: thin growth
 // lines running down the board, gently wavering, over faint fibres.
@@ -46,6 +47,10 @@ void DrawLine(Canvas& canvas, float x0, float y0, float x1, float y1, float half
                     const float d = std::max(std::abs(x - cx) - hw, std::abs(y - cy) - hh);
                     return Paint(kInk, kInkAlpha * EdgeCoverage(d));
                 });
+}
+
+void DrawIconStar(Canvas& icon, int x, int y) {
+    icon.Fill(x - 1, y - 1, x + 2, y + 2, [](float, float) { return Paint(kInk, kIconInkAlpha); });
 }
 
 }  // namespace
@@ -87,6 +92,29 @@ Lumo::TexturePtr DrawBoard(const Canvas& wood, const BoardGeometry& geometry) {
                    });
     }
     return board.ToTexture();
+}
+
+Lumo::TexturePtr DrawBoardIcon(int sidePixels, const BoardGeometry& geometry) {
+    constexpr float kLeastSpacing = 2;  // a pixel of wood between two lines
+    constexpr float kStarSpacing = 5;   // closer lines leave no room for a star point
+    Canvas icon = DrawWood(sidePixels);
+    const int gaps = geometry.lines - 1;
+    const float margin = geometry.margin / kBoardSide * sidePixels;
+    const float spacing = std::max(kLeastSpacing, (sidePixels - 2 * margin) / gaps);
+    const float first = (sidePixels - spacing * gaps) / 2;
+    // Each line on the pixel its place on the board falls in.
+    const auto at = [&](int index) { return static_cast<int>(first + index * spacing); };
+    const auto ink = [](float, float) { return Paint(kInk, kIconInkAlpha); };
+    for (int i = 0; i <= gaps; ++i) {
+        icon.Fill(at(i), at(0), at(i) + 1, at(gaps) + 1, ink);
+        icon.Fill(at(0), at(i), at(gaps) + 1, at(i) + 1, ink);
+    }
+    if (spacing >= kStarSpacing)
+        for (BoardGeometry::Point star : geometry.StarPoints()) DrawIconStar(icon, at(star.x), at(star.y));
+    Lumo::TexturePtr texture = icon.ToTexture();
+    // Shown at its own size, where filtering would only blur each line over two pixels.
+    texture->SetPointFilter(true);
+    return texture;
 }
 
 }  // namespace Scenes::Art

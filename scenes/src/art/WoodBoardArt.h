@@ -12,4 +12,8 @@ Canvas DrawWood(int sidePixels);
 // Lines and star points of `geometry` painted over a copy of `wood`.
 Lumo::TexturePtr DrawBoard(const Canvas& wood, const BoardGeometry& geometry);
 
+// A board of `lines` lines as a picture `sidePixels` wide, to be shown pixel for pixel: every line
+// one pixel wide on a whole pixel and the lines evenly spaced, so that none merges with the next.
+Lumo::TexturePtr DrawBoardIcon(int sidePixels, const BoardGeometry& geometry);
+
 }  // namespace Scenes::Art

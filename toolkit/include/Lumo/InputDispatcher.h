@@ -44,7 +44,7 @@ class InputDispatcher {
     void OnFingerDown(std::int64_t finger, Vec2 canvas);
     void OnFingerMove(std::int64_t finger, Vec2 canvas);
     void OnFingerUp(std::int64_t finger, Vec2 canvas);
-    void OnWheel(float amount);
+    void OnWheel(float amount, Vec2 canvas);
     void OnKey(Key key, bool down);
     void StartPinch();
     void TrackPinch();

@@ -53,7 +53,7 @@ enum class InputEventType : std::uint8_t {
     FingerDown,   // a finger touched; `finger` tells fingers apart
     FingerMove,
     FingerUp,
-    PinchWheel,  // desktop stand-in for a pinch (Ctrl + wheel): wheel > 0 spreads, < 0 closes
+    PinchWheel,  // desktop stand-in for a pinch (Ctrl + wheel) at `canvas`: wheel > 0 spreads, < 0 closes
     KeyDown,     // first press only (no auto-repeat)
     KeyUp,
 };
@@ -64,7 +64,7 @@ enum class InputEventType : std::uint8_t {
 // two fingers are down they make a pinch instead.
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
-    Vec2 canvas{};            // Pointer*/Finger*: position in canvas coordinates (Canvas.h)
+    Vec2 canvas{};            // Pointer*/Finger*/PinchWheel: position in canvas coordinates (Canvas.h)
     std::int64_t finger = 0;  // Finger*: the platform's finger id
     float wheel = 0;          // PinchWheel
     Key key = Key::Unknown;   // KeyDown/KeyUp
@@ -82,10 +82,11 @@ struct InputEvent {
         e.canvas = canvasPos;
         return e;
     }
-    static InputEvent Wheel(float amount) {
+    static InputEvent Wheel(float amount, Vec2 canvasPos) {
         InputEvent e;
         e.type = InputEventType::PinchWheel;
         e.wheel = amount;
+        e.canvas = canvasPos;
         return e;
     }
     static InputEvent KeyEvent(InputEventType t, Key k) {

@@ -40,6 +40,7 @@ struct InputState {
     bool pinchIn = false;   // fingers closed (zoom back)
     bool pinchOut = false;  // fingers spread (zoom in)
     bool pinchEnded = false;
+    bool pinchByWheel = false;  // this frame's pinch is a Ctrl + wheel turned at pointerPosition
 
     // Keys.
     bool backKeyDown = false;  // Escape or the device back key went down this frame

@@ -1,32 +1,30 @@
 #pragma once
 
+#include "platform/sdl/FontFile.h"
+#include "platform/sdl/MixedTextLayout.h"
 #include "platform/sdl/RgbaImage.h"
+#include "platform/sdl/TextMetrics.h"
 
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
-struct _TTF_Font;
-
 namespace Platform {
 
-enum class TextAlign { Left, Center, Right };
-
-struct TextSize {
-    int width = 0;
-    int height = 0;
-};
-
-// One font file, opened lazily at each pixel size asked for. Needs SdlRuntime.
+// The face texts are drawn in: a main font file and, optionally, a front one that draws the
+// printable ASCII characters it has (digits, Latin letters, signs) in place of the main one.
+// Needs SdlRuntime.
 class FontFace {
   public:
-    // Throws PlatformError when the file cannot be opened as a font.
-    explicit FontFace(std::string path);
+    // Throws PlatformError when a file cannot be opened as a font.
+    explicit FontFace(std::string path, std::string frontPath = {});
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const { return m_main.Path(); }
+    // The file that draws `codePoint`.
+    const std::string& FileFor(char32_t codePoint);
 
     // White glyphs whose alpha is their coverage, so any colour can be applied
     // as a tint; "\n" starts a new line, lines aligned by `align`. Empty text
@@ -36,10 +34,12 @@ class FontFace {
     bool HasGlyph(char32_t codePoint);
 
   private:
-    _TTF_Font* AtSize(int pixelSize);
+    bool InFront(char32_t codePoint);
+    bool UsesFront(std::string_view utf8);
+    MixedTextLayout LayOutMixed(std::string_view utf8, int pixelSize);
 
-    std::string m_path;
-    std::map<int, _TTF_Font*> m_sizes;
+    FontFile m_main;
+    std::unique_ptr<FontFile> m_front;
 };
 
 }  // namespace Platform

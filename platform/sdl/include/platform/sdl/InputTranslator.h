@@ -52,7 +52,8 @@ class InputTranslator {
 
   private:
     void TranslateKey(const SDL_KeyboardEvent& key, Lumo::InputEvents& out);
-    void TranslateWheel(const SDL_MouseWheelEvent& wheel, Lumo::InputEvents& out) const;
+    void TranslateWheel(const SDL_MouseWheelEvent& wheel, const PointerMapping& mapping,
+                        Lumo::InputEvents& out) const;
 
     void TranslateWindow(const SDL_WindowEvent& window);
 
