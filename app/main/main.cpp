@@ -110,6 +110,10 @@ void ReturnLargeBlocksToTheSystem() {
 
 int main(int argc, char** argv) {
     ReturnLargeBlocksToTheSystem();
+    // The software renderer draws into the window's own surface; showing that surface through an
+    // OpenGL texture would load a whole GL driver (some 90 MB resident) to copy one picture. The
+    // accelerated renderers never use that surface. A value set outside still wins.
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     const auto parsed = app::ParseAppSettings({argv + 1, argv + argc}, app::ProcessEnvironment);
     if (parsed.helpRequested) {
         std::cout << app::UsageText();
