@@ -216,11 +216,13 @@ void SimpleZipDownloader::OnListFetched() {
     const auto version = ParsePackVersion(list->versionText);
     // The shipped pack is only ever installed where none stands, whatever its list's version.
     const bool bundled = m_source == Source::Bundled;
-    const bool refusedBefore = version && version == RefusedVersion();
-    if (!bundled && refusedBefore && m_nResVersion < *version) {
+    const bool newer = version && m_nResVersion < *version;
+    // A version refused for its pictures stays refused: it is not downloaded again at every start.
+    const bool refusedBefore = !bundled && newer && version == RefusedVersion();
+    if (refusedBefore) {
         m_log.Log("the character pack of version " + std::to_string(*version) +
                   " was refused at an earlier start, not downloaded again: " + list->archiveUrl);
-    } else if (bundled || (version && m_nResVersion < *version)) {
+    } else if (bundled || newer) {
         const auto archiveUrl = ResolveArchiveAddress(ListAddress(), list->archiveUrl);
         if (!archiveUrl) {
             FallBackToInstalledPack("the character list's archive address is not allowed: " +
@@ -232,8 +234,7 @@ void SimpleZipDownloader::OnListFetched() {
         zip_url = *archiveUrl;
         GalleryNewImagesDownload();
         return;
-    }
-    if (!refusedBefore) {
+    } else {
         m_log.Log("same zip URL: " + list->archiveUrl);
     }
     if (!InstallBundledPackInstead()) {
