@@ -23,6 +23,7 @@ void Show(Lumo::Image* image, Lumo::TexturePtr texture) {
 template <typename PunchAll>
 void ShowPunchedCover(const GalleryLayers& layers, const CharacterPictures& pictures, PunchAll punchAll) {
     Show(layers.picture, layers.transTexture);
+    // The previous copy goes before the cover is decoded: two copies never stand at once.
     Show(layers.cover, layers.transTexture);
     const Lumo::TexturePtr cover = pictures.cover();
     Show(layers.cover, cover);
