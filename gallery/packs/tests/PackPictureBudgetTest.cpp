@@ -59,6 +59,22 @@ TEST_F(PackPictureBudgetTest, PackOfHugePicturesIsRefusedOnceAndTheInstalledPack
     ExpectInstalled(*StartGame(PublishPack(3, {1, 2})), 2, 3);
 }
 
+// A pack installed before its pictures were checked: the ones too large are never decoded.
+TEST_F(PackPictureBudgetTest, InstalledPictureLargerThanItsRuleLeavesAnEmptyEntry) {
+    const std::string list = PublishPack(1, {1, 2});
+    StartGame(list);
+    for (const char* file : {"gallery_button_01.png", "gallery-details_character_02.png"}) {
+        WriteFile(PackFolder() / "cha002" / file, HugePng());
+    }
+    const auto start = StartGame(list);
+    EXPECT_EQ(start->log.errors.size(), 2u);
+    ASSERT_EQ(start->loader->galImgGalleryBtns.size(), 2u);
+    EXPECT_TRUE(start->loader->galImgGalleryBtns[0]);
+    EXPECT_FALSE(start->loader->galImgGalleryBtns[1]);
+    EXPECT_TRUE(start->loader->PictureOf(kOrdinaryPicture, 0));
+    EXPECT_FALSE(start->loader->PictureOf(kOrdinaryPicture, 1));
+}
+
 // The test pack's pictures are 3 x 2 (24 bytes decoded): a character keeps four resident, and
 // its screen holds four (the cover twice, with its working copy), so three characters need 384.
 TEST_F(PackPictureBudgetTest, PackIsRefusedWholeWhenItsPicturesWouldTakeMoreThanTheBudget) {
