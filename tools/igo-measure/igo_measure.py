@@ -100,12 +100,29 @@ def idle_share(game, seconds):
     return (cpu_seconds(pid) - start_cpu) / (time.monotonic() - start)
 
 
+class PromptGame(Game):
+    """A game whose window is looked for every 10 ms (not every 0.2 s), so that the start-up time
+    is not rounded up to the next look."""
+
+    def _find_window(self, timeout=30):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise RuntimeError("the game ended at start-up; see " + self.log.name)
+            ids = self._xdotool("search", "--class", "igo").split()
+            size = self._window_size(ids[0]) if ids else None
+            if size:
+                return ids[0], size
+            time.sleep(0.01)
+        raise RuntimeError("no game window appeared")
+
+
 class TimedSession(Session):
     """A session whose start also times the launch up to the first picture of the title screen."""
 
     def start(self, data_dir=None):
         launched = time.monotonic()
-        self.game = Game(self.igo, self.display, data_dir=data_dir, wrapper=self.wrapper)
+        self.game = PromptGame(self.igo, self.display, data_dir=data_dir, wrapper=self.wrapper)
         self.data_dir = self.game.data_dir
         self.game.wait_for(screens.title_shown, "the title screen", timeout=60, poll=0.01)
         self.startup_seconds = time.monotonic() - launched
