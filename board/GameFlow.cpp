@@ -51,6 +51,7 @@ void GamePanelManager::OnBecameInactive() {
     UnsubscribeEvent();
     // No search outlives the screen's visit (nor the scene at shutdown).
     ShutdownSearch();
+    m_gallery.ReleasePictures(m_galleryOverlay.Layers());
 }
 
 // ---- entering the screen ----------------------------------------------------------------------

@@ -5,6 +5,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "AppSettings.h"
 #include "GameApp.h"
@@ -58,7 +63,10 @@ int Run(const app::AppSettings& settings) {
     auto target = MakeTarget(settings);
     Platform::FontFace font = Platform::OpenScreenFont();
     const float pixelsPerUnit = target->CanvasLetterbox().scale;
-    Scenes::RegisterArtwork(Lumo::SpriteRegistry::Shared(), pixelsPerUnit);
+    // Drawn beside the rest of the start-up (the engine, the screens, the pack): only the frame
+    // loop reads the sprites, and it runs once they are all there.
+    std::jthread artwork(
+        [pixelsPerUnit] { Scenes::RegisterArtwork(Lumo::SpriteRegistry::Shared(), pixelsPerUnit); });
 
     Lumo::SteadyClock clock;
     Lumo::Scene scene(clock);
@@ -73,6 +81,7 @@ int Run(const app::AppSettings& settings) {
 
     app::GameApp game(scene, settings, device, stoneSound, *resources);
     if (!game.Start()) return 1;
+    artwork.join();
     loop.SetFileDropHandler([&game](const std::string& path) { game.OpenDroppedFile(path); });
 
     if (settings.screenshotPath.empty()) {
@@ -89,9 +98,22 @@ int Run(const app::AppSettings& settings) {
     return 0;
 }
 
+// A large picture freed when its screen is left goes back to the system at once: without a fixed
+// threshold the allocator keeps such blocks in its heap after the first one is freed.
+void ReturnLargeBlocksToTheSystem() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    ReturnLargeBlocksToTheSystem();
+    // The software renderer draws into the window's own surface; showing that surface through an
+    // OpenGL texture would load a whole GL driver (some 90 MB resident) to copy one picture. The
+    // accelerated renderers never use that surface. A value set outside still wins.
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     const auto parsed = app::ParseAppSettings({argv + 1, argv + argc}, app::ProcessEnvironment);
     if (parsed.helpRequested) {
         std::cout << app::UsageText();

@@ -40,6 +40,8 @@ class GalleryProgress {
     // Merges this game's cells into the record of the chosen character, saves it and shows the
     // cover from the whole record. False when the record could not be saved.
     virtual bool RecordGameAndShow(const GalleryOverlay& overlay, const GalleryTerritory& territory) = 0;
+    // The board is left: the overlay lets go of the large pictures it shows.
+    virtual void ReleasePictures(const GalleryOverlay& overlay) = 0;
 
     // The record operations of one slot, and the uncover mask the last call built.
     virtual bool SaveGalleryData(int slot, int boardSize, const game::BoardArray& cells) = 0;

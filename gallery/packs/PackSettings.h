@@ -38,5 +38,8 @@ struct PackSettings {
     long maxRedirects = 3;
     std::size_t maxListBytes = 64u << 10;
     std::size_t maxArchiveBytes = 256u << 20;
+    // The most memory the pictures of a pack may take decoded (PackPictureCheck.h); a pack that
+    // needs more is refused whole.
+    std::size_t pictureBudgetBytes = 300u << 20;
     igo::archive::ExtractLimits extractLimits{kMaxPackEntries, kMaxPackFileBytes, 256u << 20};
 };

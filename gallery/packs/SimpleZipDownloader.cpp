@@ -3,6 +3,7 @@
 #include "PackAddress.h"
 #include "PackFolders.h"
 #include "PackList.h"
+#include "PackPictureCheck.h"
 #include "PictureLoader.h"
 #include "RelativeAddress.h"
 
@@ -16,6 +17,8 @@ constexpr const char* KEY_CHA_TOTAL_NUM = "KMRB_01_galChaTotalNum";
 constexpr const char* KEY_ZIP_URL = "KMRB_01_zip_url";
 constexpr const char* KEY_INIT_DOWNLOADED = "KMRB_01_initDownloaded";
 constexpr const char* KEY_RES_VERSION = "KMRB_01_RES_VERSION";
+// The version of the last pack refused for its pictures: a list naming it again downloads nothing.
+constexpr const char* KEY_REFUSED_VERSION = "KMRB_01_REFUSED_VERSION";
 
 }  // namespace
 
@@ -213,7 +216,13 @@ void SimpleZipDownloader::OnListFetched() {
     const auto version = ParsePackVersion(list->versionText);
     // The shipped pack is only ever installed where none stands, whatever its list's version.
     const bool bundled = m_source == Source::Bundled;
-    if (bundled || (version && m_nResVersion < *version)) {
+    const bool newer = version && m_nResVersion < *version;
+    // A version refused for its pictures stays refused: it is not downloaded again at every start.
+    const bool refusedBefore = !bundled && newer && version == RefusedVersion();
+    if (refusedBefore) {
+        m_log.Log("the character pack of version " + std::to_string(*version) +
+                  " was refused at an earlier start, not downloaded again: " + list->archiveUrl);
+    } else if (bundled || newer) {
         const auto archiveUrl = ResolveArchiveAddress(ListAddress(), list->archiveUrl);
         if (!archiveUrl) {
             FallBackToInstalledPack("the character list's archive address is not allowed: " +
@@ -225,8 +234,9 @@ void SimpleZipDownloader::OnListFetched() {
         zip_url = *archiveUrl;
         GalleryNewImagesDownload();
         return;
+    } else {
+        m_log.Log("same zip URL: " + list->archiveUrl);
     }
-    m_log.Log("same zip URL: " + list->archiveUrl);
     if (!InstallBundledPackInstead()) {
         GoOnInNextFrame(Step::LoadPictures, LoadingStep::LoadingPictures);
     }
@@ -254,7 +264,7 @@ void SimpleZipDownloader::OnPackFetched() {
 // completely, and the pictures are loaded from whichever pack stands.
 void SimpleZipDownloader::InstallDownloadedPack() {
     const auto archive = std::move(m_archive);
-    if (!UnZip(archive->Body())) {
+    if (!UnZip(archive->Body()) || RefuseStagedPictures()) {
         m_swap.RemoveStaging();
         GoOnWithoutUpdate();
         return;
@@ -283,6 +293,36 @@ bool SimpleZipDownloader::UnZip(std::span<const std::uint8_t> data) {
     return result.ok;
 }
 
+bool SimpleZipDownloader::RefuseStagedPictures() {
+    const auto refusal =
+        RefusalOfPack(StagingFolder(), CountCharacterFolders(StagingFolder()), m_settings.pictureBudgetBytes);
+    if (!refusal) {
+        return false;
+    }
+    m_log.LogError("the character pack is refused: " + *refusal);
+    if (m_source == Source::Configured) {
+        RememberRefusedVersion();
+    }
+    return true;
+}
+
+std::optional<int> SimpleZipDownloader::RefusedVersion() const {
+    if (!m_preferences.HasKey(KEY_REFUSED_VERSION)) {
+        return std::nullopt;
+    }
+    return m_preferences.GetInt(KEY_REFUSED_VERSION, 0);
+}
+
+void SimpleZipDownloader::RememberRefusedVersion() {
+    igo::prefs::Preferences updated = m_preferences;
+    updated.SetInt(KEY_REFUSED_VERSION, m_nResVersion_Temp);
+    if (updated.Save()) {
+        m_preferences = std::move(updated);
+    } else {
+        m_log.LogError("cannot save the character pack preferences to " + m_preferences.File().string());
+    }
+}
+
 bool SimpleZipDownloader::InstallStagedPack() {
     std::string error;
     if (!m_swap.Begin(m_nResVersion_Temp, error) || !m_swap.MoveIn(error)) {
@@ -308,8 +348,8 @@ void SimpleZipDownloader::GetCharCount() {
     galChaTotalNum = CountCharacterFolders(PackFolder());
 }
 
-SimpleZipDownloader::PictureArray& SimpleZipDownloader::PictureArrayFor(std::size_t picture) {
-    std::array<PictureArray*, PICTURE_FILES.size()> arrays = {
+const SimpleZipDownloader::PictureArray& SimpleZipDownloader::PictureArrayFor(std::size_t picture) const {
+    const std::array<const PictureArray*, PICTURE_FILES.size()> arrays = {
         &galImgGalleryBtns, &galImgGalleryBtns2, &galImgDetail1, &galImgDetail2,
         &galImgDetail3,     &galImgDetail4,      &galImgNames,   &gameImgNames,
     };
@@ -323,24 +363,60 @@ fs::path SimpleZipDownloader::PicturePath(int character, std::size_t picture) co
 void SimpleZipDownloader::LoadCharacters() {
     if (initDownloaded != 0) {
         const int characters = std::max(galChaTotalNum, 0);
-        std::vector<fs::path> paths;
-        for (std::size_t picture = 0; picture < PICTURE_FILES.size(); ++picture) {
-            for (int i = 0; i < characters; ++i) {
-                paths.push_back(PicturePath(i, picture));
-            }
-        }
-        const std::vector<LoadedPicture> loaded = LoadPictureFiles(paths);
-        for (std::size_t picture = 0; picture < PICTURE_FILES.size(); ++picture) {
-            PictureArray array(static_cast<std::size_t>(characters));
-            for (std::size_t i = 0; i < array.size(); ++i) {
-                const std::size_t job = picture * array.size() + i;
-                ReportUnreadable(loaded[job], paths[job]);
-                array[i] = loaded[job].texture;
-            }
-            PictureArrayFor(picture) = std::move(array);
-        }
+        LoadResidentPictures(characters);
+        ListOnDemandPictures(characters);
     }
     m_loadingPanel.Hide();
+}
+
+void SimpleZipDownloader::LoadResidentPictures(int characters) {
+    std::vector<PictureFile> files;
+    for (std::size_t picture = 0; picture < PICTURE_FILES.size(); ++picture) {
+        if (PICTURE_RULES[picture].use != PictureUse::Resident) continue;
+        for (int i = 0; i < characters; ++i) {
+            files.push_back({PicturePath(i, picture), PICTURE_RULES[picture]});
+        }
+    }
+    const std::vector<LoadedPicture> loaded = LoadPictureFiles(files);
+    std::size_t job = 0;
+    for (std::size_t picture = 0; picture < PICTURE_FILES.size(); ++picture) {
+        PictureArray array;
+        if (PICTURE_RULES[picture].use == PictureUse::Resident) {
+            for (int i = 0; i < characters; ++i, ++job) {
+                ReportUnreadable(loaded[job], files[job].path);
+                array.push_back(loaded[job].texture);
+            }
+        }
+        PictureArrayFor(picture) = std::move(array);
+    }
+}
+
+// Only the headers are read here: a picture that could not show is known (and logged) at start.
+void SimpleZipDownloader::ListOnDemandPictures(int characters) {
+    for (std::size_t picture = 0; picture < PICTURE_FILES.size(); ++picture) {
+        const PictureRule& rule = PICTURE_RULES[picture];
+        std::vector<fs::path> files;
+        if (rule.use != PictureUse::Resident) {
+            for (int i = 0; i < characters; ++i) {
+                const fs::path path = PicturePath(i, picture);
+                const PictureHeader header = ReadPictureHeader(path);
+                ReportUnreadable({nullptr, header.present && !header.Fits(rule)}, path);
+                files.push_back(header.Fits(rule) ? path : fs::path());
+            }
+        }
+        m_onDemand[picture] = OnDemandPictures(std::move(files), rule);
+    }
+}
+
+Lumo::TexturePtr SimpleZipDownloader::PictureOf(std::size_t picture, int character) const {
+    const PictureArray& held = PictureArrayFor(picture);
+    if (character < 0) {
+        return nullptr;
+    }
+    if (static_cast<std::size_t>(character) < held.size() && held[static_cast<std::size_t>(character)]) {
+        return held[static_cast<std::size_t>(character)];
+    }
+    return m_onDemand[picture].Load(character);
 }
 
 void SimpleZipDownloader::ReportUnreadable(const LoadedPicture& picture, const fs::path& filePath) {
@@ -350,7 +426,8 @@ void SimpleZipDownloader::ReportUnreadable(const LoadedPicture& picture, const f
 }
 
 Lumo::TexturePtr SimpleZipDownloader::LoadPNG(const fs::path& filePath) {
-    const LoadedPicture picture = LoadPictureFile(filePath);
+    const LoadedPicture picture =
+        LoadPictureFile(filePath, {PictureUse::Resident, kGalleryPictureSide, kGalleryPictureSide});
     ReportUnreadable(picture, filePath);
     return picture.texture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoadingPanel.h"
+#include "OnDemandPictures.h"
 #include "PackFormat.h"
 #include "PackLog.h"
 #include "PackSettings.h"
@@ -16,15 +17,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct LoadedPicture;
 
 // The character pack loader. At start it fetches the list file, downloads and
-// unpacks a newer pack when the list names one, and loads every character's
-// pictures for the other screens, while the loading panel covers the screen.
+// unpacks a newer pack when the list names one, and loads the characters' small
+// pictures for the other screens, while the loading panel covers the screen;
+// the large ones are decoded when a screen shows them (OnDemandPictures). A pack
+// whose pictures are larger than the screens use, or would take more memory than
+// the picture budget, is refused whole and its version not downloaded again.
 // Nothing runs in the background: Update() is called once per frame and polls
 // the download; unpacking and picture loading each run within a frame of their
 // own, after the panel has said what comes. A new pack replaces the installed
@@ -78,9 +84,18 @@ class SimpleZipDownloader {
     void LoadCharacters();
     Lumo::TexturePtr LoadPNG(const std::filesystem::path& filePath);
 
+    // Picture `picture` (a place in PICTURE_FILES) of a character: the one its array holds
+    // decoded, else, for a large picture, the installed file decoded now (or still held by a
+    // screen); nullptr when there is none.
+    Lumo::TexturePtr PictureOf(std::size_t picture, int character) const;
+    // The installed files of an on-demand picture (empty for the resident ones).
+    const OnDemandPictures& OnDemand(std::size_t picture) const { return m_onDemand[picture]; }
+
     std::filesystem::path PackFolder() const { return m_swap.PackFolder(); }
     std::filesystem::path StagingFolder() const { return m_swap.StagingFolder(); }
 
+    // The pictures held decoded: the small ones of the installed pack, and any a preview or test
+    // draws itself. The large pictures of the installed pack stay on disk (OnDemand).
     PictureArray galImgGalleryBtns;
     PictureArray galImgGalleryBtns2;
     PictureArray galImgDetail1;
@@ -126,10 +141,21 @@ class SimpleZipDownloader {
     // Swaps the staged pack in and records it; on failure the installed pack
     // and the preferences stay as they were.
     bool InstallStagedPack();
-    PictureArray& PictureArrayFor(std::size_t picture);
+    const PictureArray& PictureArrayFor(std::size_t picture) const;
+    PictureArray& PictureArrayFor(std::size_t picture) {
+        return const_cast<PictureArray&>(std::as_const(*this).PictureArrayFor(picture));
+    }
+    // Unpacked pictures the game would not take: logged, and remembered so that this version
+    // is not downloaded again. True when refused.
+    bool RefuseStagedPictures();
+    std::optional<int> RefusedVersion() const;
+    void RememberRefusedVersion();
+    void LoadResidentPictures(int characters);
+    void ListOnDemandPictures(int characters);
     std::filesystem::path PicturePath(int character, std::size_t picture) const;
     void ReportUnreadable(const LoadedPicture& picture, const std::filesystem::path& filePath);
 
+    std::array<OnDemandPictures, PICTURE_FILES.size()> m_onDemand;
     PackSettings m_settings;
     igo::prefs::Preferences& m_preferences;
     LoadingPanel& m_loadingPanel;

@@ -23,9 +23,12 @@ void Show(Lumo::Image* image, Lumo::TexturePtr texture) {
 template <typename PunchAll>
 void ShowPunchedCover(const GalleryLayers& layers, const CharacterPictures& pictures, PunchAll punchAll) {
     Show(layers.picture, layers.transTexture);
-    Show(layers.cover, pictures.cover);
-    if (!pictures.cover) return;
-    CoverCopy copy(*pictures.cover, layers.transTexture);
+    // The previous copy goes before the cover is decoded: two copies never stand at once.
+    Show(layers.cover, layers.transTexture);
+    const Lumo::TexturePtr cover = pictures.cover();
+    Show(layers.cover, cover);
+    if (!cover) return;
+    CoverCopy copy(*cover, layers.transTexture);
     punchAll(copy);
     Show(layers.cover, copy.Apply());
 }
@@ -37,17 +40,27 @@ void ShowNameAndPercentage(const GalleryLayers& layers, const CharacterPictures&
 
 }  // namespace
 
+PictureSource Given(Lumo::TexturePtr texture) {
+    return [texture = std::move(texture)] { return texture; };
+}
+
 CharacterPictures PicturesOfCharacter(int character) {
     const SimpleZipDownloader* loader = SimpleZipDownloader::Me;
-    CharacterPictures pictures;
-    if (loader)
-        pictures = {PictureOf(loader->galImgDetail1, character), PictureOf(loader->galImgDetail2, character),
-                    PictureOf(loader->galImgDetail4, character), PictureOf(loader->galImgNames, character)};
-    if (!pictures.cover) pictures.cover = StandInCover();
-    if (!pictures.picture) pictures.picture = StandInPicture();
-    if (!pictures.completion) pictures.completion = StandInPicture();
-    if (!pictures.namePlate) pictures.namePlate = StandInNamePlate();
-    return pictures;
+    const auto source = [loader, character](std::size_t picture, const Lumo::TexturePtr& (*standIn)()) {
+        return [=]() -> Lumo::TexturePtr {
+            Lumo::TexturePtr texture =
+                loader && IsInstalledCharacter(character) ? loader->PictureOf(picture, character) : nullptr;
+            return texture ? texture : standIn();
+        };
+    };
+    Lumo::TexturePtr namePlate = loader ? PictureOf(loader->galImgNames, character) : nullptr;
+    return {source(kCoverPicture, StandInCover), source(kOrdinaryPicture, StandInPicture),
+            source(kCompletionPicture, StandInPicture), namePlate ? namePlate : StandInNamePlate()};
+}
+
+void ReleasePictures(const GalleryLayers& layers) {
+    Show(layers.picture, layers.transTexture);
+    Show(layers.cover, layers.transTexture);
 }
 
 int ShowBoardCells(const GalleryLayers& layers, const CharacterPictures& pictures, MaskTable& mask,
@@ -57,7 +70,7 @@ int ShowBoardCells(const GalleryLayers& layers, const CharacterPictures& picture
     ShowPunchedCover(layers, pictures, [&](CoverCopy& copy) { copy.PunchCells(boardSize, cells); });
     const int percentage = MaskPercentage(mask);
     ShowNameAndPercentage(layers, pictures, percentage);
-    Show(layers.picture, pictures.picture);
+    Show(layers.picture, pictures.picture());
     return percentage;
 }
 
@@ -70,7 +83,7 @@ int ShowSavedProgress(const GalleryLayers& layers, const CharacterPictures& pict
         for (int boardSize : kRecordBoardSizes) copy.PunchCells(boardSize, *record.CellsOf(boardSize));
     });
     ShowNameAndPercentage(layers, pictures, percentage);
-    Show(layers.picture, percentage == 100 ? pictures.completion : pictures.picture);
+    Show(layers.picture, percentage == 100 ? pictures.completion() : pictures.picture());
     return percentage;
 }
 

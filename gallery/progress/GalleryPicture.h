@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "GalleryMask.h"
 #include "GameGalleryData.h"
 #include "Lumo/Texture.h"
@@ -11,11 +13,17 @@ class Label;
 
 namespace gallery {
 
+// A large picture, decoded when it is asked for: a screen takes only those it shows, and what it
+// stops showing is freed.
+using PictureSource = std::function<Lumo::TexturePtr()>;
+// A source that always gives `texture`.
+PictureSource Given(Lumo::TexturePtr texture);
+
 // The pictures of one character.
 struct CharacterPictures {
-    Lumo::TexturePtr cover;       // opaque, laid over the picture
-    Lumo::TexturePtr picture;     // the ordinary picture
-    Lumo::TexturePtr completion;  // shown instead at 100 %
+    PictureSource cover;       // opaque, laid over the picture
+    PictureSource picture;     // the ordinary picture
+    PictureSource completion;  // shown instead at 100 %
     Lumo::TexturePtr namePlate;
 };
 
@@ -33,6 +41,9 @@ struct GalleryLayers {
     Lumo::Label* percentage = nullptr;
     Lumo::TexturePtr transTexture;  // clear; punched into the cover
 };
+
+// Shows the clear texture on both picture layers, so that the large pictures they held are freed.
+void ReleasePictures(const GalleryLayers& layers);
 
 // The share one board would uncover (the board's territory preview): the cover punched at the
 // set cells of an N x N board over the ordinary picture. Rebuilds `mask`; returns the percentage.

@@ -49,6 +49,10 @@ bool GamePanelGallery::RecordGameAndShow(const board::GalleryOverlay& overlay,
     return saved;
 }
 
+void GamePanelGallery::ReleasePictures(const board::GalleryOverlay& overlay) {
+    gallery::ReleasePictures(Layers(overlay));
+}
+
 bool GamePanelGallery::SaveGalleryData(int slot, int boardSize, const game::BoardArray& cells) {
     return gallery::SaveGalleryData(slot, boardSize, cells);
 }

@@ -16,6 +16,7 @@ class GamePanelGallery : public board::GalleryProgress {
     void ShowPreview(const board::GalleryOverlay& overlay, const board::GalleryTerritory& territory) override;
     bool RecordGameAndShow(const board::GalleryOverlay& overlay,
                            const board::GalleryTerritory& territory) override;
+    void ReleasePictures(const board::GalleryOverlay& overlay) override;
 
     bool SaveGalleryData(int slot, int boardSize, const game::BoardArray& cells) override;
     bool LoadGalleryData(int slot) override;

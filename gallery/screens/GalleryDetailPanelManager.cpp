@@ -54,8 +54,7 @@ void GalleryDetailPanelManager::showGallary() {
     if (const std::optional<int> slot = GallerySlotOf(SimpleZipDownloader::galSelChaNum))
         LoadGalleryData(*slot, galleryData);
     GalleryMaskTable = NewMaskTable();
-    const GalleryLayers layers{ChaImgObj, ChaImgMaskObj, nullptr, ChaPercentageObj, TransTexture};
-    const int percentage = ShowSavedProgress(layers, PicturesOfCharacter(SimpleZipDownloader::galSelChaNum),
+    const int percentage = ShowSavedProgress(Layers(), PicturesOfCharacter(SimpleZipDownloader::galSelChaNum),
                                              GalleryMaskTable, galleryData);
     NextBtn->SetActive(percentage == 100);
     isNext100 = false;
@@ -63,7 +62,7 @@ void GalleryDetailPanelManager::showGallary() {
 
 void GalleryDetailPanelManager::onClickNextBtn() {
     const CharacterPictures pictures = PicturesOfCharacter(SimpleZipDownloader::galSelChaNum);
-    ChaImgObj->SetTexture(isNext100 ? pictures.completion : pictures.picture);
+    ChaImgObj->SetTexture(isNext100 ? pictures.completion() : pictures.picture());
     isNext100 = !isNext100;
 }
 
@@ -76,6 +75,15 @@ Lumo::Routine GalleryDetailPanelManager::destoryWndAction(WND_LIST nextWnd, bool
     NextBtn->SetActive(false);
     isNext100 = false;
     co_await WndPanelManager::destoryWndAction(nextWnd, false);
+}
+
+void GalleryDetailPanelManager::OnBecameInactive() {
+    ReleasePictures(Layers());
+    WndPanelManager::OnBecameInactive();
+}
+
+GalleryLayers GalleryDetailPanelManager::Layers() const {
+    return {ChaImgObj, ChaImgMaskObj, nullptr, ChaPercentageObj, TransTexture};
 }
 
 void GalleryDetailPanelManager::OnUpdate(const Lumo::FrameTime&) {

@@ -2,6 +2,7 @@
 // The gallery detail screen: a character's picture as far as play has uncovered it.
 
 #include "GalleryMask.h"
+#include "GalleryPicture.h"
 #include "GameGalleryData.h"
 #include "Lumo/Texture.h"
 #include "WndPanelManager.h"
@@ -35,8 +36,11 @@ class GalleryDetailPanelManager : public app::WndPanelManager {
   protected:
     IgoGame::WND_LIST LeavingWndID() const override { return IgoGame::WND_LIST::WND_TITLE; }
     void OnUpdate(const Lumo::FrameTime& time) override;
+    // However the screen is left, the large pictures it showed are freed.
+    void OnBecameInactive() override;
 
     Lumo::Routine startWndAction() override;
+    GalleryLayers Layers() const;
     Lumo::Routine destoryWndAction(IgoGame::WND_LIST nextWnd, bool isBackReq) override;
 };
 

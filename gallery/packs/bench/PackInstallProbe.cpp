@@ -70,11 +70,11 @@ int Start(const fs::path& dataFolder, const std::string& listUrl) {
     }
     int pictures = 0;
     std::set<int> versions;
-    for (const auto* array : {&loader.galImgGalleryBtns, &loader.galImgDetail2, &loader.gameImgNames}) {
-        for (std::size_t i = 0; i < array->size(); ++i) {
-            if (const auto& texture = (*array)[i]) {
+    for (const std::size_t picture : {std::size_t{0}, kOrdinaryPicture, PICTURE_FILES.size() - 1}) {
+        for (int i = 0; i < SimpleZipDownloader::galChaTotalNum; ++i) {
+            if (const Lumo::TexturePtr texture = loader.PictureOf(picture, i)) {
                 const Lumo::Color32 first = texture->GetPixel(0, texture->Height() - 1);
-                pictures += static_cast<std::size_t>(first.r) == i + 1 ? 1 : 0;
+                pictures += first.r == i + 1 ? 1 : 0;
                 versions.insert(first.b);
             }
         }

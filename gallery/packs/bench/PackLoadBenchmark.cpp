@@ -54,7 +54,7 @@ bool RunStart(const fs::path& dataFolder) {
     while (loader.IsBusy()) {
         loader.Update(0);
     }
-    benchmark::DoNotOptimize(loader.galImgDetail2.data());
+    benchmark::DoNotOptimize(loader.galImgGalleryBtns.data());
     return panel.hides == 1 && log.lastError.empty() && SimpleZipDownloader::galChaTotalNum == 14;
 }
 

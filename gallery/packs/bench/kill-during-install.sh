@@ -4,14 +4,15 @@
 # sorts what that start shows: the whole of pack 1, the whole of pack 2, or
 # anything else (broken). Prints the figures; exits 1 when any run was broken.
 #   kill-during-install.sh <igo_pack_install_probe> [runs]
+# (Pictures 96 pixels square: within the size of every kind of picture, so neither pack is refused.)
 set -euo pipefail
 probe=$1
 runs=${2:-30}
 work=$(mktemp -d "${TMPDIR:-/tmp}/igo-kill-install-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-"$probe" make-pack "$work/server" 1 14 256
-"$probe" make-pack "$work/server" 2 10 256
+"$probe" make-pack "$work/server" 1 14 96
+"$probe" make-pack "$work/server" 2 10 96
 old="characters=14 pictures=42 versions=1 recorded=1"
 new="characters=10 pictures=30 versions=2 recorded=2"
 

@@ -235,9 +235,11 @@ TEST_P(OddPictureFileTest, LeavesAnEmptyEntry) {
         GameStart start(offline);
         start.loader->Start();
         RunUntilIdle(start);
-        const auto& pictures = start.loader->galImgDetail2;
-        return std::to_string(pictures.size()) + (pictures.at(0) ? " first" : "") +
-               (pictures.at(1) ? " second" : "") + (start.log.errors.size() == 2 ? " told" : "");
+        const auto& loader = *start.loader;
+        return std::to_string(loader.OnDemand(kOrdinaryPicture).size()) +
+               (loader.PictureOf(kOrdinaryPicture, 0) ? " first" : "") +
+               (loader.PictureOf(kOrdinaryPicture, 1) ? " second" : "") +
+               (start.log.errors.size() == 2 ? " told" : "");
     });
     ASSERT_TRUE(outcome.has_value()) << "the start hung or crashed";
     EXPECT_EQ(*outcome, "2 first told");

@@ -103,14 +103,15 @@ std::unique_ptr<GameStart> RunGameStart(const PackSettings& settings) {
 }
 
 void ExpectPictures(const SimpleZipDownloader& loader, int characters, int version) {
-    ASSERT_EQ(loader.galImgDetail2.size(), static_cast<size_t>(characters));
+    ASSERT_EQ(loader.OnDemand(kOrdinaryPicture).size(), static_cast<size_t>(characters));
     ASSERT_EQ(loader.gameImgNames.size(), static_cast<size_t>(characters));
     for (int i = 0; i < characters; ++i) {
         ASSERT_TRUE(loader.galImgGalleryBtns[i]);
-        ASSERT_TRUE(loader.galImgDetail2[i]);
+        const Lumo::TexturePtr picture = loader.PictureOf(kOrdinaryPicture, i);
+        ASSERT_TRUE(picture);
         ASSERT_TRUE(loader.gameImgNames[i]);
         EXPECT_EQ(loader.galImgGalleryBtns[i]->GetPixel(0, 0), PictureColour(i + 1, 0, version));
-        EXPECT_EQ(loader.galImgDetail2[i]->GetPixel(2, 1), PictureColour(i + 1, 3, version));
+        EXPECT_EQ(picture->GetPixel(2, 1), PictureColour(i + 1, 3, version));
         EXPECT_EQ(loader.gameImgNames[i]->GetPixel(1, 0), PictureColour(i + 1, 7, version));
     }
 }

@@ -8,6 +8,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr PictureRule kAnySize{PictureUse::Resident, 4096, 4096};
+
+std::vector<PictureFile> FilesOf(const std::vector<fs::path>& paths, const PictureRule& rule = kAnySize) {
+    std::vector<PictureFile> files;
+    for (const fs::path& path : paths) files.push_back({path, rule});
+    return files;
+}
+
 class PictureLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override { m_folder = MakeTemporaryFolder("igo-pictures-"); }
@@ -25,7 +33,7 @@ TEST_F(PictureLoaderTest, LoadsManyFilesInOrderOnWorkerThreads) {
     paths.insert(paths.begin() + 9, m_folder / "broken.png");
     WriteFile(paths[9], std::string("\x89PNG but not really"));
 
-    const std::vector<LoadedPicture> pictures = LoadPictureFiles(paths);
+    const std::vector<LoadedPicture> pictures = LoadPictureFiles(FilesOf(paths));
 
     ASSERT_EQ(pictures.size(), paths.size());
     int expected = 0;
@@ -43,10 +51,32 @@ TEST_F(PictureLoaderTest, LoadsManyFilesInOrderOnWorkerThreads) {
 
 TEST_F(PictureLoaderTest, NoFilesGiveNoPictures) {
     EXPECT_TRUE(LoadPictureFiles({}).empty());
-    const auto one = LoadPictureFiles({m_folder / "missing.png"});
+    const auto one = LoadPictureFiles(FilesOf({m_folder / "missing.png"}));
     ASSERT_EQ(one.size(), 1u);
     EXPECT_FALSE(one[0].texture);
     EXPECT_FALSE(one[0].unreadable);
+}
+
+// The solid test pictures are 3 x 2: one a pixel narrower or lower than that is refused undecoded.
+TEST_F(PictureLoaderTest, PictureLargerThanItsRuleIsUnreadable) {
+    const fs::path path = m_folder / "three-by-two.png";
+    WriteFile(path, SolidPng(PictureColour(1, 1, 1)));
+    const PictureHeader header = ReadPictureHeader(path);
+    EXPECT_TRUE(header.present && header.readable);
+    EXPECT_EQ(header.width, 3);
+    EXPECT_EQ(header.height, 2);
+    EXPECT_EQ(header.DecodedBytes(), 24u);
+
+    struct Case {
+        PictureRule rule;
+        bool loads;
+    };
+    for (const Case& c : {Case{{PictureUse::Resident, 3, 2}, true}, Case{{PictureUse::Resident, 2, 2}, false},
+                          Case{{PictureUse::OnDemand, 3, 1}, false}}) {
+        const LoadedPicture picture = LoadPictureFile(path, c.rule);
+        EXPECT_EQ(picture.texture != nullptr, c.loads) << c.rule.maxWidth << "x" << c.rule.maxHeight;
+        EXPECT_EQ(picture.unreadable, !c.loads);
+    }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(PackDownloadTest, FirstStartWithoutNetworkShowsNoCharacters) {
     const auto start =
         StartGame("https://127.0.0.1:" + std::to_string(LocalHttpsServer::UnusedPort()) + "/urlset.txt");
     EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, 0);
-    EXPECT_TRUE(start->loader->galImgDetail1.empty());
+    EXPECT_TRUE(start->loader->OnDemand(kCoverPicture).empty());
     EXPECT_EQ(start->loader->initDownloaded, 0);
     EXPECT_EQ(start->log.errors.size(), 1u);
     EXPECT_FALSE(fs::exists(m_dataFolder / "Preferences.json"));
@@ -96,10 +96,10 @@ TEST_F(PackDownloadTest, MissingPictureLeavesAnEmptyEntry) {
     const auto first = StartGame(PublishPack(1, {1, 2}));
     fs::remove(PackFolder() / "cha002" / "gallery-details_character_04.png");
     const auto second = StartGame(Address("urlset.txt"));
-    ASSERT_EQ(second->loader->galImgDetail4.size(), 2u);
-    EXPECT_TRUE(second->loader->galImgDetail4[0]);
-    EXPECT_FALSE(second->loader->galImgDetail4[1]);
-    EXPECT_TRUE(second->loader->galImgDetail1[1]);
+    ASSERT_EQ(second->loader->OnDemand(kCompletionPicture).size(), 2u);
+    EXPECT_TRUE(second->loader->PictureOf(kCompletionPicture, 0));
+    EXPECT_FALSE(second->loader->PictureOf(kCompletionPicture, 1));
+    EXPECT_TRUE(second->loader->PictureOf(kCoverPicture, 1));
 }
 
 TEST_F(PackDownloadTest, OfflineDefaultInstallsFromFileAddresses) {
@@ -226,7 +226,7 @@ TEST_F(PackDownloadTest, CountStopsAtTheMostCharactersAPackMayHold) {
     }
     const auto offline = StartGame(RefusedAddress("urlset.txt"));
     EXPECT_EQ(SimpleZipDownloader::galChaTotalNum, kMaxCharacters);
-    EXPECT_EQ(offline->loader->galImgDetail1.size(), static_cast<size_t>(kMaxCharacters));
+    EXPECT_EQ(offline->loader->OnDemand(kCoverPicture).size(), static_cast<size_t>(kMaxCharacters));
 }
 
 TEST_F(PackDownloadTest, PackUnpackingToTooManyBytesIsRefused) {

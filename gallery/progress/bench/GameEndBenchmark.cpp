@@ -53,8 +53,9 @@ void BM_GameEnd19(benchmark::State& state) {
                                   root->AddChild("name")->AddComponent<Lumo::Image>(),
                                   root->AddChild("PercentageNum")->AddComponent<Lumo::Label>(),
                                   gallery::MakeTransTexture()};
-    const gallery::CharacterPictures pictures{Solid({40, 90, 160, 255}), Solid({200, 10, 10, 255}),
-                                              Solid({10, 200, 10, 255}), Solid({0, 0, 0, 255})};
+    const gallery::CharacterPictures pictures{
+        gallery::Given(Solid({40, 90, 160, 255})), gallery::Given(Solid({200, 10, 10, 255})),
+        gallery::Given(Solid({10, 200, 10, 255})), Solid({0, 0, 0, 255})};
     gallery::MaskTable mask;
     int percentage = 0;
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include "Lumo/CanvasGroup.h"
 #include "Lumo/Image.h"
 #include "Lumo/Label.h"
+#include "PackTestSupport.h"
 #include "ShellFixture.h"
 #include "SimpleZipDownloader.h"
 #include "SlotTestSupport.h"
@@ -37,15 +38,27 @@ Lumo::TexturePtr Solid(std::uint8_t shade, int side) {
     return t;
 }
 
-// A loaded pack of two characters with pictures of their own, in a fresh data folder.
+PackSettings SettingsFor(const std::string& listUrl) {
+    PackSettings settings;
+    settings.versionUrl = listUrl;
+    settings.dataFolder = slot_test::DataFolder();
+    return settings;
+}
+
+// A loaded pack of two characters with pictures of their own, in a fresh data folder: drawn
+// here and held in memory, or, with `installedFrom`, the pack that list names installed there.
 struct GalleryFixture : app::testing::ShellFixture {
-    GalleryFixture()
+    explicit GalleryFixture(const std::string& installedFrom = "")
         : preferences(slot_test::DataFolder() / "preferences.json"),
-          loader(PackSettings{}, preferences, loadingPanel, log) {
+          loader(SettingsFor(installedFrom), preferences, loadingPanel, log) {
         slot_test::ClearDataFolder();
+        if (!installedFrom.empty()) {
+            loader.Start();
+            while (loader.IsBusy()) loader.Update(0);
+        }
         SimpleZipDownloader::Me = &loader;
         SimpleZipDownloader::galChaTotalNum = 2;
-        for (int c = 0; c < 2; ++c) {
+        for (int c = 0; c < 2 && installedFrom.empty(); ++c) {
             loader.galImgGalleryBtns.push_back(Solid(10, 8));
             loader.galImgGalleryBtns2.push_back(Solid(20, 8));
             loader.galImgDetail1.push_back(Solid(30, 1280));
@@ -84,6 +97,31 @@ struct GalleryFixture : app::testing::ShellFixture {
     GalleryPanelManager* gallery = nullptr;
     GalleryDetailPanelManager* detail = nullptr;
 };
+
+TEST(Gallery, DetailDecodesItsLargePicturesWhenItOpensAndFreesThemWhenLeft) {
+    const std::filesystem::path folder = MakeTemporaryFolder("igo-gallery-pack-");
+    WriteFile(folder / "chara_0001.zip", MakePackArchive({1, 2}, 1));
+    WriteFile(folder / "urlset.txt", "1[*|*]file://" + (folder / "chara_0001.zip").string());
+    GalleryFixture f("file://" + (folder / "urlset.txt").string());
+    const OnDemandPictures& covers = f.loader.OnDemand(kCoverPicture);
+    const OnDemandPictures& pictures = f.loader.OnDemand(kOrdinaryPicture);
+    const OnDemandPictures& completions = f.loader.OnDemand(kCompletionPicture);
+    ASSERT_TRUE(pictures.Has(1));
+    EXPECT_FALSE(pictures.IsDecoded(1));
+
+    f.OpenDetailOf(2);
+    EXPECT_TRUE(pictures.IsDecoded(1));
+    EXPECT_EQ(f.Picture()->GetPixel(2, 1), PictureColour(2, 3, 1));
+    EXPECT_FALSE(covers.IsDecoded(1)) << "only the cover's punched copy stays";
+    EXPECT_FALSE(completions.IsDecoded(1)) << "the completion picture shows only at 100 %";
+    EXPECT_FALSE(pictures.IsDecoded(0));
+
+    f.detail->onClickBackBtn();
+    f.harness.Step(0.4);
+    EXPECT_FALSE(pictures.IsDecoded(1));
+    EXPECT_NE(f.detail->ChaImgMaskObj->texture->Width(), 3) << "the cover's copy is freed too";
+    std::filesystem::remove_all(folder);
+}
 
 GameGalleryData::CellArray AllCells(int boardSize) {
     GameGalleryData::CellArray cells{};

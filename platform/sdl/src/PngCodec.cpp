@@ -23,15 +23,20 @@ std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
 // The signature and an IHDR chunk first, with sides the decoder may allocate.
 bool HasAcceptableHeader(std::span<const std::uint8_t> bytes) {
     constexpr std::size_t kHeaderSize = 8 + 8 + 13;
-    if (bytes.size() < kHeaderSize || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()))
-        return false;
-    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
-    const std::uint32_t width = ReadBigEndian32(bytes.data() + 16);
-    const std::uint32_t height = ReadBigEndian32(bytes.data() + 20);
-    return width >= 1 && height >= 1 && width <= kMaxPngSide && height <= kMaxPngSide;
+    const std::optional<PngSize> size = ReadPngSize(bytes);
+    return bytes.size() >= kHeaderSize && size && size->width >= 1 && size->height >= 1 &&
+           size->width <= kMaxPngSide && size->height <= kMaxPngSide;
 }
 
 }  // namespace
+
+std::optional<PngSize> ReadPngSize(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kPngHeaderBytes ||
+        !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()))
+        return std::nullopt;
+    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    return PngSize{ReadBigEndian32(bytes.data() + 16), ReadBigEndian32(bytes.data() + 20)};
+}
 
 std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes) {
     if (!HasAcceptableHeader(bytes)) return std::nullopt;
