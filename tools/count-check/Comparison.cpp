@@ -78,6 +78,7 @@ void PrintDisagreement(std::ostream& out, const GameRecord& game, const EngineCo
         << "; dead only ours: " << Names(comparison.deadOnlyOurs, game.size)
         << "; dead only GNU Go: " << Names(comparison.deadOnlyGnugo, game.size)
         << "; GNU Go seki: " << Names(game.seki, game.size);
+    if (!game.semeai.empty()) out << "; GNU Go semeai: " << Names(game.semeai, game.size);
     if (!openDead.empty()) out << "; open chains called dead: " << Names(openDead, game.size);
     out << "\n";
     if (board) PrintBoards(out, game, ours);
