@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace igo {
@@ -50,7 +51,9 @@ class CaptureReader {
         }
         const uint64_t key = board.Hash() ^ (attackerToMove ? 0x9E3779B97F4A7C15ull : 0) ^ uint64_t(passes);
         if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
+        onLine_.insert(board.Hash());
         const bool captured = Choose(board, attackerToMove, passes, depth);
+        onLine_.erase(board.Hash());
         if (!tooBig_) memo_[key] = captured;
         return captured;
     }
@@ -64,7 +67,7 @@ class CaptureReader {
         }
         for (Point p : moves) {
             Board next = board;
-            if (next.Play(p, mover) != PlayResult::kOk) continue;
+            if (next.Play(p, mover) != PlayResult::kOk || onLine_.count(next.Hash()) > 0) continue;
             if (!attackerToMove && next.LastCaptureCount() > 0 &&
                 next.Liberties(target_, kEscapeLiberties) >= kEscapeLiberties)
                 return false;
@@ -81,6 +84,8 @@ class CaptureReader {
     int positions_ = 0;
     bool tooBig_ = false;
     std::unordered_map<uint64_t, bool> memo_;
+    // Positions on the line being read: a move may not repeat one (captures and retakes).
+    std::unordered_set<uint64_t> onLine_;
 };
 
 struct Reading {
@@ -115,25 +120,16 @@ bool SharedLibertiesArePoison(const Board& position, Point first, Point second, 
 
 }  // namespace
 
-FightVerdict ReadFight(const Board& position, Point first, Point second) {
+bool LiveInSeki(const Board& position, Point first, Point second) {
     if (position.Liberties(first, kMostLiberties + 1) > kMostLiberties ||
         position.Liberties(second, kMostLiberties + 1) > kMostLiberties)
-        return FightVerdict::kUnread;
+        return false;
     const Reading firstFalls = Captures(position, first, second, true);
+    if (firstFalls.captured || firstFalls.tooBig) return false;
     const Reading secondFalls = Captures(position, second, first, true);
-    if (firstFalls.tooBig || secondFalls.tooBig) return FightVerdict::kUnread;
-    if (!firstFalls.captured && !secondFalls.captured) {
-        bool tooBig = false;
-        const bool seki = SharedLibertiesArePoison(position, first, second, tooBig);
-        return seki && !tooBig ? FightVerdict::kSeki : FightVerdict::kUnread;
-    }
-    // Lost even with the first move: dead. Lost only to the first move: unsettled.
-    const Reading firstDies = Captures(position, first, second, false);
-    const Reading secondDies = Captures(position, second, first, false);
-    if (firstDies.tooBig || secondDies.tooBig) return FightVerdict::kUnread;
-    if (firstDies.captured && !secondDies.captured) return FightVerdict::kFirstDies;
-    if (secondDies.captured && !firstDies.captured) return FightVerdict::kSecondDies;
-    return FightVerdict::kUnread;
+    if (secondFalls.captured || secondFalls.tooBig) return false;
+    bool tooBig = false;
+    return SharedLibertiesArePoison(position, first, second, tooBig) && !tooBig;
 }
 
 }  // namespace igo

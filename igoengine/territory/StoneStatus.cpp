@@ -21,7 +21,7 @@ constexpr double kDoubtfulShare = 0.6;
 struct ChainJudgement {
     Point chain = kNoPoint;
     double owned = 0.0;    // mean ownership by the chain's colour over its stones, -1..1
-    bool settled = false;  // decided by unconditional life or by reading, not by the playouts
+    bool settled = false;  // decided by unconditional life or by reading seki, not by the playouts
     bool shutIn = false;   // see IsShutIn
 };
 
@@ -109,37 +109,25 @@ std::vector<size_t> OpposingNeighbours(const Board& position, const std::vector<
     return found;
 }
 
-// At the end of a game the fights between a shut-in chain and the chains it touches are read
-// out: the chain that is captured even with the first move is dead, and two chains of which
-// neither can take the other, where whoever fills a shared liberty is taken, live in seki.
-// A chain that dies in one fight cannot be in seki in another.
-void SettleLocalFights(const Board& position, std::vector<ChainJudgement>& chains, StatusMap& status) {
+// At the end of a game a shut-in chain and a chain of the other colour it touches, of which
+// neither can capture the other and where whoever fills a shared liberty is captured, live in
+// seki, whatever the playouts say.
+void SettleSeki(const Board& position, std::vector<ChainJudgement>& chains, StatusMap& status) {
     std::array<int16_t, kArea> indexOf{};
     for (size_t i = 0; i < chains.size(); ++i) indexOf[chains[i].chain] = int16_t(i);
-    std::vector<bool> dies(chains.size());
-    std::vector<std::pair<size_t, size_t>> seki;
+    std::vector<size_t> seki;
     for (size_t i = 0; i < chains.size(); ++i) {
         if (chains[i].settled || position[chains[i].chain] != kBlack) continue;
         for (size_t k : OpposingNeighbours(position, chains, indexOf, chains[i])) {
             if (!chains[i].shutIn && !chains[k].shutIn) continue;
-            const FightVerdict v = ReadFight(position, chains[i].chain, chains[k].chain);
-            // A race lost to a chain that is itself dead from outside does not count.
-            if (v == FightVerdict::kFirstDies && IsLiving(status[chains[k].chain])) dies[i] = true;
-            if (v == FightVerdict::kSecondDies && IsLiving(status[chains[i].chain])) dies[k] = true;
-            if (v == FightVerdict::kSeki) seki.emplace_back(i, k);
+            if (!LiveInSeki(position, chains[i].chain, chains[k].chain)) continue;
+            seki.push_back(i);
+            seki.push_back(k);
         }
     }
-    for (size_t i = 0; i < chains.size(); ++i) {
-        if (!dies[i]) continue;
-        SetChain(position, chains[i].chain, StoneStatus::kDead, status);
+    for (size_t i : seki) {
+        SetChain(position, chains[i].chain, StoneStatus::kSeki, status);
         chains[i].settled = true;
-    }
-    for (const auto& [a, b] : seki) {
-        if (dies[a] || dies[b]) continue;
-        for (size_t i : {a, b}) {
-            SetChain(position, chains[i].chain, StoneStatus::kSeki, status);
-            chains[i].settled = true;
-        }
     }
 }
 
@@ -179,7 +167,7 @@ StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownershi
         }
     }
     if (!gameOver) return status;
-    SettleLocalFights(position, chains, status);
+    SettleSeki(position, chains, status);
     SettleEyelessChains(position, chains, status);
     return status;
 }
