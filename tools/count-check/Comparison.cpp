@@ -70,7 +70,9 @@ GameComparison Compare(const GameRecord& game, int gnugoMargin, const EngineCoun
 
 void PrintDisagreement(std::ostream& out, const GameRecord& game, const EngineCount& ours,
                        const GameComparison& comparison, const std::vector<Vertex>& openDead, bool board) {
-    out << game.id << " levels " << game.level << "/" << game.whiteLevel
+    out << game.id
+        << (game.level > 0 ? " levels " + std::to_string(game.level) + "/" + std::to_string(game.whiteLevel)
+                           : "")
         << (game.handicap.empty() ? "" : " handicap " + std::to_string(game.handicap.size())) << ": GNU Go "
         << Margin(comparison.gnugoMargin) << ", ours " << Margin(ours.margin) << " (B " << ours.black
         << ", W " << ours.white << ")" << (comparison.sameWinner ? "" : "  WINNER DIFFERS")

@@ -125,7 +125,8 @@ def dragons_in_semeai(gtp):
 def referee_count(job, handicap, moves):
     """GNU Go's count of the end position, from a fresh process at its default level: score,
     dead stones, seki stones and the dragons in a capturing race."""
-    gtp = start_engine(job["gnugo"], 10, job["seed"], job["size"], job["komi"])
+    gtp = start_engine(job["gnugo"], job.get("referee_level", 10), job["seed"], job["size"],
+                       job["komi"])
     try:
         if handicap:
             gtp.send("set_free_handicap " + " ".join(handicap))
