@@ -13,14 +13,19 @@ namespace {
 // reading beyond this many positions is no longer local either.
 constexpr int kMostLiberties = 6;
 constexpr int kMostPositions = 40000;
+// Throw-ins, captures and retakes make the lines of a small fight longer than its liberties.
+constexpr int kDeepestLine = 2 * kMostLiberties + 8;
 constexpr int kEscapeLiberties = 3;
+
+void AddOnce(std::vector<Point>& points, Point p) {
+    if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+}
 
 std::vector<Point> LibertiesOf(const Board& board, Point stone) {
     std::vector<Point> liberties;
     board.ForEachStone(board.ChainOf(stone), [&](Point s) {
         board.ForEachNeighbour(s, [&](Point n) {
-            if (board[n] == kEmpty && std::find(liberties.begin(), liberties.end(), n) == liberties.end())
-                liberties.push_back(n);
+            if (board[n] == kEmpty) AddOnce(liberties, n);
         });
     });
     return liberties;
@@ -36,7 +41,7 @@ class CaptureReader {
         : target_(target), guard_(guard), targetColour_(targetColour) {}
 
     bool Captures(const Board& board, bool attackerToMove) {
-        return Read(board, attackerToMove, 0, 2 * kMostLiberties + 8);
+        return Read(board, attackerToMove, 0, kDeepestLine);
     }
     bool TooBig() const { return tooBig_; }
 
@@ -62,9 +67,7 @@ class CaptureReader {
     bool Choose(const Board& board, bool attackerToMove, int passes, int depth) {
         const Color mover = attackerToMove ? Opponent(targetColour_) : targetColour_;
         std::vector<Point> moves = LibertiesOf(board, attackerToMove ? target_ : guard_);
-        for (Point p : LibertiesOf(board, attackerToMove ? guard_ : target_)) {
-            if (std::find(moves.begin(), moves.end(), p) == moves.end()) moves.push_back(p);
-        }
+        for (Point p : LibertiesOf(board, attackerToMove ? guard_ : target_)) AddOnce(moves, p);
         for (Point p : moves) {
             Board next = board;
             if (next.Play(p, mover) != PlayResult::kOk || onLine_.count(next.Hash()) > 0) continue;
