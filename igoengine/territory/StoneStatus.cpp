@@ -1,7 +1,10 @@
 #include "territory/StoneStatus.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
+#include "territory/LocalFight.h"
 #include "territory/OpenAreas.h"
 #include "territory/Reach.h"
 #include "territory/UnconditionalLife.h"
@@ -17,9 +20,9 @@ constexpr double kDoubtfulShare = 0.6;
 
 struct ChainJudgement {
     Point chain = kNoPoint;
-    double owned = 0.0;   // mean ownership by the chain's colour over its stones, -1..1
-    bool exact = false;   // decided by unconditional life, not by the playouts
-    bool shutIn = false;  // see IsShutIn
+    double owned = 0.0;    // mean ownership by the chain's colour over its stones, -1..1
+    bool settled = false;  // decided by unconditional life or by reading seki, not by the playouts
+    bool shutIn = false;   // see IsShutIn
 };
 
 ChainJudgement Judge(const Board& position, Point chain, const PlayoutOwnership& ownership,
@@ -69,7 +72,7 @@ const ChainJudgement* WeakestEyeless(const Board& position, const std::vector<Ch
                                      const StatusMap& status, const OpenAreas& areas) {
     const ChainJudgement* weakest = nullptr;
     for (const ChainJudgement& j : chains) {
-        if (j.exact || !j.shutIn || status[j.chain] != StoneStatus::kAlive || j.owned >= kDoubtfulShare)
+        if (j.settled || !j.shutIn || status[j.chain] != StoneStatus::kAlive || j.owned >= kDoubtfulShare)
             continue;
         if (TouchesOwnArea(position, j.chain, areas)) continue;
         if (weakest == nullptr || j.owned < weakest->owned) weakest = &j;
@@ -83,12 +86,49 @@ bool ReviveEnclosedByOwnColour(const Board& position, const std::vector<ChainJud
     const OpenAreas areas = FindOpenAreas(position, status);
     bool revived = false;
     for (const ChainJudgement& j : chains) {
-        if (j.exact || status[j.chain] != StoneStatus::kDead) continue;
+        if (j.settled || status[j.chain] != StoneStatus::kDead) continue;
         if (areas.EnclosingColour(j.chain) != position[j.chain]) continue;
         SetChain(position, j.chain, StoneStatus::kAlive, status);
         revived = true;
     }
     return revived;
+}
+
+// The undecided chains of the other colour that touch chain j.
+std::vector<size_t> OpposingNeighbours(const Board& position, const std::vector<ChainJudgement>& chains,
+                                       const std::array<int16_t, kArea>& indexOf, const ChainJudgement& j) {
+    std::vector<size_t> found;
+    position.ForEachStone(j.chain, [&](Point s) {
+        position.ForEachNeighbour(s, [&](Point n) {
+            if (position[n] != Opponent(position[j.chain])) return;
+            const auto k = size_t(indexOf[position.ChainOf(n)]);
+            if (!chains[k].settled && std::find(found.begin(), found.end(), k) == found.end())
+                found.push_back(k);
+        });
+    });
+    return found;
+}
+
+// At the end of a game a shut-in chain and a chain of the other colour it touches, of which
+// neither can capture the other and where whoever fills a shared liberty is captured, live in
+// seki, whatever the playouts say.
+void SettleSeki(const Board& position, std::vector<ChainJudgement>& chains, StatusMap& status) {
+    std::array<int16_t, kArea> indexOf{};
+    for (size_t i = 0; i < chains.size(); ++i) indexOf[chains[i].chain] = int16_t(i);
+    std::vector<size_t> seki;
+    for (size_t i = 0; i < chains.size(); ++i) {
+        if (chains[i].settled || position[chains[i].chain] != kBlack) continue;
+        for (size_t k : OpposingNeighbours(position, chains, indexOf, chains[i])) {
+            if (!chains[i].shutIn && !chains[k].shutIn) continue;
+            if (!LiveInSeki(position, chains[i].chain, chains[k].chain)) continue;
+            seki.push_back(i);
+            seki.push_back(k);
+        }
+    }
+    for (size_t i : seki) {
+        SetChain(position, chains[i].chain, StoneStatus::kSeki, status);
+        chains[i].settled = true;
+    }
 }
 
 // At the end of a game a shut-in group that borders no area of its own has no eye: unless it
@@ -126,7 +166,9 @@ StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownershi
             SetChain(position, p, s, status);
         }
     }
-    if (gameOver) SettleEyelessChains(position, chains, status);
+    if (!gameOver) return status;
+    SettleSeki(position, chains, status);
+    SettleEyelessChains(position, chains, status);
     return status;
 }
 

@@ -70,7 +70,9 @@ GameComparison Compare(const GameRecord& game, int gnugoMargin, const EngineCoun
 
 void PrintDisagreement(std::ostream& out, const GameRecord& game, const EngineCount& ours,
                        const GameComparison& comparison, const std::vector<Vertex>& openDead, bool board) {
-    out << game.id << " levels " << game.level << "/" << game.whiteLevel
+    out << game.id
+        << (game.level > 0 ? " levels " + std::to_string(game.level) + "/" + std::to_string(game.whiteLevel)
+                           : "")
         << (game.handicap.empty() ? "" : " handicap " + std::to_string(game.handicap.size())) << ": GNU Go "
         << Margin(comparison.gnugoMargin) << ", ours " << Margin(ours.margin) << " (B " << ours.black
         << ", W " << ours.white << ")" << (comparison.sameWinner ? "" : "  WINNER DIFFERS")
@@ -78,6 +80,7 @@ void PrintDisagreement(std::ostream& out, const GameRecord& game, const EngineCo
         << "; dead only ours: " << Names(comparison.deadOnlyOurs, game.size)
         << "; dead only GNU Go: " << Names(comparison.deadOnlyGnugo, game.size)
         << "; GNU Go seki: " << Names(game.seki, game.size);
+    if (!game.semeai.empty()) out << "; GNU Go semeai: " << Names(game.semeai, game.size);
     if (!openDead.empty()) out << "; open chains called dead: " << Names(openDead, game.size);
     out << "\n";
     if (board) PrintBoards(out, game, ours);

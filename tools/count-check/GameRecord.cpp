@@ -65,6 +65,8 @@ void ApplyLine(const std::vector<std::string>& words, GameRecord& game) {
         game.dead = ParseVertices(words, game.size);
     } else if (key == "seki") {
         game.seki = ParseVertices(words, game.size);
+    } else if (key == "semeai") {
+        game.semeai = ParseVertices(words, game.size);
     } else {
         throw std::invalid_argument(key);
     }

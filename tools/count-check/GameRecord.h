@@ -32,9 +32,10 @@ struct GameRecord {
     int whiteLevel = 0;            // White's; the same as Black's in records of one level
     std::vector<Vertex> handicap;  // Black's stones before the first move; White moves first
     std::vector<Move> moves;
-    std::string score;         // GNU Go's final_score, e.g. "W+5.5", "B+12.5", "0"
-    std::vector<Vertex> dead;  // GNU Go's final_status_list dead
-    std::vector<Vertex> seki;  // GNU Go's final_status_list seki
+    std::string score;           // GNU Go's final_score, e.g. "W+5.5", "B+12.5", "0"
+    std::vector<Vertex> dead;    // GNU Go's final_status_list dead
+    std::vector<Vertex> seki;    // GNU Go's final_status_list seki
+    std::vector<Vertex> semeai;  // dragons GNU Go finds in a capturing race at the end
 };
 
 // A GTP vertex ("C7", "pass") on a board of `size` lines; nothing when malformed.

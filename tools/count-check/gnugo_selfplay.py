@@ -12,6 +12,7 @@ Each game is appended to the output file as a block that igo-count-check reads:
     score <GNU Go final_score, e.g. W+5.5 or 0>
     dead <GNU Go final_status_list dead, vertices>
     seki <GNU Go final_status_list seki, vertices>
+    semeai <origins of the dragons GNU Go finds in a capturing race at the end, vertices>
     end
 
 Black and White are two GNU Go processes, each with its own level; a third at its default
@@ -19,8 +20,9 @@ level counts the end position, so that the count does not depend on the players'
 The first moves are random so that the games differ. Finished games are played until both
 sides pass; with --stop-after the players pass after that many moves instead, which leaves
 an unfinished position to count. Games where GNU Go resigns or that run past the move limit
-are dropped, and so is a game whose moves repeat one already in the file. --only-seki keeps
-only the games in which GNU Go finds a seki, the rarest thing to count.
+are dropped, and so is a game whose moves repeat one already in the file. --only-seki and
+--only-semeai keep only the games in which GNU Go finds a seki or a capturing race at the end
+(either, when both are given), the rarest things to count.
 """
 
 import argparse
@@ -107,9 +109,24 @@ class Game:
         return vertex
 
 
+def dragons_in_semeai(gtp):
+    """The origins of the dragons GNU Go's dragon analysis finds in a capturing race."""
+    origins = []
+    origin = None
+    for line in gtp.send("dragon_data").split("\n"):
+        words = line.split()
+        if len(words) == 1 and words[0].endswith(":"):
+            origin = words[0][:-1]
+        elif len(words) == 2 and words[0] == "semeais" and words[1] != "0":
+            origins.append(origin)
+    return origins
+
+
 def referee_count(job, handicap, moves):
-    """GNU Go's count of the end position, from a fresh process at its default level."""
-    gtp = start_engine(job["gnugo"], 10, job["seed"], job["size"], job["komi"])
+    """GNU Go's count of the end position, from a fresh process at its default level: score,
+    dead stones, seki stones and the dragons in a capturing race."""
+    gtp = start_engine(job["gnugo"], job.get("referee_level", 10), job["seed"], job["size"],
+                       job["komi"])
     try:
         if handicap:
             gtp.send("set_free_handicap " + " ".join(handicap))
@@ -117,7 +134,7 @@ def referee_count(job, handicap, moves):
             colour, vertex = move.split(":")
             gtp.send("play %s %s" % (colour, vertex))
         return (gtp.send("final_score"), gtp.send("final_status_list dead").split(),
-                gtp.send("final_status_list seki").split())
+                gtp.send("final_status_list seki").split(), dragons_in_semeai(gtp))
     finally:
         gtp.close()
 
@@ -153,13 +170,15 @@ def play_game(job):
         if not play_moves(game, colour, job["stop_after"], 3 * job["size"] ** 2):
             return None
         moves = game.moves
-    score, dead, seki = referee_count(job, handicap, moves)
-    lines = [
-        "game %s" % job["id"],
-        "size %d" % job["size"],
-        "komi %s" % job["komi"],
-        "level %d %d" % (job["black_level"], job["white_level"]),
-    ]
+    return game_block(job, handicap, moves, referee_count(job, handicap, moves))
+
+
+def game_block(job, handicap, moves, count):
+    """The block of one game; the level line only for games GNU Go played."""
+    score, dead, seki, semeai = count
+    lines = ["game %s" % job["id"], "size %d" % job["size"], "komi %s" % job["komi"]]
+    if "black_level" in job:
+        lines.append("level %d %d" % (job["black_level"], job["white_level"]))
     if handicap:
         lines.append("handicap " + " ".join(handicap))
     lines += [
@@ -167,6 +186,7 @@ def play_game(job):
         "score " + score,
         "dead " + " ".join(dead),
         "seki " + " ".join(seki),
+        "semeai " + " ".join(semeai),
         "end",
     ]
     return "\n".join(lines) + "\n"
@@ -181,6 +201,13 @@ def parse_range(text):
     return int(low), int(high or low)
 
 
+def wanted(block, options):
+    """The game has what --only-seki / --only-semeai ask for (any game without them)."""
+    kinds = [kind for kind, asked in (("seki", options.only_seki), ("semeai", options.only_semeai))
+             if asked]
+    return not kinds or any("\n%s \n" % kind not in block for kind in kinds)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--size", type=int, default=9)
@@ -193,6 +220,8 @@ def main():
     parser.add_argument("--stop-after", metavar="MIN-MAX",
                         help="both players pass after a random number of moves in this range")
     parser.add_argument("--only-seki", action="store_true", help="keep only games with a seki")
+    parser.add_argument("--only-semeai", action="store_true",
+                        help="keep only games with a capturing race at the end")
     parser.add_argument("--max-attempts", type=int, default=0, help="games played at most (0: no limit)")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=6)
@@ -241,7 +270,7 @@ def main():
                 block = future.result()
                 moves = None if block is None else next(
                     line + "\n" for line in block.split("\n") if line.startswith("moves "))
-                if options.only_seki and block is not None and "\nseki \n" in block:
+                if block is not None and not wanted(block, options):
                     moves = None
                 if moves is not None and moves not in seen:
                     seen.add(moves)

@@ -166,5 +166,30 @@ TEST(Territory, TwoPassesJudgeDoubtfulStonesAsAtTheEnd) {
     EXPECT_EQ(area[4 + 19 * 4], IGO_SS_WHITE);
 }
 
+// The board's territory preview asks SS_GetTerritory during play: an open position keeps
+// every stone there as in the count after two passes (a GNU Go game stopped after ten moves:
+// the playouts lose the black stone G7, which has room to run).
+TEST(Territory, PreviewAndTheCountAfterTwoPassesKeepOpenStones) {
+    EngineHarness e;
+    const std::vector<std::string> position = {".........", ".........", "....XOX..",
+                                               "..XXO.O..", ".........", "......O..",
+                                               ".X.O.....", ".........", "........."};
+    e.Load(position, IGO_SS_BLACK);
+    const auto stonesGivenAway = [&] {
+        Board361 area{};
+        SS_GetTerritory(e.Handle(), area.data(), IGO_GA_MODE_NORMAL, 0);
+        const Board361 stones = e.Board();
+        int given = 0;
+        for (size_t i = 0; i < area.size(); ++i)
+            given += stones[i] != IGO_SS_EMPTY && area[i] != IGO_SS_EMPTY && area[i] != stones[i];
+        return given;
+    };
+    EXPECT_EQ(stonesGivenAway(), 0);
+    e.Pass();
+    e.Pass();
+    ASSERT_EQ(SS_GetPassCount(e.Handle()), 2);
+    EXPECT_EQ(stonesGivenAway(), 0);
+}
+
 }  // namespace
 }  // namespace igo::test

@@ -127,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
                              "wwwwwOxww",
                              "wwwwwOxxx",
                          }},
+        // A two-point eye each (A9-B9, D6-E6) and one shared liberty (A6): seki, although
+        // the playouts, which fill the shared liberty or an eye, lose the black chain.
+        FinishedPosition{"SekiWithTwoPointEyes",
+                         kBlack,
+                         {
+                             "..XOOOOOX",
+                             "XXXXOXXOX",
+                             "XOXOOOXXX",
+                             ".OO..OOXb",
+                             "OOOOOOXbb",
+                             "OXXOXXbXb",
+                             "XXbXbbXbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                         }},
         // Finished GNU Go self-play games, counted as GNU Go counts them. Bottom right: a seki
         // with one eye each (F1 and J1 are nobody's).
         FinishedPosition{"GnuGoGameWithSeki",

@@ -1,0 +1,138 @@
+#include "territory/LocalFight.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace igo {
+
+namespace {
+
+// A chain with more liberties than this is not in a local fight at the end of a game, and
+// reading beyond this many positions is no longer local either.
+constexpr int kMostLiberties = 6;
+constexpr int kMostPositions = 40000;
+// Throw-ins, captures and retakes make the lines of a small fight longer than its liberties.
+constexpr int kDeepestLine = 2 * kMostLiberties + 8;
+constexpr int kEscapeLiberties = 3;
+
+void AddOnce(std::vector<Point>& points, Point p) {
+    if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+}
+
+std::vector<Point> LibertiesOf(const Board& board, Point stone) {
+    std::vector<Point> liberties;
+    board.ForEachStone(board.ChainOf(stone), [&](Point s) {
+        board.ForEachNeighbour(s, [&](Point n) {
+            if (board[n] == kEmpty) AddOnce(liberties, n);
+        });
+    });
+    return liberties;
+}
+
+// Whether the attacker captures the target chain when both play only on the liberties of the
+// target and of the attacker's own chain in the fight (the guard). The defender wins when it
+// captures the guard, when a capture leaves the target kEscapeLiberties (the fight is then
+// no longer this one) or when both pass. Reading stops when the fight is too big.
+class CaptureReader {
+  public:
+    CaptureReader(Point target, Point guard, Color targetColour)
+        : target_(target), guard_(guard), targetColour_(targetColour) {}
+
+    bool Captures(const Board& board, bool attackerToMove) {
+        return Read(board, attackerToMove, 0, kDeepestLine);
+    }
+    bool TooBig() const { return tooBig_; }
+
+  private:
+    bool Read(const Board& board, bool attackerToMove, int passes, int depth) {
+        if (board[target_] != targetColour_) return true;
+        if (board[guard_] != Opponent(targetColour_)) return false;
+        if (passes >= 2 || tooBig_) return false;
+        if (depth == 0 || ++positions_ > kMostPositions) {
+            tooBig_ = true;
+            return false;
+        }
+        const uint64_t key = board.Hash() ^ (attackerToMove ? 0x9E3779B97F4A7C15ull : 0) ^ uint64_t(passes);
+        if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
+        onLine_.insert(board.Hash());
+        const bool captured = Choose(board, attackerToMove, passes, depth);
+        onLine_.erase(board.Hash());
+        if (!tooBig_) memo_[key] = captured;
+        return captured;
+    }
+
+    // The mover's best outcome: the attacker needs one capturing line, the defender one escape.
+    bool Choose(const Board& board, bool attackerToMove, int passes, int depth) {
+        const Color mover = attackerToMove ? Opponent(targetColour_) : targetColour_;
+        std::vector<Point> moves = LibertiesOf(board, attackerToMove ? target_ : guard_);
+        for (Point p : LibertiesOf(board, attackerToMove ? guard_ : target_)) AddOnce(moves, p);
+        for (Point p : moves) {
+            Board next = board;
+            if (next.Play(p, mover) != PlayResult::kOk || onLine_.count(next.Hash()) > 0) continue;
+            if (!attackerToMove && next.LastCaptureCount() > 0 &&
+                next.Liberties(target_, kEscapeLiberties) >= kEscapeLiberties)
+                return false;
+            if (Read(next, !attackerToMove, 0, depth - 1) == attackerToMove) return attackerToMove;
+        }
+        Board passed = board;
+        passed.Pass();
+        return Read(passed, !attackerToMove, passes + 1, depth - 1);
+    }
+
+    Point target_;
+    Point guard_;
+    Color targetColour_;
+    int positions_ = 0;
+    bool tooBig_ = false;
+    std::unordered_map<uint64_t, bool> memo_;
+    // Positions on the line being read: a move may not repeat one (captures and retakes).
+    std::unordered_set<uint64_t> onLine_;
+};
+
+struct Reading {
+    bool captured = false;
+    bool tooBig = false;
+};
+
+Reading Captures(const Board& board, Point target, Point guard, bool attackerToMove) {
+    CaptureReader reader(target, guard, board[target]);
+    const bool captured = reader.Captures(board, attackerToMove);
+    return {captured, reader.TooBig()};
+}
+
+// Seki: every shared liberty is poison, whoever fills it is then captured (or may not fill
+// it). Two chains that merely share a dame point and live apart are not in seki.
+bool SharedLibertiesArePoison(const Board& position, Point first, Point second, bool& tooBig) {
+    const std::vector<Point> theirs = LibertiesOf(position, second);
+    bool shared = false;
+    for (Point p : LibertiesOf(position, first)) {
+        if (std::find(theirs.begin(), theirs.end(), p) == theirs.end()) continue;
+        shared = true;
+        for (const auto& [own, other] : {std::pair{first, second}, std::pair{second, first}}) {
+            Board filled = position;
+            if (filled.Play(p, position[own]) != PlayResult::kOk) continue;
+            const Reading r = Captures(filled, own, other, true);
+            tooBig = tooBig || r.tooBig;
+            if (!r.captured) return false;
+        }
+    }
+    return shared;
+}
+
+}  // namespace
+
+bool LiveInSeki(const Board& position, Point first, Point second) {
+    if (position.Liberties(first, kMostLiberties + 1) > kMostLiberties ||
+        position.Liberties(second, kMostLiberties + 1) > kMostLiberties)
+        return false;
+    const Reading firstFalls = Captures(position, first, second, true);
+    if (firstFalls.captured || firstFalls.tooBig) return false;
+    const Reading secondFalls = Captures(position, second, first, true);
+    if (secondFalls.captured || secondFalls.tooBig) return false;
+    bool tooBig = false;
+    return SharedLibertiesArePoison(position, first, second, tooBig) && !tooBig;
+}
+
+}  // namespace igo
