@@ -104,17 +104,7 @@ class PromptGame(Game):
     """A game whose window is looked for every 10 ms (not every 0.2 s), so that the start-up time
     is not rounded up to the next look."""
 
-    def _find_window(self, timeout=30):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.process.poll() is not None:
-                raise RuntimeError("the game ended at start-up; see " + self.log.name)
-            ids = self._xdotool("search", "--class", "igo").split()
-            size = self._window_size(ids[0]) if ids else None
-            if size:
-                return ids[0], size
-            time.sleep(0.01)
-        raise RuntimeError("no game window appeared")
+    window_poll_seconds = 0.01
 
 
 class TimedSession(Session):

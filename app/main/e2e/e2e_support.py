@@ -130,6 +130,9 @@ class WindowCapture:
 class Game:
     """The game binary in its own data folder on a virtual display."""
 
+    # How often start-up looks for the window; the start-up timer looks more often.
+    window_poll_seconds = 0.2
+
     def __init__(self, binary, display, data_dir=None, extra_args=(), wrapper=()):
         """`wrapper`: a command the binary runs under, e.g. ("taskset", "-c", "0,1")."""
         self.display = display
@@ -157,7 +160,7 @@ class Game:
             size = self._window_size(ids[0]) if ids else None
             if size:
                 return ids[0], size
-            time.sleep(0.2)
+            time.sleep(self.window_poll_seconds)
         raise RuntimeError("no game window appeared")
 
     def _window_size(self, window):
