@@ -43,7 +43,7 @@ void AddBoardIcons(std::vector<Recipe>& recipes) {
     for (auto [lines, name] :
          {std::pair{9, N::kBoardIcon9}, std::pair{13, N::kBoardIcon13}, std::pair{19, N::kBoardIcon19}})
         recipes.push_back({{std::string(name), {kValueIconSide, kValueIconSide}},
-                           [lines](int w, int) { return Art::DrawBoardIcon(w, BoardGeometry::For(lines)); }});
+                           [n = lines](int w, int) { return Art::DrawBoardIcon(w, BoardGeometry::For(n)); }});
 }
 
 std::vector<Recipe> SmallRecipes() {
