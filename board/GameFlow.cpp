@@ -90,6 +90,7 @@ void GamePanelManager::showWindow(IgoGame::WND_LIST, bool) {
 }
 
 void GamePanelManager::resumeCounting(const game::BoardArray& area) {
+    removeArea();
     removeAllJonsokObj();
     DisableKifuStepWnd();
     disableOrderItems();

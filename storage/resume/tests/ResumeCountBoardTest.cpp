@@ -108,7 +108,11 @@ TEST_F(ResumeCount, EndingTheCountDeletesTheKeptGame) {
         const char* how;
         void (*end)(ResumeCount&);
     } cases[] = {
-        {"結果を見る", [](ResumeCount& t) { t.TapButton(t.board->Toolbar().itemResultArea()); }},
+        {"結果を見る",
+         [](ResumeCount& t) {
+             t.TapButton(t.board->Toolbar().itemResultArea());
+             t.TapPath("ScaleObj/GameResultWnd/Window/CloseBtn");
+         }},
         {"棋譜を見る", [](ResumeCount& t) { t.TapButton(t.board->Toolbar().itemResultAreaEnd()); }},
         {"left through the menu",
          [](ResumeCount& t) {
