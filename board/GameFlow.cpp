@@ -95,8 +95,13 @@ void GamePanelManager::resumeCounting(const game::BoardArray& area) {
     DisableKifuStepWnd();
     disableOrderItems();
     initPocketItems();
-    m_territory.SetArea(area);
+    // The picture's progress comes from the estimate, as at the two passes: corrections never add
+    // to it, a restart included.
+    GetArea();
     drawArea();
+    m_territory.RemoveMarks();
+    m_territory.SetArea(area);
+    m_territory.DrawMarks();
     // As when the result window shown at the two passes has been closed.
     HideResultScore();
 }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+
+#include "GallerySlots.h"
 
 #include "ResumeGame.h"
 #include "WallsGameTest.h"
@@ -88,6 +91,17 @@ TEST_F(ResumeCount, TheCountIsKeptAndOpensAgainWithItsCorrections) {
     EXPECT_EQ(Sentence(), kCorrectedSentence);
     EXPECT_FALSE(Kept(ResumeGame::kSlot));
     EXPECT_FALSE(Kept(ResumeGame::kCountSlot));
+}
+
+TEST_F(ResumeCount, TheCorrectionsOfAResumedCountUncoverNoMoreOfThePicture) {
+    CountWithTheWhiteWallDead();
+    KillAndContinue();
+    GameGalleryData record;
+    ASSERT_TRUE(gallery::LoadGalleryData(gallery::kFirstGallerySlot, record));
+    // Black's four left columns, as the estimate at the two passes gave them; not the dead wall's.
+    EXPECT_EQ(std::count(record.byIniBoard9.begin(), record.byIniBoard9.end(), 1), 4 * kLines);
+    EXPECT_EQ(record.byIniBoard9[kWhiteWall + 4 * kLines], 0);
+    EXPECT_EQ(MarkSprite(kWhiteWall, 4), MarkSprite(0, 4));  // the wall is still shown dead
 }
 
 TEST_F(ResumeCount, ACountWithoutItsTerritoryOpensWithTheEstimate) {
