@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "GameEngineInterface.h"
@@ -69,9 +70,14 @@ void GamePanelManager::showWindow(IgoGame::WND_LIST, bool) {
         initPocketItems();
         DisableKifuStepWnd();
         startWindow();
+    } else if (const std::optional<game::BoardArray> count = m_model.TakeResumedCount()) {
+        resumeCounting(*count);
     } else {
         // Back from another screen after the game: its record is for stepping through now.
-        if (m_model.Snapshot().status == MBridge::SS_ST_GAMEOVER) m_model.SetStatus(MBridge::SS_ST_REPLAY);
+        if (m_model.Snapshot().status == MBridge::SS_ST_GAMEOVER) {
+            m_model.EndCounting();
+            m_model.SetStatus(MBridge::SS_ST_REPLAY);
+        }
         setReplayToolbar();
         removeArea();
         removeAllJonsokObj();
@@ -81,6 +87,23 @@ void GamePanelManager::showWindow(IgoGame::WND_LIST, bool) {
         drawStones();
     }
     if (SaveErrNotice::Take()) showSaveErrAlert();
+}
+
+void GamePanelManager::resumeCounting(const game::BoardArray& area) {
+    removeArea();
+    removeAllJonsokObj();
+    DisableKifuStepWnd();
+    disableOrderItems();
+    initPocketItems();
+    // The picture's progress comes from the estimate, as at the two passes: corrections never add
+    // to it, a restart included.
+    GetArea();
+    drawArea();
+    m_territory.RemoveMarks();
+    m_territory.SetArea(area);
+    m_territory.DrawMarks();
+    // As when the result window shown at the two passes has been closed.
+    HideResultScore();
 }
 
 void GamePanelManager::initValues() {

@@ -252,6 +252,8 @@ class GamePanelManager : public app::WndPanelManager {
     void OnUpdate(const Lumo::FrameTime& time) override;
 
   private:
+    // A kept game's count put back: its territory drawn and the result toolbar shown.
+    void resumeCounting(const game::BoardArray& area);
     bool isSearching() const;
     // The point view a press in this frame makes for a long press to correct; nullptr for none.
     Lumo::Node* longPressTarget(const Lumo::InputState& input) const;

@@ -69,7 +69,9 @@ void GamePanelManager::setReplayStatus() {
 // ---- correcting the territory after the game --------------------------------------------------------
 
 void GamePanelManager::onEditArea(int x, int y) {
-    if (!uncoverBoard()) m_territory.Edit(x, y);
+    if (uncoverBoard()) return;
+    m_territory.Edit(x, y);
+    m_model.CorrectTerritory(m_territory.m_byArea());
 }
 
 bool GamePanelManager::onLongPressStone(Lumo::Node* obj) {
@@ -77,6 +79,7 @@ bool GamePanelManager::onLongPressStone(Lumo::Node* obj) {
     if (uncoverBoard()) return true;
     const PointOfView point = PointOf(*obj);
     m_territory.EditChain(point.x, point.y);
+    m_model.CorrectTerritory(m_territory.m_byArea());
     return true;
 }
 
@@ -120,12 +123,14 @@ void GamePanelManager::onClickResultAreaBtn() {
     HideGalleryOverlay();
     BoardZoomIn(-1, -1, -1);
     m_model.CountTerritory(m_territory.m_byArea());  // the corrections count from here
+    m_model.EndCounting();
     ShowResultScore();
 }
 
 void GamePanelManager::onClickResultAreaEndBtn() {
     HideGalleryOverlay();
     BoardZoomIn(-1, -1, -1);
+    m_model.EndCounting();
     setReplayStatus();
     drawStones();
 }

@@ -1,6 +1,7 @@
 #include "GameModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GameEngineInterface.h"
 #include "Global.h"
@@ -76,6 +77,7 @@ bool GameModel::WithdrawHint() {
 }
 
 bool GameModel::BeginPlay() {
+    m_counting = false;
     Engine::DoSS_SetToryo(0);
     Refresh();
     changed();
@@ -173,13 +175,42 @@ void GameModel::EndGame(const BoardArray& area) {
     Engine::DoSS_SetStatus(MBridge::SS_ST_GAMEOVER);
     CountTerritory(area);
     Invalidate();
+    if (Engine::DoSS_IsToryo() == 1) {
+        ended();
+        return;
+    }
+    m_counting = true;
+    if (m_observer) m_observer->TerritoryChanged(area);
+}
+
+void GameModel::CorrectTerritory(const BoardArray& area) {
+    // Once the count is done the corrections only change what the result shows.
+    if (m_counting && m_observer) m_observer->TerritoryChanged(area);
+}
+
+void GameModel::EndCounting() {
+    if (!m_counting) return;
+    m_counting = false;
     ended();
 }
 
+void GameModel::ResumeCounting(const BoardArray& area) {
+    Engine::DoSS_SetStatus(MBridge::SS_ST_GAMEOVER);
+    CountTerritory(area);
+    Invalidate();
+    m_counting = true;
+    m_resumedCount = area;
+}
+
+std::optional<BoardArray> GameModel::TakeResumedCount() {
+    return std::exchange(m_resumedCount, std::nullopt);
+}
+
 void GameModel::Abandon() {
-    // A replayed record is not the game in progress, and a finished game has already ended.
+    // A replayed record is not the game in progress, and a resigned or counted game has ended.
     const int status = Engine::DoSS_GetStatus();
     if (status == MBridge::SS_ST_PLAY || status == MBridge::SS_ST_EDIT_TERR) ended();
+    EndCounting();
 }
 
 void GameModel::PreviewTerritory(const BoardArray& area) {
@@ -202,6 +233,7 @@ void GameModel::GoTo(int number) {
 }
 
 AfterMove GameModel::ContinueFromShown() {
+    m_counting = false;
     Engine::DoSS_SetToryo(0);
     int moves = Engine::DoSS_GetKifuSize();
     if (moves < 0) return AfterMove::Refused;

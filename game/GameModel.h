@@ -5,6 +5,8 @@
 // A step that changes the game leaves the snapshot stale; the next Snapshot() reads the engine
 // once, and every later question of that step is answered from it.
 
+#include <optional>
+
 #include "BoardArray.h"
 #include "GameObserver.h"
 #include "GameSnapshot.h"
@@ -58,9 +60,20 @@ class GameModel {
     BoardArray Territory() const;
     // The territory board the count uses.
     void CountTerritory(const BoardArray& area);
+    // Play is over: a resigned game has ended; after two passes the game is counted, and goes on
+    // being kept until the count is done.
     void EndGame(const BoardArray& area);
+    // A point or a chain of the count corrected on the board.
+    void CorrectTerritory(const BoardArray& area);
+    // The count is done (its result shown, or its record to be stepped through): the game has ended.
+    void EndCounting();
+    // A kept game that ended by two passes, put back after a restart, is counted again with `area`
+    // on the next entry to the board.
+    void ResumeCounting(const BoardArray& area);
+    // That count's territory, taken once by the entry to the board; nothing for any other entry.
+    std::optional<BoardArray> TakeResumedCount();
     // The player leaves the board without ending the game; it ends there only when it was in
-    // progress.
+    // progress or being counted.
     void Abandon();
     void PreviewTerritory(const BoardArray& area);
     void SetStatus(int status);
@@ -90,6 +103,8 @@ class GameModel {
     bool m_stale = true;
     Searches m_searches;
     GameObserver* m_observer = nullptr;
+    bool m_counting = false;
+    std::optional<BoardArray> m_resumedCount;
 };
 
 }  // namespace game

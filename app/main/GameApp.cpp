@@ -107,7 +107,7 @@ GameApp::GameApp(Lumo::Scene& scene, const AppSettings& settings, platform::Devi
     Lumo::Node* game = Scenes::BuildGamePanel(p.ui);
     p.board = addScreen(game, &PanelManager::gamePanel,
                         game->AddComponent<board::GamePanelManager>(device, stoneSound, p.boardGallery));
-    p.board->Model().SetObserver(&p.resume);
+    p.resume.Attach(p.board->Model());
     Lumo::Node* rule = Scenes::BuildRulePanel(p.ui, Global::LEVEL_NAMES);
     addScreen(rule, &PanelManager::rulePanel, rule->AddComponent<screens::RulePanelManager>());
     Lumo::Node* option = Scenes::BuildOptionPanel(p.ui);

@@ -2,7 +2,9 @@
 // the real engine, in a data folder under the system's temporary folder:
 //  - on the main thread: the record read from the engine, its bytes, and the hand-over to the
 //    writer's thread (the move on screen waits for this only);
-//  - the whole write as the writer's thread does it (digest, temporary file, fsync, rename).
+//  - the whole write as the writer's thread does it (digest, temporary file, fsync, rename);
+//  - on the main thread, a correction of the count after two passes: the kept territory's bytes
+//    and their hand-over.
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +96,20 @@ void BM_WholeWrite(benchmark::State& state) {
     state.counters["bytes"] = double(std::filesystem::file_size(DataFolder() / "Slot_109.dat"));
 }
 BENCHMARK(BM_WholeWrite)->Unit(benchmark::kMillisecond);
+
+void BM_CorrectionHandOver(benchmark::State& state) {
+    Kept kept;
+    game::BoardArray area{};
+    for (auto _ : state) {
+        area[0] = area[0] == HCommon::SS_BLACK ? HCommon::SS_EMPTY : HCommon::SS_BLACK;
+        kept.resume.TerritoryChanged(area);
+        state.PauseTiming();
+        kept.resume.Flush();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(std::filesystem::file_size(DataFolder() / "Slot_110.dat"));
+}
+BENCHMARK(BM_CorrectionHandOver)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

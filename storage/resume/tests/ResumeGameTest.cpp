@@ -61,7 +61,7 @@ void NewTwoPlayerGame() {
 struct ResumeTest : ::testing::Test {
     ResumeTest() {
         slot_test::ClearDataFolder();
-        model.SetObserver(&resume);
+        resume.Attach(model);
     }
     // What the slot holds once the writer is done, read as the game reads it.
     std::optional<GameKifuData> Kept() {
@@ -109,12 +109,6 @@ TEST_F(ResumeTest, EndingOrLeavingTheGameDeletesIt) {
         const char* how;
         void (*end)(game::GameModel&);
     } cases[] = {
-        {"two passes",
-         [](game::GameModel& m) {
-             m.Pass();
-             m.Pass();
-             m.EndGame(m.Territory());
-         }},
         {"resignation",
          [](game::GameModel& m) {
              m.Resign();
@@ -132,6 +126,142 @@ TEST_F(ResumeTest, EndingOrLeavingTheGameDeletesIt) {
         EXPECT_FALSE(SlotFileExists());
         EXPECT_FALSE(resume.HasGame());
     }
+}
+
+// Two passes end play; the game is counted then, and kept with its territory until the count is
+// done.
+struct CountTest : ResumeTest {
+    // A two-player game of one black stone ended by two passes, counted with the estimate.
+    void CountOneStone() {
+        NewTwoPlayerGame();
+        model.BeginPlay();
+        model.PlayHuman(4, 4);
+        model.Pass();
+        model.Pass();
+        model.EndGame(model.Territory());
+    }
+    bool CountFileExists() {
+        resume.Flush();
+        return std::filesystem::exists(slot_test::SlotPath(ResumeGame::kCountSlot));
+    }
+    // Another game in the engine, as a fresh start of the game leaves it.
+    void Restart() {
+        NewTwoPlayerGame();
+        Global::m_nWhiteDeadCount = 0;
+    }
+    static game::BoardArray WithOwner(game::BoardArray area, int x, int y, int owner) {
+        area[game::BoardIndex(x, y)] = static_cast<std::uint8_t>(owner);
+        return area;
+    }
+};
+
+TEST_F(CountTest, TwoPassesKeepTheGameUntilTheCountIsDone) {
+    const struct {
+        const char* how;
+        void (*end)(game::GameModel&);
+    } cases[] = {
+        {"result shown or record stepped through", [](game::GameModel& m) { m.EndCounting(); }},
+        {"left through the menu", [](game::GameModel& m) { m.Abandon(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        CountOneStone();
+        ASSERT_EQ(KeptMoves(), 3);
+        EXPECT_EQ(Kept()->Kifu[2].x, -1);
+        EXPECT_EQ(Kept()->Kifu[3].x, -1);
+        EXPECT_TRUE(CountFileExists());
+        model.CorrectTerritory(WithOwner(model.Territory(), 0, 0, kW));
+        EXPECT_EQ(KeptMoves(), 3);
+
+        c.end(model);
+        EXPECT_FALSE(SlotFileExists());
+        EXPECT_FALSE(CountFileExists());
+        // A correction made after the count was done is not kept.
+        model.CorrectTerritory(model.Territory());
+        EXPECT_FALSE(CountFileExists());
+    }
+}
+
+TEST_F(CountTest, AKeptCountOpensInTheCountWithItsCorrections) {
+    CountOneStone();
+    const game::BoardArray corrected = WithOwner(model.Territory(), 0, 0, kW);
+    model.CorrectTerritory(corrected);
+    const game::BoardArray board = model.Refresh().board;
+    Restart();
+
+    ASSERT_TRUE(resume.OpenGame());
+    const game::GameSnapshot& shown = model.Refresh();
+    EXPECT_EQ(shown.status, MBridge::SS_ST_GAMEOVER);
+    EXPECT_EQ(shown.board, board);
+    EXPECT_EQ(shown.kifuSize, 3);
+    EXPECT_EQ(model.TakeResumedCount(), corrected);
+    EXPECT_EQ(model.TakeResumedCount(), std::nullopt);  // for one entry to the board only
+    // Still counted: the count goes on being kept until it is done.
+    EXPECT_TRUE(SlotFileExists());
+    model.EndCounting();
+    EXPECT_FALSE(SlotFileExists());
+    EXPECT_FALSE(CountFileExists());
+}
+
+TEST_F(CountTest, WithoutAKeptCountForItsPositionTheEstimateIsCounted) {
+    const struct {
+        const char* what;
+        void (*spoil)(const std::filesystem::path&);
+    } cases[] = {
+        // Killed between the second pass and the start of the count.
+        {"no count", [](const std::filesystem::path& count) { std::filesystem::remove(count); }},
+        {"one byte changed",
+         [](const std::filesystem::path& count) {
+             slot_test::Bytes b = slot_test::ReadFile(count);
+             b[500] ^= 0x01;
+             slot_test::WriteFile(count, b);
+         }},
+        {"sealed, for another position",
+         [](const std::filesystem::path& count) {
+             slot_test::Bytes b = slot_test::ReadFile(count);
+             b[1 + game::BoardIndex(8, 8)] = kW;
+             SlotDigest::Seal(b);
+             slot_test::WriteFile(count, b);
+         }},
+        {"sealed, an owner that is no colour",
+         [](const std::filesystem::path& count) {
+             slot_test::Bytes b = slot_test::ReadFile(count);
+             b[1 + 361 + game::BoardIndex(0, 0)] = 7;
+             SlotDigest::Seal(b);
+             slot_test::WriteFile(count, b);
+         }},
+        {"sealed, cut short",
+         [](const std::filesystem::path& count) {
+             slot_test::Bytes b = slot_test::ReadFile(count);
+             b.resize(b.size() - 20);
+             SlotDigest::Seal(b);
+             slot_test::WriteFile(count, b);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CountOneStone();
+        const game::BoardArray estimate = model.Territory();
+        model.CorrectTerritory(WithOwner(estimate, 0, 0, kW));
+        resume.Flush();
+        c.spoil(slot_test::SlotPath(ResumeGame::kCountSlot));
+        Restart();
+
+        ASSERT_TRUE(resume.OpenGame());
+        EXPECT_EQ(model.Refresh().status, MBridge::SS_ST_GAMEOVER);
+        EXPECT_EQ(model.TakeResumedCount(), estimate);
+        model.EndCounting();
+    }
+}
+
+TEST_F(CountTest, ANewGameDropsTheCountOfTheGameItReplaces) {
+    CountOneStone();
+    ASSERT_TRUE(CountFileExists());
+    // Killed during the count; the next start begins another game instead.
+    Restart();
+    model.BeginPlay();
+    EXPECT_FALSE(CountFileExists());
+    EXPECT_EQ(KeptMoves(), 0);
 }
 
 TEST_F(ResumeTest, LeavingAReplayedRecordKeepsTheGameInProgress) {
