@@ -31,6 +31,9 @@ constexpr double kRecentre = 0.8;  // ... moves this share of its mean margin in
 // the win rate in the moves' values instead, with this weight, counted on this share of the board.
 constexpr double kScoreWeight = 0.2;
 constexpr double kScoreScaleShare = 1.0 / 16;
+// A kept tree goes on being searched while its komi is within this share of the board's points
+// of the one the dynamic komi asks for (2 points on 9 lines, 9 on 19).
+constexpr double kReuseKomiShare = 0.025;
 
 // Cores this process may run on (a taskset or container limit counts).
 int UsableCores() {
@@ -128,8 +131,7 @@ struct SearchRun {
 };
 
 // IGO_SEARCH_TRACE, when set, writes one line a search to standard error (tuning, matches).
-void Trace(const SearchRequest& request, const SearchResult& result, double extraKomi, int reusedVisits,
-           bool scoreWeighed) {
+void Trace(const SearchRequest& request, const SearchResult& result, bool scoreWeighed) {
     static const bool enabled = std::getenv("IGO_SEARCH_TRACE") != nullptr;
     if (!enabled) return;
     std::fprintf(stderr,
@@ -137,7 +139,7 @@ void Trace(const SearchRequest& request, const SearchResult& result, double extr
                  request.history.size() + 1, request.toMove == kBlack ? "B" : "W",
                  result.move == kPass ? -1 : Board::X(result.move),
                  result.move == kPass ? -1 : Board::Y(result.move), result.winRate, result.playouts,
-                 reusedVisits, result.millis, extraKomi, scoreWeighed ? " score weighed" : "");
+                 result.reusedVisits, result.millis, result.extraKomi, scoreWeighed ? " score weighed" : "");
 }
 
 std::vector<WorkerState> MakeStates(int threads, uint64_t seed) {
@@ -163,8 +165,8 @@ Searcher::Searcher() {
 Searcher::~Searcher() = default;
 
 std::unique_ptr<Node> Searcher::TakeReusable(ReusableTree kept, const SearchRequest& request,
-                                             double extraKomi) {
-    if (!kept.afterOwnMove || extraKomi != kept.extraKomi ||
+                                             double& extraKomi, double tolerance) {
+    if (!kept.afterOwnMove || std::abs(extraKomi - kept.extraKomi) > tolerance ||
         int(request.history.size()) != kept.movesPlayed + 2) {
         return nullptr;
     }
@@ -177,7 +179,9 @@ std::unique_ptr<Node> Searcher::TakeReusable(ReusableTree kept, const SearchRequ
     }
     if (expected.Hash() != request.board.Hash() || expected.KoPoint() != request.board.KoPoint())
         return nullptr;
-    return TakeChild(*kept.afterOwnMove, request.lastMove);
+    std::unique_ptr<Node> reused = TakeChild(*kept.afterOwnMove, request.lastMove);
+    if (reused) extraKomi = kept.extraKomi;
+    return reused;
 }
 
 Searcher::ReusableTree Searcher::KeepForNextSearch(SearchTree& tree, const SearchRequest& request, Point move,
@@ -223,8 +227,14 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
             : 0.0;
     settings.extraKomi = toMoveSign * shift;
     std::unique_ptr<Node> reused;
-    if (config.reuseTree)
-        reused = TakeReusable(std::exchange(side.reusable, {}), request, settings.extraKomi);
+    if (config.reuseTree) {
+        // Once the game is lopsided the dynamic komi moves a little after every search: a tree
+        // judged by nearly the same komi is worth more than a komi exact to the point. After a
+        // pass the game's own komi decides.
+        const double tolerance =
+            request.consecutivePasses == 0 ? kReuseKomiShare * boardSize * boardSize : 0.0;
+        reused = TakeReusable(std::exchange(side.reusable, {}), request, settings.extraKomi, tolerance);
+    }
     side.reusable = ReusableTree{};  // an unused tree goes before the new one grows
     auto tree = std::make_unique<SearchTree>(request, settings, std::move(reused));
     const int reusedVisits = tree->ReusedVisits();
@@ -292,6 +302,8 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         side.dynamicKomi.Update(m.winRate, m.meanMargin - toMoveSign * settings.extraKomi, m.visits);
     }
     result.playouts = playouts;
+    result.extraKomi = settings.extraKomi;
+    result.reusedVisits = reusedVisits;
     if (config.reuseTree) side.reusable = KeepForNextSearch(*tree, request, result.move, settings.extraKomi);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     side.timeManager.Spent(took);
@@ -301,7 +313,7 @@ SearchResult Searcher::FindMove(const SearchRequest& request) {
         std::lock_guard<std::mutex> lock(resultMutex_);
         lastCandidates_ = result.candidates;
     }
-    Trace(request, result, settings.extraKomi, reusedVisits, scoreWeighed);
+    Trace(request, result, scoreWeighed);
     return result;
 }
 

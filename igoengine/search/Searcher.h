@@ -46,7 +46,9 @@ struct Candidate {
 struct SearchResult {
     Point move = kPass;    // a legal point or kPass
     double winRate = 0.5;  // of the chosen move, for the side to move (dynamic komi included)
+    double extraKomi = 0;  // points the dynamic komi added to white's komi in this search
     int playouts = 0;
+    int reusedVisits = 0;  // visits the root brought from the side's last search
     int millis = 0;
     std::vector<Candidate> candidates;  // most visited first, pass excluded
 };
@@ -87,9 +89,10 @@ class Searcher {
     Side& SideOf(Color c) { return sides_[c == kBlack ? 0 : 1]; }
 
     // The subtree of the side's last search below this request's position, when the request
-    // follows it by one reply of the opponent and the search is judged by the same komi.
+    // follows it by one reply of the opponent and the search's `extraKomi` is within `tolerance`
+    // of the one the subtree was judged by; `extraKomi` then becomes the subtree's.
     static std::unique_ptr<Node> TakeReusable(ReusableTree kept, const SearchRequest& request,
-                                              double extraKomi);
+                                              double& extraKomi, double tolerance);
     static ReusableTree KeepForNextSearch(class SearchTree& tree, const SearchRequest& request, Point move,
                                           double extraKomi);
 

@@ -242,7 +242,8 @@ def main():
     print(f"win rate        {wins}/{games} = {100.0 * wins / max(1, games):.1f} %"
           f"  (as black {sum(1 for r in as_black if r['winner'] == 'B')}/{len(as_black)},"
           f" as white {sum(1 for r in as_white if r['winner'] == 'W')}/{len(as_white)})")
-    print(f"seconds/move    {seconds / max(1, moves):.2f}  ({moves} moves)")
+    slowest = max((r["igo_seconds"] / r["igo_moves"] for r in results if r["igo_moves"]), default=0.0)
+    print(f"seconds/move    {seconds / max(1, moves):.2f}  ({moves} moves; the slowest game {slowest:.2f})")
     print(f"two passes      {sum(1 for r in results if r['two_passes'])}/{games}"
           f"  (GNU Go would pass for both sides in {sum(1 for r in results if r.get('finished'))})")
     print(f"same winner as the referee in igo-gtp's own count  {agreed}/{games}")

@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+#include "Fixtures.h"
+
 #include "search/Searcher.h"
 #include "search/TreeSearch.h"
 
@@ -121,6 +123,43 @@ TEST(SearcherReuse, AReusedMoveThatRepeatsAnEarlierPositionIsNeverChosen) {
     EXPECT_GT(VisitsOfCandidates(r), r.playouts);
     EXPECT_NE(r.move, favourite);
     for (const Candidate& c : r.candidates) EXPECT_NE(c.move, favourite);
+}
+
+// White far behind takes the most points the dynamic komi allows; with half the board filled
+// that komi fades a little from move to move, and the next search still goes on from the kept
+// tree, with the tree's komi.
+TEST(SearcherReuse, AKomiThatMovedALittleKeepsTheTree) {
+    const Board start = testing::FromRows({
+        ".........",
+        "XXXXXXXXX",
+        ".........",
+        "XXXXXXXXX",
+        ".........",
+        "XXXXXXXXX",
+        ".........",
+        "XXXXXXXXX",
+        "XXXXX....",
+    });
+    Searcher s;
+    const SearchResult first = s.FindMove(Request(start, kWhite, true, {}));
+    ASSERT_NE(first.move, kPass);
+    EXPECT_GT(first.extraKomi, 0);  // white took points
+
+    Board afterWhite = start;
+    afterWhite.PlayLegal(first.move, kWhite);
+    Searcher replier;
+    SearchRequest reply = Request(afterWhite, kBlack, false, {start.Hash()});
+    reply.lastMove = first.move;
+    const Point black = replier.FindMove(reply).move;
+    ASSERT_NE(black, kPass);
+    Board afterBlack = afterWhite;
+    afterBlack.PlayLegal(black, kBlack);
+
+    SearchRequest next = Request(afterBlack, kWhite, true, {start.Hash(), afterWhite.Hash()});
+    next.lastMove = black;
+    const SearchResult second = s.FindMove(next);
+    EXPECT_GT(second.reusedVisits, 0);
+    EXPECT_EQ(second.extraKomi, first.extraKomi);
 }
 
 // Undone and played differently: the opponent's "reply" is on the point the kept position
