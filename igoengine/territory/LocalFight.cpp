@@ -21,8 +21,10 @@ void AddOnce(std::vector<Point>& points, Point p) {
     if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
 }
 
+// None for an empty point (a guard that has been taken).
 std::vector<Point> LibertiesOf(const Board& board, Point stone) {
     std::vector<Point> liberties;
+    if (board[stone] == kEmpty) return liberties;
     board.ForEachStone(board.ChainOf(stone), [&](Point s) {
         board.ForEachNeighbour(s, [&](Point n) {
             if (board[n] == kEmpty) AddOnce(liberties, n);
@@ -32,9 +34,11 @@ std::vector<Point> LibertiesOf(const Board& board, Point stone) {
 }
 
 // Whether the attacker captures the target chain when both play only on the liberties of the
-// target and of the attacker's own chain in the fight (the guard). The defender wins when it
-// captures the guard, when a capture leaves the target kEscapeLiberties (the fight is then
-// no longer this one) or when both pass. Reading stops when the fight is too big.
+// target and of the attacker's own chain in the fight (the guard). The defender wins when a
+// capture leaves the target kEscapeLiberties (the fight is then no longer this one) or when
+// both pass. Taking the guard alone does not win: stones sacrificed inside the target's only
+// eye leave it too little room, and the attacker plays on inside. Reading stops when the
+// fight is too big.
 class CaptureReader {
   public:
     CaptureReader(Point target, Point guard, Color targetColour)
@@ -48,7 +52,6 @@ class CaptureReader {
   private:
     bool Read(const Board& board, bool attackerToMove, int passes, int depth) {
         if (board[target_] != targetColour_) return true;
-        if (board[guard_] != Opponent(targetColour_)) return false;
         if (passes >= 2 || tooBig_) return false;
         if (depth == 0 || ++positions_ > kMostPositions) {
             tooBig_ = true;
@@ -121,18 +124,29 @@ bool SharedLibertiesArePoison(const Board& position, Point first, Point second, 
     return shared;
 }
 
+bool InLocalFight(const Board& position, Point first, Point second) {
+    return position.Liberties(first, kMostLiberties + 1) <= kMostLiberties &&
+           position.Liberties(second, kMostLiberties + 1) <= kMostLiberties;
+}
+
 }  // namespace
 
 bool LiveInSeki(const Board& position, Point first, Point second) {
-    if (position.Liberties(first, kMostLiberties + 1) > kMostLiberties ||
-        position.Liberties(second, kMostLiberties + 1) > kMostLiberties)
-        return false;
+    if (!InLocalFight(position, first, second)) return false;
     const Reading firstFalls = Captures(position, first, second, true);
     if (firstFalls.captured || firstFalls.tooBig) return false;
     const Reading secondFalls = Captures(position, second, first, true);
     if (secondFalls.captured || secondFalls.tooBig) return false;
     bool tooBig = false;
     return SharedLibertiesArePoison(position, first, second, tooBig) && !tooBig;
+}
+
+bool LosesLocalFight(const Board& position, Point loser, Point winner) {
+    if (!InLocalFight(position, loser, winner)) return false;
+    const Reading loserFalls = Captures(position, loser, winner, true);
+    if (!loserFalls.captured || loserFalls.tooBig) return false;
+    const Reading winnerFalls = Captures(position, winner, loser, true);
+    return !winnerFalls.captured && !winnerFalls.tooBig;
 }
 
 }  // namespace igo

@@ -13,4 +13,10 @@ namespace igo {
 // than a few liberties, or whose fight is too big to read, are not.
 bool LiveInSeki(const Board& position, Point first, Point second);
 
+// The chain of `loser` is captured when `winner`'s side moves first, and cannot capture the
+// chain of `winner` when it moves first itself: no seki, though neither side may fill a
+// shared liberty at once. A group whose only eye holds an opposing stone on its vital point
+// loses so.
+bool LosesLocalFight(const Board& position, Point loser, Point winner);
+
 }  // namespace igo

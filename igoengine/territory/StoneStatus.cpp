@@ -94,6 +94,13 @@ bool ReviveEnclosedByOwnColour(const Board& position, const std::vector<ChainJud
     return revived;
 }
 
+// Where each chain's judgement is in `chains`, by the chain's point.
+std::array<int16_t, kArea> ChainIndex(const std::vector<ChainJudgement>& chains) {
+    std::array<int16_t, kArea> indexOf{};
+    for (size_t i = 0; i < chains.size(); ++i) indexOf[chains[i].chain] = int16_t(i);
+    return indexOf;
+}
+
 // The undecided chains of the other colour that touch chain j.
 std::vector<size_t> OpposingNeighbours(const Board& position, const std::vector<ChainJudgement>& chains,
                                        const std::array<int16_t, kArea>& indexOf, const ChainJudgement& j) {
@@ -109,12 +116,31 @@ std::vector<size_t> OpposingNeighbours(const Board& position, const std::vector<
     return found;
 }
 
+// At the end of a game the playouts' seki is read out: of two touching chains in seki there,
+// one that is captured moving second and cannot capture moving first is in no seki (the
+// playouts never fill the last liberties, each filling would be a self-atari): it is dead,
+// and the other chain lives.
+void SettleFalseSeki(const Board& position, std::vector<ChainJudgement>& chains, StatusMap& status) {
+    const std::array<int16_t, kArea> indexOf = ChainIndex(chains);
+    for (ChainJudgement& j : chains) {
+        if (j.settled || status[j.chain] != StoneStatus::kSeki) continue;
+        for (size_t k : OpposingNeighbours(position, chains, indexOf, j)) {
+            if (status[chains[k].chain] != StoneStatus::kSeki) continue;
+            if (!LosesLocalFight(position, j.chain, chains[k].chain)) continue;
+            SetChain(position, j.chain, StoneStatus::kDead, status);
+            SetChain(position, chains[k].chain, StoneStatus::kAlive, status);
+            j.settled = true;
+            chains[k].settled = true;
+            break;
+        }
+    }
+}
+
 // At the end of a game a shut-in chain and a chain of the other colour it touches, of which
 // neither can capture the other and where whoever fills a shared liberty is captured, live in
 // seki, whatever the playouts say.
 void SettleSeki(const Board& position, std::vector<ChainJudgement>& chains, StatusMap& status) {
-    std::array<int16_t, kArea> indexOf{};
-    for (size_t i = 0; i < chains.size(); ++i) indexOf[chains[i].chain] = int16_t(i);
+    const std::array<int16_t, kArea> indexOf = ChainIndex(chains);
     std::vector<size_t> seki;
     for (size_t i = 0; i < chains.size(); ++i) {
         if (chains[i].settled || position[chains[i].chain] != kBlack) continue;
@@ -167,6 +193,7 @@ StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownershi
         }
     }
     if (!gameOver) return status;
+    SettleFalseSeki(position, chains, status);
     SettleSeki(position, chains, status);
     SettleEyelessChains(position, chains, status);
     return status;

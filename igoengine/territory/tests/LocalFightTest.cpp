@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Diagram.h"
 #include "territory/LocalFight.h"
@@ -15,6 +16,10 @@ struct Fight {
     std::pair<int, int> second;
     bool seki;
 };
+
+// White's only eye space, A9 A8 B8, with a black stone on its vital point A8.
+const testing::Diagram kBentThree = {".OOX.....", "X.OX.....", "OOOX.....", "XXXX.....", ".........",
+                                     ".........", ".........", ".........", "........."};
 
 class LocalFights : public ::testing::TestWithParam<Fight> {};
 
@@ -72,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
               {0, 0},
               {2, 0},
               false},
+        // Neither can fill A9 or B8 at once, but white taking the black stones keeps one
+        // eye: not seki.
+        Fight{"StoneOnTheVitalPointOfABentThree", kBentThree, {0, 1}, {1, 0}, false},
         // Chains with room around them are not in a local fight.
         Fight{"OpenChains",
               {".........", ".........", ".........", "...XO....", ".........", ".........", ".........",
@@ -80,6 +88,35 @@ INSTANTIATE_TEST_SUITE_P(
               {4, 3},
               false}),
     CaseName);
+
+TEST(LocalFight, LoserIsCapturedMovingSecondAndCannotCaptureMovingFirst) {
+    struct Case {
+        std::string name;
+        testing::Diagram diagram;
+        std::pair<int, int> loser;
+        std::pair<int, int> winner;
+        bool loses;
+    };
+    const testing::Diagram seki = {"X.OX.....", "X.OX.....", "XXOX.....", "OOXX.....", ".OX......",
+                                   ".OX......", "OOX......", ".OX......", ".OX......"};
+    // Black to move only makes seki by filling D9; white to move captures.
+    const testing::Diagram race = {"X.O.X....", "X.OXX....", "XXOX.....", "OOXX.....", ".OX......",
+                                   ".OX......", "OOX......", ".OX......", ".OX......"};
+    const std::vector<Case> cases = {
+        {"group one eye short", kBentThree, {1, 0}, {0, 1}, true},
+        {"stone on the vital point", kBentThree, {0, 1}, {1, 0}, false},
+        {"seki, black", seki, {0, 0}, {2, 0}, false},
+        {"seki, white", seki, {2, 0}, {0, 0}, false},
+        {"race, black", race, {0, 0}, {2, 0}, true},
+        {"race, white", race, {2, 0}, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        const Board position = testing::PositionOf(c.diagram);
+        const Point loser = Board::At(c.loser.first, c.loser.second);
+        const Point winner = Board::At(c.winner.first, c.winner.second);
+        EXPECT_EQ(LosesLocalFight(position, loser, winner), c.loses) << c.name;
+    }
+}
 
 }  // namespace
 }  // namespace igo

@@ -142,6 +142,48 @@ INSTANTIATE_TEST_SUITE_P(
                              "bbbbbbbbb",
                              "bbbbbbbbb",
                          }},
+        // A one-point eye short: the eye space of three points holds a black stone on its
+        // vital point. White filling either liberty is captured and black filling one is
+        // taken, but white is left one eye: no seki, though the playouts fill neither point.
+        FinishedPosition{"BentThreeWithAStoneOnItsVitalPoint",
+                         kBlack,
+                         {
+                             "bobXbbbbb",
+                             "XboXbbbbb",
+                             "oooXbbbbb",
+                             "XXXXbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                         }},
+        FinishedPosition{"StraightThreeWithAStoneOnItsVitalPoint",
+                         kWhite,
+                         {
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "XXXXXbbbb",
+                             "ooooXbbbb",
+                             "bXboXbbbb",
+                         }},
+        // A finished three-stone handicap game against GNU Go, counted as GNU Go counts it:
+        // both white groups on the left (B19-D17, A4-G2) are one eye short, with a black
+        // stone on the vital point of a bent and of a straight three.
+        FinishedPosition{
+            "HandicapGameWithStonesOnVitalPoints",
+            kBlack,
+            {
+                "booXXOOwwwwwwwwOwww", "XboXXXOwxxOwOwOwOOw", "ooooXOOOxwxOwOxOwxw", "XXoXXXOwOxxwOxxxxwx",
+                "XXXbXOOwOxwxOOOOwxw", "obXXbXOOOOxOOxOxxOw", "ooXXXbXXXOxxxwOxwOw", "oXXbbXbXOOwxwxOwOOO",
+                "booXXbXOwOOOxOOwOXX", "boooXXOOOwxwwxOOOOX", "bXXXbXXXXOwxOOXOXXX", "obbXXOXOXOwwOXXXXXX",
+                "obXXOOOOOwwwwOXbXbX", "oXbXOOXXOOOOwOXoXXb", "XXXXXOXOOXXOOOOXXXb", "oXoXoXXXXXXXOXOOXbX",
+                "oXoXooXbXXOOOXOXXbb", "oooooooXXbXOXXXoXbb", "bXboXXXXXXXXbXboXbb",
+            }},
         // Finished GNU Go self-play games, counted as GNU Go counts them. Bottom right: a seki
         // with one eye each (F1 and J1 are nobody's).
         FinishedPosition{"GnuGoGameWithSeki",
