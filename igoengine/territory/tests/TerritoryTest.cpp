@@ -144,19 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         // A one-point eye short: the eye space of three points holds a black stone on its
         // vital point. White filling either liberty is captured and black filling one is
-        // taken, but white is left one eye: no seki, though the playouts fill neither point.
+        // taken, but white is left one eye: no seki, though the playouts, left nothing else
+        // to play, fill neither point.
         FinishedPosition{"BentThreeWithAStoneOnItsVitalPoint",
                          kBlack,
                          {
-                             "bobXbbbbb",
-                             "XboXbbbbb",
-                             "oooXbbbbb",
-                             "XXXXbbbbb",
-                             "bbbbbbbbb",
-                             "bbbbbbbbb",
-                             "bbbbbbbbb",
-                             "bbbbbbbbb",
-                             "bbbbbbbbb",
+                             "booXbXbXb",
+                             "XboXXXXXX",
+                             "oooXbXbXb",
+                             "XXXXXXXXX",
+                             "bXbXbXbXb",
+                             "XXXXXXXXX",
+                             "bXbXbXbXb",
+                             "XXXXXXXXX",
+                             "bXbXbXbXb",
                          }},
         FinishedPosition{"StraightThreeWithAStoneOnItsVitalPoint",
                          kWhite,
