@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "territory/CapturingRace.h"
 #include "territory/LocalFight.h"
 #include "territory/OpenAreas.h"
 #include "territory/Reach.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr double kSekiShare = 0.5;
 // Below this mean ownership the playouts' verdict "alive" is open to the eye check.
 constexpr double kDoubtfulShare = 0.6;
+// Races of chains with fewer liberties are short, and left to the local fight reading: a
+// chain in atari is often the bait of a larger capture.
+constexpr int kFewestRaceLiberties = 3;
 
 struct ChainJudgement {
     Point chain = kNoPoint;
@@ -101,16 +105,26 @@ std::array<int16_t, kArea> ChainIndex(const std::vector<ChainJudgement>& chains)
     return indexOf;
 }
 
-// The undecided chains of the other colour that touch chain j.
+void AddUndecidedChain(const Board& position, const std::vector<ChainJudgement>& chains,
+                       const std::array<int16_t, kArea>& indexOf, Point stone, std::vector<size_t>& found) {
+    const auto k = size_t(indexOf[position.ChainOf(stone)]);
+    if (!chains[k].settled && std::find(found.begin(), found.end(), k) == found.end()) found.push_back(k);
+}
+
+// The undecided chains of the other colour that touch chain j, and with `sharingLiberties`
+// those that share a liberty with it too.
 std::vector<size_t> OpposingNeighbours(const Board& position, const std::vector<ChainJudgement>& chains,
-                                       const std::array<int16_t, kArea>& indexOf, const ChainJudgement& j) {
+                                       const std::array<int16_t, kArea>& indexOf, const ChainJudgement& j,
+                                       bool sharingLiberties = false) {
+    const Color opponent = Opponent(position[j.chain]);
     std::vector<size_t> found;
     position.ForEachStone(j.chain, [&](Point s) {
         position.ForEachNeighbour(s, [&](Point n) {
-            if (position[n] != Opponent(position[j.chain])) return;
-            const auto k = size_t(indexOf[position.ChainOf(n)]);
-            if (!chains[k].settled && std::find(found.begin(), found.end(), k) == found.end())
-                found.push_back(k);
+            if (position[n] == opponent) AddUndecidedChain(position, chains, indexOf, n, found);
+            if (position[n] != kEmpty || !sharingLiberties) return;
+            position.ForEachNeighbour(n, [&](Point m) {
+                if (position[m] == opponent) AddUndecidedChain(position, chains, indexOf, m, found);
+            });
         });
     });
     return found;
@@ -173,12 +187,10 @@ void SettleEyelessChains(const Board& position, const std::vector<ChainJudgement
     }
 }
 
-}  // namespace
-
-StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownership, bool gameOver) {
+std::vector<ChainJudgement> JudgeChains(const Board& position, const PlayoutOwnership& ownership,
+                                        StatusMap& status) {
     const UnconditionalLife black = FindUnconditionalLife(position, kBlack);
     const UnconditionalLife white = FindUnconditionalLife(position, kWhite);
-    StatusMap status;
     status.fill(StoneStatus::kNoStone);
     std::vector<ChainJudgement> chains;
     for (int y = 0; y < position.Size(); ++y) {
@@ -192,7 +204,52 @@ StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownershi
             SetChain(position, p, s, status);
         }
     }
+    return chains;
+}
+
+void SettleLostRaces(const Board& position, const std::vector<Point>& lostRaces,
+                     std::vector<ChainJudgement>& chains, StatusMap& status) {
+    const std::array<int16_t, kArea> indexOf = ChainIndex(chains);
+    for (Point lost : lostRaces) {
+        ChainJudgement& j = chains[size_t(indexOf[position.ChainOf(lost)])];
+        SetChain(position, j.chain, StoneStatus::kDead, status);
+        j.settled = true;
+    }
+}
+
+// A race the playouts leave in doubt on both sides, with one chain shut in and each with
+// liberties enough that the race is longer than a local fight.
+bool InLongRace(const Board& position, const ChainJudgement& first, const ChainJudgement& second) {
+    const auto doubtful = [&](const ChainJudgement& j) {
+        return !j.settled && j.owned < kDoubtfulShare &&
+               position.Liberties(j.chain, kFewestRaceLiberties) >= kFewestRaceLiberties;
+    };
+    return doubtful(first) && doubtful(second) && (first.shutIn || second.shutIn);
+}
+
+}  // namespace
+
+std::vector<LostRace> CountLongRaces(const Board& position, const PlayoutOwnership& ownership) {
+    StatusMap status;
+    const std::vector<ChainJudgement> chains = JudgeChains(position, ownership, status);
+    const std::array<int16_t, kArea> indexOf = ChainIndex(chains);
+    std::vector<LostRace> races;
+    for (const ChainJudgement& j : chains) {
+        for (size_t k : OpposingNeighbours(position, chains, indexOf, j, true)) {
+            if (!InLongRace(position, j, chains[k])) continue;
+            if (ReadRace(position, j.chain, chains[k].chain) == RaceOutcome::kFirstCaptures)
+                races.push_back({j.chain, chains[k].chain});
+        }
+    }
+    return races;
+}
+
+StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownership, bool gameOver,
+                         const std::vector<Point>& lostRaces) {
+    StatusMap status;
+    std::vector<ChainJudgement> chains = JudgeChains(position, ownership, status);
     if (!gameOver) return status;
+    SettleLostRaces(position, lostRaces, chains, status);
     SettleFalseSeki(position, chains, status);
     SettleSeki(position, chains, status);
     SettleEyelessChains(position, chains, status);

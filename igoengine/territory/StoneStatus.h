@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/Board.h"
 #include "territory/PlayoutOwnership.h"
@@ -20,6 +21,18 @@ inline bool IsLiving(StoneStatus s) {
 }
 
 // `gameOver`: both sides have passed, so a group without an eye cannot make one any more.
-StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownership, bool gameOver);
+// `lostRaces`: a stone of each chain taken as dead in a race (see CountLongRaces).
+StatusMap ClassifyStones(const Board& position, const PlayoutOwnership& ownership, bool gameOver,
+                         const std::vector<Point>& lostRaces = {});
+
+// At the end of a game: races between two eyeless chains next to each other, both left in
+// doubt by the playouts and one of them shut in, that one chain wins whoever moves first,
+// counted by liberties. Random moves fill a chain's own liberties, so the playouts lose long
+// races; whether the winner then lives is for the playouts without the loser to say.
+struct LostRace {
+    Point winner;
+    Point loser;
+};
+std::vector<LostRace> CountLongRaces(const Board& position, const PlayoutOwnership& ownership);
 
 }  // namespace igo

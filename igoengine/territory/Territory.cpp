@@ -73,6 +73,46 @@ void AssignStones(const Board& position, const StatusMap& status, Territory& out
     }
 }
 
+Board WithoutChains(const Board& position, const std::vector<Point>& chains) {
+    BoardArray stones = position.ToArray();
+    for (Point chain : chains)
+        position.ForEachStone(chain, [&](Point s) { stones[size_t(ArrayIndex(s))] = kEmpty; });
+    Board taken;
+    taken.LoadArray(stones, position.Size());
+    return taken;
+}
+
+std::vector<Point> Losers(const std::vector<LostRace>& races) {
+    std::vector<Point> losers;
+    for (const LostRace& r : races) losers.push_back(r.loser);
+    return losers;
+}
+
+// The stones' status and the playouts it rests on.
+struct Judgement {
+    PlayoutOwnership ownership;
+    StatusMap status;
+};
+
+Judgement JudgeStones(const Board& stones, Color toMove, int playouts, const TerritoryOptions& options) {
+    Judgement judged{PlayoutOwnership(stones, toMove, playouts, options.seed), {}};
+    judged.status = ClassifyStones(stones, judged.ownership, options.gameOver);
+    if (!options.gameOver) return judged;
+    // The playouts lose long races at random. With the losers taken off they run again, and a
+    // race stands where its winner then lives: a chain that takes a smaller one can still be
+    // dead inside the group around both.
+    std::vector<LostRace> races = CountLongRaces(stones, judged.ownership);
+    while (!races.empty()) {
+        const std::vector<Point> losers = Losers(races);
+        Judgement raced{PlayoutOwnership(WithoutChains(stones, losers), toMove, playouts, options.seed), {}};
+        raced.status = ClassifyStones(stones, raced.ownership, true, losers);
+        const size_t standing = races.size();
+        std::erase_if(races, [&](const LostRace& r) { return !IsLiving(raced.status[r.winner]); });
+        if (races.size() == standing) return raced;
+    }
+    return judged;
+}
+
 }  // namespace
 
 int DefaultPlayouts(const Board& position) {
@@ -93,11 +133,10 @@ Territory EstimateTerritory(const Board& position, Color toMove, const Territory
     Board stones;
     stones.LoadArray(position.ToArray(), position.Size());
     const int playouts = options.playouts > 0 ? options.playouts : DefaultPlayouts(stones);
-    const PlayoutOwnership ownership(stones, toMove, playouts, options.seed);
-    const StatusMap status = ClassifyStones(stones, ownership, options.gameOver);
+    const Judgement judged = JudgeStones(stones, toMove, playouts, options);
     Territory out;
-    AssignStones(stones, status, out);
-    AssignOpenPoints(stones, status, ownership, options.gameOver, out);
+    AssignStones(stones, judged.status, out);
+    AssignOpenPoints(stones, judged.status, judged.ownership, options.gameOver, out);
     return out;
 }
 

@@ -363,6 +363,32 @@ TEST(Territory, SekiStonesAreListedAndNoneIsDead) {
     EXPECT_TRUE(t.deadStones.empty());
 }
 
+// From a GNU Go game: the black chain C8 ... H4 has no eye and eight liberties, white H8
+// four. Random moves fill black's own liberties, so the playouts lose the chain, but black
+// captures H8 whoever moves first and the top right is black's.
+TEST(Territory, LongCapturingRaceIsCountedOut) {
+    const Board position = testing::PositionOf({
+        ".O.......",
+        ".OXXXX.O.",
+        ".OOOOXX..",
+        "O.OXXOX.O",
+        "OOXXXOX..",
+        "XX.XOOXXO",
+        ".X.XXOOO.",
+        "..X.XO...",
+        "...XOO...",
+    });
+    const Point h8 = Board::At(7, 1);
+    for (const Color toMove : {kBlack, kWhite}) {
+        const Territory t = EstimateTerritory(position, toMove, kGameOver);
+        const std::string picture = Joined(testing::DiagramOf(position, t.owner));
+        EXPECT_NE(std::find(t.deadStones.begin(), t.deadStones.end(), h8), t.deadStones.end()) << picture;
+        for (Point p : t.deadStones) EXPECT_EQ(position[p], kWhite) << picture;
+        for (const auto& [x, y] : {std::pair{6, 0}, {7, 0}, {8, 0}, {6, 1}, {8, 1}})
+            EXPECT_EQ(t.owner[size_t(x + kMaxSize * y)], kBlack) << picture;
+    }
+}
+
 TEST(Territory, SameSeedSameAnswerOtherPlayoutCountsAgreeOnAClearPosition) {
     const Board position = testing::PositionOf({
         "...X.O...",
