@@ -16,6 +16,9 @@ constexpr int kMostPositions = 40000;
 // Throw-ins, captures and retakes make the lines of a small fight longer than its liberties.
 constexpr int kDeepestLine = 2 * kMostLiberties + 8;
 constexpr int kEscapeLiberties = 3;
+// An eye space of up to five points can be killed from inside (three in a row or bent, four
+// in a square, five bulky or crossed), so such a capture does not end the fight.
+constexpr int kLargestKillableEye = 5;
 
 void AddOnce(std::vector<Point>& points, Point p) {
     if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
@@ -33,12 +36,48 @@ std::vector<Point> LibertiesOf(const Board& board, Point stone) {
     return liberties;
 }
 
+// The last liberties of the chains of the mover's opponent in atari next to the mover's chain
+// in the fight: a third chain that fills a liberty of the fight may be taken.
+void AddCapturesInAtari(const Board& board, Point own, std::vector<Point>& moves) {
+    if (board[own] == kEmpty) return;
+    const Color opponent = Opponent(board[own]);
+    board.ForEachStone(board.ChainOf(own), [&](Point s) {
+        board.ForEachNeighbour(s, [&](Point n) {
+            if (board[n] != opponent || board.Liberties(n, 2) != 1) return;
+            for (Point last : LibertiesOf(board, n)) AddOnce(moves, last);
+        });
+    });
+}
+
+// Every liberty of the chain lies inside its own stones: an eye space and no room outside.
+bool OnlyEyeSpaceLeft(const Board& board, Point chain) {
+    const std::vector<Point> liberties = LibertiesOf(board, chain);
+    const Color c = board[chain];
+    return std::all_of(liberties.begin(), liberties.end(), [&](Point p) {
+        bool enclosed = true;
+        board.ForEachNeighbour(p, [&](Point n) {
+            if (board[n] != c && board[n] != kEmpty && board[n] != kBorder) enclosed = false;
+            if (board[n] == kEmpty && std::find(liberties.begin(), liberties.end(), n) == liberties.end())
+                enclosed = false;
+        });
+        return enclosed;
+    });
+}
+
+// A capture that frees the target: kEscapeLiberties or more, unless they are only an eye space
+// small enough for the attacker to kill by playing inside.
+bool Escapes(const Board& board, Point target) {
+    const int liberties = board.Liberties(target, kLargestKillableEye + 1);
+    if (liberties < kEscapeLiberties) return false;
+    return liberties > kLargestKillableEye || !OnlyEyeSpaceLeft(board, target);
+}
+
 // Whether the attacker captures the target chain when both play only on the liberties of the
-// target and of the attacker's own chain in the fight (the guard). The defender wins when a
-// capture leaves the target kEscapeLiberties (the fight is then no longer this one) or when
-// both pass. Taking the guard alone does not win: stones sacrificed inside the target's only
-// eye leave it too little room, and the attacker plays on inside. Reading stops when the
-// fight is too big.
+// target and of the attacker's own chain in the fight (the guard), or take a chain in atari
+// next to their own. The defender wins when a capture frees the target (the fight is then no
+// longer this one) or when both pass. Taking the guard alone does not win: stones sacrificed
+// inside the target's only eye leave it too little room, and the attacker plays on inside.
+// Reading stops when the fight is too big.
 class CaptureReader {
   public:
     CaptureReader(Point target, Point guard, Color targetColour)
@@ -71,12 +110,11 @@ class CaptureReader {
         const Color mover = attackerToMove ? Opponent(targetColour_) : targetColour_;
         std::vector<Point> moves = LibertiesOf(board, attackerToMove ? target_ : guard_);
         for (Point p : LibertiesOf(board, attackerToMove ? guard_ : target_)) AddOnce(moves, p);
+        AddCapturesInAtari(board, attackerToMove ? guard_ : target_, moves);
         for (Point p : moves) {
             Board next = board;
             if (next.Play(p, mover) != PlayResult::kOk || onLine_.count(next.Hash()) > 0) continue;
-            if (!attackerToMove && next.LastCaptureCount() > 0 &&
-                next.Liberties(target_, kEscapeLiberties) >= kEscapeLiberties)
-                return false;
+            if (!attackerToMove && next.LastCaptureCount() > 0 && Escapes(next, target_)) return false;
             if (Read(next, !attackerToMove, 0, depth - 1) == attackerToMove) return attackerToMove;
         }
         Board passed = board;

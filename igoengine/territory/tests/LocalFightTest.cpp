@@ -21,6 +21,19 @@ struct Fight {
 const testing::Diagram kBentThree = {".OOX.....", "X.OX.....", "OOOX.....", "XXXX.....", ".........",
                                      ".........", ".........", ".........", "........."};
 
+// Four chains in seki: black C9-E7 (liberties C9 and D7) around white A8-B9 (C9 and its eye
+// A9), white A3-F9 (D5 and its eye A4) around both, and the black stone D6 (D7 and D5).
+// White filling C9 puts A8-B9 in atari: black takes it at A9.
+const testing::Diagram kSekiOfFourChains = {".O.XXOX..", "OOXXXOX..", "XXX.XOX..", "OOOXOOX..", "OOO.OOX..",
+                                            ".OOOOOX..", "OOXXXXX..", "XXX......", "........."};
+
+// White's corner group has two liberties, A9 and B7, both shared with the black stones A8 A7
+// inside. Black B7 sacrifices three stones: white takes them at A9 and is left a bent three,
+// whose vital point black takes.
+const testing::Diagram kCornerBentThreeRace = {".OOOX....", "XOOOX....", "X.OOX....",
+                                               "OOOOX....", "XXXXX....", ".........",
+                                               ".........", ".........", "........."};
+
 class LocalFights : public ::testing::TestWithParam<Fight> {};
 
 TEST_P(LocalFights, SekiOrNot) {
@@ -80,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Neither can fill A9 or B8 at once, but white taking the black stones keeps one
         // eye: not seki.
         Fight{"StoneOnTheVitalPointOfABentThree", kBentThree, {0, 1}, {1, 0}, false},
+        Fight{"SekiOfFourChains", kSekiOfFourChains, {3, 0}, {1, 0}, true},
+        Fight{"LoneStoneInASekiOfFourChains", kSekiOfFourChains, {3, 3}, {5, 0}, true},
+        // Neither can fill A9 or B7 at once, but black kills by a sacrifice: not seki.
+        Fight{"CornerRaceWonBySacrifice", kCornerBentThreeRace, {0, 1}, {1, 0}, false},
         // Chains with room around them are not in a local fight.
         Fight{"OpenChains",
               {".........", ".........", ".........", "...XO....", ".........", ".........", ".........",
@@ -109,6 +126,10 @@ TEST(LocalFight, LoserIsCapturedMovingSecondAndCannotCaptureMovingFirst) {
         {"seki, white", seki, {2, 0}, {0, 0}, false},
         {"race, black", race, {0, 0}, {2, 0}, true},
         {"race, white", race, {2, 0}, {0, 0}, false},
+        {"seki of four chains, black", kSekiOfFourChains, {3, 0}, {5, 0}, false},
+        {"seki of four chains, white", kSekiOfFourChains, {5, 0}, {3, 0}, false},
+        {"corner race won by sacrifice, white", kCornerBentThreeRace, {1, 0}, {0, 1}, true},
+        {"corner race won by sacrifice, black", kCornerBentThreeRace, {0, 1}, {1, 0}, false},
     };
     for (const Case& c : cases) {
         const Board position = testing::PositionOf(c.diagram);

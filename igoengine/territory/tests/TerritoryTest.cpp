@@ -172,6 +172,36 @@ INSTANTIATE_TEST_SUITE_P(
                              "ooooXbbbb",
                              "bXboXbbbb",
                          }},
+        // Black C9-E7 and the lone stone D6 in seki with the white chains A8-B9 and A3-F9:
+        // whoever fills C9, D7 or D5 is taken, though the playouts lose the black chain.
+        FinishedPosition{"SekiOfFourChains",
+                         kBlack,
+                         {
+                             ".O.XXOXbb",
+                             "OOXXXOXbb",
+                             "XXX.XOXbb",
+                             "OOOXOOXbb",
+                             "OOO.OOXbb",
+                             ".OOOOOXbb",
+                             "OOXXXXXbb",
+                             "XXXbbbbbb",
+                             "bbbbbbbbb",
+                         }},
+        // Neither side can fill A9 or B7 at once, but black B7 leaves white, after taking
+        // three stones at A9, a bent three with black on its vital point.
+        FinishedPosition{"CornerRaceWonBySacrifice",
+                         kWhite,
+                         {
+                             "boooXbbbb",
+                             "XoooXbbbb",
+                             "XbooXbbbb",
+                             "ooooXbbbb",
+                             "XXXXXbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                             "bbbbbbbbb",
+                         }},
         // A finished three-stone handicap game against GNU Go, counted as GNU Go counts it:
         // both white groups on the left (B19-D17, A4-G2) are one eye short, with a black
         // stone on the vital point of a bent and of a straight three.
