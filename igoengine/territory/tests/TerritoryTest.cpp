@@ -215,6 +215,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "obXXOOOOOwwwwOXbXbX", "oXbXOOXXOOOOwOXoXXb", "XXXXXOXOOXXOOOOXXXb", "oXoXoXXXXXXXOXOOXbX",
                 "oXoXooXbXXOOOXOXXbb", "oooooooXXbXOXXXoXbb", "bXboXXXXXXXXbXboXbb",
             }},
+        // Two more of the engine's three-stone handicap games against GNU Go. Top right: a
+        // seki of four chains, black O19-S12 and P11 with white T19-R14 and T15-S7.
+        FinishedPosition{
+            "HandicapGameWithSekiOfFourChains",
+            kBlack,
+            {
+                "bbbbXbbbXXXOOXXXX.O", "bbbbXbXXXXOOXXXXOOO", "bXobXbbXXOwOXXOOOOX", "bXXXXbXXOwOOXOO.OXX",
+                "oXobXbXOOwOXXOXOOXO", "booXXXOOOwOXXXXXOXO", "bbbboXOXXOOOXXXXXXO", "bXbboXOXbXXXOX.XOXO",
+                "XbXXXOOXXbXXOOXOOOO", "bXbXXXOOXXobXO.O.OO", "XbXbXOOOXXXXXOOOOOO", "bXbXbXOOOXOXXXOXOOO",
+                "XbXXXXXOwOOOXXXXXOX", "oXbbbXOOOOOOOOXXOXX", "ooXbbbXOXXXOOXXOOXb", "boXXbXbXooXXOOOOXXX",
+                "oooXbbXXoXbXOOOOOXb", "boXXbbbXoXXXXOXXXbb", "oXXXobbboXbXOOOOXXX",
+            }},
+        // Bottom right: the white corner group Q1-S5 dies to a sacrifice at S3.
+        FinishedPosition{
+            "HandicapGameWithCornerRaceWonBySacrifice",
+            kBlack,
+            {
+                "wOOXXXOwwwwOOXXXXbX", "wOXXbXOwwOwOXXXbbbX", "wOOXXOOOwwwOXbXbXXb", "wwOXbXXXOOOOXbXXOXX",
+                "wOwOXbXXOXXOXXOOOXO", "wwOOXoXOOOXXXOOOOOO", "wwOXXoXXOOOXOXXOwwO", "wOwOXXXXOOOOOXOOOww",
+                "OwOOOOOXXXOXXXXOwOw", "wOwwwwwOOOOXbXXXOww", "OwOwwOOOXXXXbbXOOOO", "wOOOwwOwOOOXXXXOXOO",
+                "OwwOwwOwOOOXXXXOXXX", "xwwOwOOOXXXXbbXXXXX", "wwOOOXOOOOOXXXXbXoX", "OOOXOXOXXXOOXbbXooo",
+                "XXXXXXXXXXOXXbXoobX", "bbbbbbbXooXXbXXXooX", "bbbbbbbbbbboXbXooob",
+            }},
         // Finished GNU Go self-play games, counted as GNU Go counts them. Bottom right: a seki
         // with one eye each (F1 and J1 are nobody's).
         FinishedPosition{"GnuGoGameWithSeki",
