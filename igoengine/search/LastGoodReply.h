@@ -21,6 +21,11 @@ class LastGoodReplies {
     // The remembered reply of `toMove` to `previous` then `last` (the pair first, then `last`
     // alone); kPass when there is none. The caller checks that it is still playable.
     Point Reply(Color toMove, Point previous, Point last) const;
+    // Starts loading the entry Reply will read: the pair table is too large for the cache, and
+    // the board work before the next reply hides the wait.
+    void Prefetch(Color toMove, Point previous, Point last) const {
+        if (previous != kPass && last != kPass) __builtin_prefetch(&Pair(toMove, previous, last));
+    }
 
     // `moves`: one whole simulation, passes included, with `firstMover` playing moves[0] and
     // the colours alternating; `winner` won it.

@@ -89,6 +89,7 @@ PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng, c
     Point last = lastMove;
     while (result.moves < maxMoves) {
         const Point move = ChooseMove(board, toMove, previous, last, rng, options, memory.replies);
+        if (memory.replies) memory.replies->Prefetch(Opponent(toMove), last, move);
         if (memory.trail) memory.trail->push_back(move);
         if (move == kPass) {
             board.Pass();
