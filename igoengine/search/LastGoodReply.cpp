@@ -5,8 +5,10 @@ namespace {
 
 constexpr auto kRelaxed = std::memory_order_relaxed;
 
+// Entries are shared by the search threads: one that already holds the reply is not written,
+// so the other threads' copies of its cache line stay valid.
 void Remember(std::atomic<int16_t>& entry, Point reply) {
-    entry.store(int16_t(reply), kRelaxed);
+    if (entry.load(kRelaxed) != int16_t(reply)) entry.store(int16_t(reply), kRelaxed);
 }
 
 // A plain read first: the exchange locks the cache line, and it seldom holds this reply.
