@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cassert>
+#include <utility>
 
 #include "core/Zobrist.h"
 
@@ -38,6 +39,15 @@ void Board::Clear(int size) {
             AddEmpty(At(x, y));
         }
     }
+    neighbourhood_.fill(0);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            uint16_t code = 0;
+            for (int i = 0; i < 8; ++i)
+                code |= uint16_t(color_[At(x, y) + kNeighbourhoodOffsets[i]] << (2 * i));
+            neighbourhood_[At(x, y)] = code;
+        }
+    }
     captured_.fill(0);
     stones_.fill(0);
     ko_ = kNoPoint;
@@ -58,6 +68,21 @@ void Board::RemoveEmpty(Point p) {
     emptyIndex_[last] = i;
     emptyIndex_[p] = -1;
     for (int d : kNeighbourOffsets) emptyNeighbours_[p + d] -= 1;
+}
+
+// p now holds c (a stone, or kEmpty): each of its eight neighbours sees it in the field facing p.
+// Unrolled, so every shift is a constant.
+namespace {
+template <size_t... I>
+void UpdateFields(std::array<uint16_t, kArea>& codes, Point p, unsigned c, std::index_sequence<I...>) {
+    ((codes[size_t(p - kNeighbourhoodOffsets[I])] =
+          uint16_t((codes[size_t(p - kNeighbourhoodOffsets[I])] & ~(3u << (2 * I))) | c << (2 * I))),
+     ...);
+}
+}  // namespace
+
+void Board::NoteColour(Point p, Color c) {
+    UpdateFields(neighbourhood_, p, unsigned(c), std::make_index_sequence<8>{});
 }
 
 bool Board::Touches(Point q, Point chain) const {
@@ -102,6 +127,7 @@ void Board::MergeChains(Point into, Point from) {
 
 void Board::AddStone(Point p, Color c) {
     color_[p] = c;
+    NoteColour(p, c);
     RemoveEmpty(p);
     hash_ ^= ZobristKey(p, c);
     stones_[c] += 1;
@@ -138,6 +164,7 @@ void Board::RemoveChain(Point chain) {
     Point s = chain;
     do {
         color_[s] = kEmpty;
+        NoteColour(s, kEmpty);
         AddEmpty(s);
         hash_ ^= ZobristKey(s, c);
         stones_[c] -= 1;

@@ -23,6 +23,9 @@ constexpr Point kPass = 0;      // the frame corner, never a playable point
 constexpr Point kNoPoint = -1;  // no ko, no point
 constexpr std::array<int, 4> kNeighbourOffsets = {-kStride, -1, 1, kStride};
 constexpr std::array<int, 4> kDiagonalOffsets = {-kStride - 1, -kStride + 1, kStride - 1, kStride + 1};
+// The eight neighbours in the order of Board::Neighbourhood's fields: NW, N, NE, W, E, SW, S, SE.
+constexpr std::array<int, 8> kNeighbourhoodOffsets = {-kStride - 1, -kStride, -kStride + 1, -1, 1,
+                                                      kStride - 1,  kStride,  kStride + 1};
 
 // Board arrays exchanged with the game are 361 bytes, index x + 19 * y.
 constexpr int kArraySize = kMaxSize * kMaxSize;
@@ -88,6 +91,10 @@ class Board {
     Point OtherLiberty(Point p, Point known) const { return chains_[chainId_[p]].libSum - known; }
     Point NextInChain(Point p) const { return Point(next_[p]); }
 
+    // The colours of p's eight neighbours, two bits each in the order of kNeighbourhoodOffsets
+    // (the frame is kBorder), kept up to date move by move for the 3x3 shape look-ups.
+    uint16_t Neighbourhood(Point p) const { return neighbourhood_[p]; }
+
     // An empty point whose neighbours are all colour c (or frame) and whose diagonals
     // do not spoil it: the point a playout must not fill.
     bool IsEyeLike(Point p, Color c) const;
@@ -131,6 +138,7 @@ class Board {
     bool Touches(Point q, Point chain) const;
     void AddEmpty(Point p);
     void RemoveEmpty(Point p);
+    void NoteColour(Point p, Color c);
     bool WouldCaptureOrLive(Point p, Color c) const;
 
     int size_ = kMaxSize;
@@ -141,6 +149,7 @@ class Board {
     std::array<Index, kArea> empty_{};
     std::array<Index, kArea> emptyIndex_{};
     std::array<uint8_t, kArea> emptyNeighbours_{};
+    std::array<uint16_t, kArea> neighbourhood_{};
     int emptyCount_ = 0;
     std::array<int, 4> captured_{};
     std::array<int, 4> stones_{};
@@ -180,19 +189,20 @@ inline bool Board::IsEyeLike(Point p, Color c) const {
     return true;
 }
 
+// Read from the neighbourhood code: the four sides must be c or frame (each field has c's bit),
+// and the diagonals may hold at most one opposing stone in the open, none on the edge.
 inline bool Board::IsTrueEye(Point p, Color c) const {
-    if (!IsEyeLike(p, c)) return false;
-    int spoilt = 0;
-    bool edge = false;
-    for (int d : kDiagonalOffsets) {
-        const uint8_t n = color_[p + d];
-        if (n == kBorder) {
-            edge = true;
-        } else if (n == Opponent(c)) {
-            ++spoilt;
-        }
-    }
-    return spoilt < (edge ? 1 : 2);
+    if (color_[p] != kEmpty) return false;
+    constexpr uint32_t kSideFields = 3u << 2 | 3u << 6 | 3u << 8 | 3u << 12;  // N, W, E, S
+    constexpr uint32_t kDiagonalFields = 3u << 0 | 3u << 4 | 3u << 10 | 3u << 14;
+    constexpr uint32_t kLowBits = 0x5555;
+    const uint32_t code = neighbourhood_[p];
+    const uint32_t own = kSideFields & (c == kWhite ? kLowBits : kLowBits << 1);
+    if ((code & own) != own) return false;
+    const uint32_t low = code & kDiagonalFields & kLowBits, high = (code & kDiagonalFields) >> 1 & kLowBits;
+    const bool edge = (low & high) != 0;
+    const uint32_t opponent = c == kWhite ? high & ~low : low & ~high;  // black is 2, white 1
+    return __builtin_popcount(opponent) < (edge ? 1 : 2);
 }
 
 }  // namespace igo

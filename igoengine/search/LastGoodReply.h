@@ -21,6 +21,12 @@ class LastGoodReplies {
     // The remembered reply of `toMove` to `previous` then `last` (the pair first, then `last`
     // alone); kPass when there is none. The caller checks that it is still playable.
     Point Reply(Color toMove, Point previous, Point last) const;
+    // Starts loading the entry Reply will read: the pair table is too large for the cache, and
+    // the board work before the next reply hides the wait. Unconditional: a pass's entry is a
+    // valid address, and a prefetch behind a branch is dropped by the compiler.
+    void Prefetch(Color toMove, Point previous, Point last) const {
+        __builtin_prefetch(&Pair(toMove, previous, last));
+    }
 
     // `moves`: one whole simulation, passes included, with `firstMover` playing moves[0] and
     // the colours alternating; `winner` won it.

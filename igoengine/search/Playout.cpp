@@ -7,7 +7,10 @@
 namespace igo {
 namespace {
 
+// `p` is an empty point. Most are decided by their empty neighbours: with two, p is no eye, is
+// legal unless it is the ko point, and leaves the new stone two liberties.
 bool Playable(const Board& board, Point p, Color c, const PlayoutOptions& options) {
+    if (board.EmptyNeighbours(p) >= 2) return p != board.KoPoint();
     if (board.IsTrueEye(p, c) || !board.IsLegal(p, c)) return false;
     return !options.avoidSelfAtari || !IsSelfAtari(board, p, c, 2);
 }
@@ -89,6 +92,7 @@ PlayoutResult RunPlayout(Board& board, Color toMove, Point lastMove, Rng& rng, c
     Point last = lastMove;
     while (result.moves < maxMoves) {
         const Point move = ChooseMove(board, toMove, previous, last, rng, options, memory.replies);
+        if (memory.replies) memory.replies->Prefetch(Opponent(toMove), last, move);
         if (memory.trail) memory.trail->push_back(move);
         if (move == kPass) {
             board.Pass();

@@ -9,13 +9,9 @@
 
 namespace igo {
 
-// Neighbours in the order NW, N, NE, W, E, SW, S, SE, two bits each.
+// Neighbours in the order NW, N, NE, W, E, SW, S, SE, two bits each: the board keeps them.
 inline uint16_t NeighbourhoodCode(const Board& board, Point p) {
-    constexpr int s = kStride;
-    const int offsets[8] = {-s - 1, -s, -s + 1, -1, 1, s - 1, s, s + 1};
-    uint16_t code = 0;
-    for (int i = 0; i < 8; ++i) code |= uint16_t(board[p + offsets[i]]) << (2 * i);
-    return code;
+    return board.Neighbourhood(p);
 }
 
 using ShapeTable = std::bitset<65536>;

@@ -154,6 +154,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 1, 9}, {4, 0, 9}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The eye rules read point by point, for comparison with the board's neighbourhood codes.
+bool TrueEyeByNeighbours(const Board& b, Point p, Color c) {
+    if (b[p] != kEmpty) return false;
+    for (int d : kNeighbourOffsets)
+        if (b[p + d] != c && b[p + d] != kBorder) return false;
+    int spoilt = 0;
+    bool edge = false;
+    for (int d : kDiagonalOffsets) {
+        edge = edge || b[p + d] == kBorder;
+        spoilt += b[p + d] == Opponent(c);
+    }
+    return spoilt < (edge ? 1 : 2);
+}
+
+uint16_t NeighbourhoodByColours(const Board& b, Point p) {
+    uint16_t code = 0;
+    for (int i = 0; i < 8; ++i) code |= uint16_t(b[p + kNeighbourhoodOffsets[i]] << (2 * i));
+    return code;
+}
+
 TEST(Board, IncrementalChainsMatchRecomputationInRandomGames) {
     std::mt19937 rng(7);
     for (int game = 0; game < 40; ++game) {
@@ -181,6 +201,9 @@ TEST(Board, IncrementalChainsMatchRecomputationInRandomGames) {
                     int empty = 0;
                     for (int d : kNeighbourOffsets) empty += b[p + d] == kEmpty;
                     ASSERT_EQ(b.EmptyNeighbours(p), empty);
+                    ASSERT_EQ(b.Neighbourhood(p), NeighbourhoodByColours(b, p));
+                    for (Color player : {kBlack, kWhite})
+                        ASSERT_EQ(b.IsTrueEye(p, player), TrueEyeByNeighbours(b, p, player));
                     if (b[p] == kEmpty) continue;
                     const std::vector<Point> libs = LibertiesByFlood(b, p);
                     ASSERT_EQ(b.Liberties(p), int(libs.size()));
