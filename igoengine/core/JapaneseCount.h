@@ -16,7 +16,8 @@ struct CountResult {
 // `stones` is the position, `area` the owner of each point (kBlack, kWhite, anything else
 // nobody). Each colour scores its empty points, two for each opposing stone on a point it
 // owns (the dead stone is a prisoner and its point territory), and the stones it captured
-// during play (`capturedBy*`).
+// during play (`capturedBy*`). A dead chain whose liberties all count for nobody (in the eye
+// of a chain in seki, or among dame) scores one a stone: prisoners, but no territory.
 CountResult JapaneseCount(const BoardArray& stones, const BoardArray& area, int size, int capturedByBlack,
                           int capturedByWhite, int komiTenths);
 

@@ -91,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
             "DameCountsForNobody", kWalls, {"bb..w", "bb..w", "bb..w", "bb..w", "....w"}, 0, {9, 5, -40}},
         CountCase{
             "StoneInSekiIsNoPrisoner", kWalls, {"bb..w", "b...w", "bb..w", "bb..w", "bb..w"}, 0, {9, 5, -40}},
+        // A seki in the top right: the black chain and the white chain inside it share the
+        // liberty G5; White can take G7 at F7 whenever it likes and is left with an eye in
+        // seki. The stone is White's prisoner, its point nobody's: White 14 + 1.
+        CountCase{"DeadStoneInTheEyeOfASekiIsOnlyAPrisoner",
+                  {"OX.XO.X", "OXXXOOO", "OOOXXX.", "OOOOOXX", "OOOOOOO", ".......", "......."},
+                  {"......w", ".......", ".......", ".......", ".......", "wwwwwww", "wwwwwww"},
+                  0,
+                  {0, 15, 150}},
         // The player's correction: one more white stone marked dead is two more for Black.
         CountCase{
             "CorrectedDeadStone", kWalls, {"bb..w", "bb..w", "bb..w", "bb..w", "bb.bw"}, 0, {13, 5, -80}},

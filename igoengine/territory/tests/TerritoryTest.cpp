@@ -127,6 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
                              "wwwwwOxww",
                              "wwwwwOxxx",
                          }},
+        // A seki (one eye each and the shared liberty G5) with a black stone inside White's
+        // chain that White takes when it likes: dead, on a point that is nobody's.
+        FinishedPosition{"DeadStoneInTheEyeOfASeki",
+                         kBlack,
+                         {
+                             "OX.XO.x",
+                             "OXXXOOO",
+                             "OOOXXX.",
+                             "OOOOOXX",
+                             "OOOOOOO",
+                             "wwwwwww",
+                             "wwwwwww",
+                         }},
         // A two-point eye each (A9-B9, D6-E6) and one shared liberty (A6): seki, although
         // the playouts, which fill the shared liberty or an eye, lose the black chain.
         FinishedPosition{"SekiWithTwoPointEyes",
