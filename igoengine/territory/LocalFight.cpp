@@ -64,8 +64,14 @@ bool OnlyEyeSpaceLeft(const Board& board, Point chain) {
     });
 }
 
-// A capture that frees the target: kEscapeLiberties or more, unless they are only an eye space
-// small enough for the attacker to kill by playing inside.
+int StonesOf(const Board& board, Point chain) {
+    int stones = 0;
+    board.ForEachStone(board.ChainOf(chain), [&](Point) { ++stones; });
+    return stones;
+}
+
+// A capture or connection that frees the target: kEscapeLiberties or more, unless they are
+// only an eye space small enough for the attacker to kill by playing inside.
 bool Escapes(const Board& board, Point target) {
     const int liberties = board.Liberties(target, kLargestKillableEye + 1);
     if (liberties < kEscapeLiberties) return false;
@@ -74,8 +80,8 @@ bool Escapes(const Board& board, Point target) {
 
 // Whether the attacker captures the target chain when both play only on the liberties of the
 // target and of the attacker's own chain in the fight (the guard), or take a chain in atari
-// next to their own. The defender wins when a capture frees the target (the fight is then no
-// longer this one) or when both pass. Taking the guard alone does not win: stones sacrificed
+// next to their own. The defender wins when a capture or a connection frees the target (the
+// fight is then no longer this one) or when both pass. Taking the guard alone does not win: stones sacrificed
 // inside the target's only eye leave it too little room, and the attacker plays on inside.
 // Reading stops when the fight is too big.
 class CaptureReader {
@@ -84,6 +90,7 @@ class CaptureReader {
         : target_(target), guard_(guard), targetColour_(targetColour) {}
 
     bool Captures(const Board& board, bool attackerToMove) {
+        guardStones_ = StonesOf(board, guard_);
         return Read(board, attackerToMove, 0, kDeepestLine);
     }
     bool TooBig() const { return tooBig_; }
@@ -108,13 +115,16 @@ class CaptureReader {
     // The mover's best outcome: the attacker needs one capturing line, the defender one escape.
     bool Choose(const Board& board, bool attackerToMove, int passes, int depth) {
         const Color mover = attackerToMove ? Opponent(targetColour_) : targetColour_;
-        std::vector<Point> moves = LibertiesOf(board, attackerToMove ? target_ : guard_);
-        for (Point p : LibertiesOf(board, attackerToMove ? guard_ : target_)) AddOnce(moves, p);
+        std::vector<Point> moves = attackerToMove ? LibertiesOf(board, target_) : GuardLiberties(board);
+        for (Point p : attackerToMove ? GuardLiberties(board) : LibertiesOf(board, target_))
+            AddOnce(moves, p);
         AddCapturesInAtari(board, attackerToMove ? guard_ : target_, moves);
         for (Point p : moves) {
             Board next = board;
             if (next.Play(p, mover) != PlayResult::kOk || onLine_.count(next.Hash()) > 0) continue;
-            if (!attackerToMove && next.LastCaptureCount() > 0 && Escapes(next, target_)) return false;
+            if (!attackerToMove && (next.LastCaptureCount() > 0 || Connects(board, next)) &&
+                Escapes(next, target_))
+                return false;
             if (Read(next, !attackerToMove, 0, depth - 1) == attackerToMove) return attackerToMove;
         }
         Board passed = board;
@@ -122,8 +132,22 @@ class CaptureReader {
         return Read(passed, !attackerToMove, passes + 1, depth - 1);
     }
 
+    // The defender's move joined the target to another of its chains.
+    bool Connects(const Board& before, const Board& after) const {
+        return StonesOf(after, target_) > StonesOf(before, target_) + 1;
+    }
+
+    // A guard the attacker has grown or joined to another chain and freed so is out of the
+    // fight: the reading goes on at the target's liberties alone (it stays small enough).
+    std::vector<Point> GuardLiberties(const Board& board) const {
+        if (board[guard_] != kEmpty && StonesOf(board, guard_) > guardStones_ && Escapes(board, guard_))
+            return {};
+        return LibertiesOf(board, guard_);
+    }
+
     Point target_;
     Point guard_;
+    int guardStones_ = 0;
     Color targetColour_;
     int positions_ = 0;
     bool tooBig_ = false;

@@ -119,7 +119,13 @@ TEST(LocalFight, LoserIsCapturedMovingSecondAndCannotCaptureMovingFirst) {
     // Black to move only makes seki by filling D9; white to move captures.
     const testing::Diagram race = {"X.O.X....", "X.OXX....", "XXOX.....", "OOXX.....", ".OX......",
                                    ".OX......", "OOX......", ".OX......", ".OX......"};
+    // White B9-D8 has two liberties, A9 and C9, each next to a black chain with two (A8: A9
+    // and A7, D9: C9 and E9). Black C9 at once is taken at E9, so black connects E9 first.
+    const testing::Diagram connectFirst = {".O.X.....", "XOOOXX...", ".XXXOXX..", "X.XOOX.X.", "XXO.OOX..",
+                                           "OOOOXOOXX", ".OXXXO.OO", "OXXXO.O..", "...O.O..."};
     const std::vector<Case> cases = {
+        {"connect before the atari, white", connectFirst, {1, 0}, {3, 0}, true},
+        {"connect before the atari, black", connectFirst, {3, 0}, {1, 0}, false},
         {"group one eye short", kBentThree, {1, 0}, {0, 1}, true},
         {"stone on the vital point", kBentThree, {0, 1}, {1, 0}, false},
         {"seki, black", seki, {0, 0}, {2, 0}, false},
