@@ -76,7 +76,7 @@ TEST(SearchBudget, FiguresAreOrderedBoundedAndTheirPriorsShareOne) {
 
 TEST(SearchBudget, ATimeOfOneMillisecondStopsFarShortOfTheLevelsPlayouts) {
     EngineHarness engine;
-    engine.NewGame({.size = 19, .level = 7});  // 400000 playouts, 4.8 s a move
+    engine.NewGame({.size = 19, .level = 7});  // 150000 playouts, 4.8 s a move
     HEngineFindMoveWithin(engine.Handle(), IGO_SS_BLACK, 1, 0);
     EXPECT_LT(GetFigures(engine.Handle()).Visits(), 150000);
 }
