@@ -1,5 +1,7 @@
 #include "territory/CapturingRace.h"
 
+#include "territory/ChainLiberties.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,21 +11,6 @@ namespace {
 
 // Races with more liberties than this are no races at the end of a game.
 constexpr int kMostCounted = 24;
-
-std::vector<Point> LibertiesOf(const Board& board, Point chain) {
-    std::vector<Point> liberties;
-    board.ForEachStone(chain, [&](Point s) {
-        board.ForEachNeighbour(s, [&](Point n) {
-            if (board[n] == kEmpty && std::find(liberties.begin(), liberties.end(), n) == liberties.end())
-                liberties.push_back(n);
-        });
-    });
-    return liberties;
-}
-
-bool Contains(const std::vector<Point>& points, Point p) {
-    return std::find(points.begin(), points.end(), p) != points.end();
-}
 
 // A liberty the owner cannot use to connect or to make an eye: one move of the race, no
 // more. An outside liberty must also be one the opponent can fill without putting the

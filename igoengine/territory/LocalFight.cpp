@@ -1,5 +1,7 @@
 #include "territory/LocalFight.h"
 
+#include "territory/ChainLiberties.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,22 +21,6 @@ constexpr int kEscapeLiberties = 3;
 // An eye space of up to five points can be killed from inside (three in a row or bent, four
 // in a square, five bulky or crossed), so such a capture does not end the fight.
 constexpr int kLargestKillableEye = 5;
-
-void AddOnce(std::vector<Point>& points, Point p) {
-    if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
-}
-
-// None for an empty point (a guard that has been taken).
-std::vector<Point> LibertiesOf(const Board& board, Point stone) {
-    std::vector<Point> liberties;
-    if (board[stone] == kEmpty) return liberties;
-    board.ForEachStone(board.ChainOf(stone), [&](Point s) {
-        board.ForEachNeighbour(s, [&](Point n) {
-            if (board[n] == kEmpty) AddOnce(liberties, n);
-        });
-    });
-    return liberties;
-}
 
 // The last liberties of the chains of the mover's opponent in atari next to the mover's chain
 // in the fight: a third chain that fills a liberty of the fight may be taken.
@@ -57,8 +43,7 @@ bool OnlyEyeSpaceLeft(const Board& board, Point chain) {
         bool enclosed = true;
         board.ForEachNeighbour(p, [&](Point n) {
             if (board[n] != c && board[n] != kEmpty && board[n] != kBorder) enclosed = false;
-            if (board[n] == kEmpty && std::find(liberties.begin(), liberties.end(), n) == liberties.end())
-                enclosed = false;
+            if (board[n] == kEmpty && !Contains(liberties, n)) enclosed = false;
         });
         return enclosed;
     });
@@ -173,7 +158,7 @@ bool SharedLibertiesArePoison(const Board& position, Point first, Point second, 
     const std::vector<Point> theirs = LibertiesOf(position, second);
     bool shared = false;
     for (Point p : LibertiesOf(position, first)) {
-        if (std::find(theirs.begin(), theirs.end(), p) == theirs.end()) continue;
+        if (!Contains(theirs, p)) continue;
         shared = true;
         for (const auto& [own, other] : {std::pair{first, second}, std::pair{second, first}}) {
             Board filled = position;
